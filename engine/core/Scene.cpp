@@ -1,0 +1,201 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/App.h"
+
+namespace Engine {
+
+Scene::~Scene() {
+    while (!m_Roots.empty()) DestroyNow(*m_Roots.back());
+}
+
+Object& Scene::CreateObject(std::string name, Object* parent) {
+    std::unique_ptr<Object> object(new Object(*this, std::move(name)));
+    Object& created = *object;
+    if (parent) {
+        created.m_Parent = parent;
+        created.m_ActiveInHierarchy = parent->m_ActiveInHierarchy;
+        parent->m_Children.push_back(std::move(object));
+    } else {
+        m_Roots.push_back(std::move(object));
+    }
+    return created;
+}
+
+std::vector<Object*> Scene::Roots() const {
+    std::vector<Object*> roots;
+    for (const auto& root : m_Roots) roots.push_back(root.get());
+    return roots;
+}
+
+void Scene::Destroy(Object& object) {
+    if (object.m_PendingDestroy || object.m_Destroying) return;
+    object.m_PendingDestroy = true;
+    m_PendingObjects.emplace_back(object);
+}
+
+void Scene::Destroy(Component& component) {
+    if (component.m_PendingDestroy) return;
+    component.m_PendingDestroy = true;
+    m_PendingComponents.emplace_back(component);
+}
+
+void Scene::Destroy(Object& object, double delaySeconds) {
+    m_App.Timers().Schedule(delaySeconds, [this, target = Handle<Object>(object)] {
+        if (target) Destroy(*target);
+    });
+}
+
+void Scene::DestroyImmediate(Object& object) { DestroyNow(object); }
+
+void Scene::DestroyImmediate(Component& component) { DestroyNow(component); }
+
+void Scene::FlushDestroyed() {
+    while (!m_PendingObjects.empty() || !m_PendingComponents.empty()) {
+        const auto components = std::exchange(m_PendingComponents, {});
+        for (const auto& handle : components)
+            if (Component* c = handle.Get()) DestroyNow(*c);
+        const auto objects = std::exchange(m_PendingObjects, {});
+        for (const auto& handle : objects)
+            if (Object* o = handle.Get()) DestroyNow(*o);
+    }
+    if (m_DispatchDepth == 0) CompactComponents();
+}
+
+void Scene::MarkPersistent(Object& object) {
+    Object* root = &object;
+    while (root->m_Parent) root = root->m_Parent;
+    root->m_Persistent = true;
+}
+
+void Scene::DestroyNonPersistent() {
+    for (Object* root : Roots())
+        if (!root->m_Persistent) DestroyNow(*root);
+}
+
+void Scene::RetireComponent(Component& component) {
+    const Handle<Component> self(component);
+    m_App.Sequences().StopAll(component);
+    if (component.m_EnableHookRan) {
+        component.m_EnableHookRan = false;
+        component.OnDisable();
+    }
+    if (self && component.m_Created && !component.m_DestroyHookRan) {
+        component.m_DestroyHookRan = true;
+        component.OnDestroy();
+    }
+    if (self) m_App.Sequences().StopAll(component);
+}
+
+void Scene::DestroyNow(Object& object) {
+    if (object.m_Destroying) return;
+    const Handle<Object> target(object);
+    // Mark the subtree first so that hooks cannot revive or re-destroy it.
+    std::vector<Handle<Object>> subtree;
+    const auto mark = [&](auto&& self, Object& o) -> void {
+        o.m_Destroying = true;
+        subtree.emplace_back(o);
+        for (const auto& child : o.m_Children) self(self, *child);
+    };
+    mark(mark, object);
+    // Destroy hooks may create objects under the dying tree; retire until settled.
+    for (bool retired = true; retired && target;) {
+        retired = false;
+        for (const auto& handle : subtree) {
+            Object* o = handle.Get();
+            if (!o) continue;
+            for (const auto& c : HandlesOf(o->m_Components)) {
+                if (c && (c->m_EnableHookRan || (c->m_Created && !c->m_DestroyHookRan))) {
+                    RetireComponent(*c);
+                    retired = true;
+                }
+            }
+        }
+        if (!target) break;
+        subtree.clear();
+        mark(mark, *target);
+    }
+    if (target) target->DetachFromParent().reset();
+}
+
+void Scene::DestroyNow(Component& component) {
+    const Handle<Component> self(component);
+    RetireComponent(component);
+    if (!self) return;
+    auto& list = component.m_Object->m_Components;
+    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it == list.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    list.erase(it);
+    Unregister(*owned);
+}
+
+void Scene::Register(Component& component) {
+    component.m_SceneIndex = m_Components.size();
+    m_Components.push_back(&component);
+    ++m_LiveComponents;
+}
+
+void Scene::Unregister(Component& component) {
+    if (component.m_SceneIndex < m_Components.size() && m_Components[component.m_SceneIndex] == &component) {
+        m_Components[component.m_SceneIndex] = nullptr;
+        --m_LiveComponents;
+    }
+}
+
+void Scene::CompactComponents() {
+    if (m_LiveComponents == m_Components.size()) return;
+    std::erase(m_Components, nullptr);
+    for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->m_SceneIndex = i;
+}
+
+void Scene::RunPendingStarts() {
+    while (!m_PendingStart.empty()) {
+        const auto pending = std::exchange(m_PendingStart, {});
+        for (const auto& handle : pending) {
+            Component* c = handle.Get();
+            if (!c || c->m_Started || !c->IsActiveAndEnabled()) continue;
+            c->m_Started = true;
+            c->OnStart();
+        }
+    }
+}
+
+void Scene::Dispatch(void (Component::*hook)()) {
+    ++m_DispatchDepth;
+    // Components added during the pass wait for the next one (and their start).
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_Components[i];
+        if (c && c->m_Started && c->IsActiveAndEnabled()) (c->*hook)();
+    }
+    --m_DispatchDepth;
+}
+
+void Scene::DispatchAppPause(bool paused) {
+    ++m_DispatchDepth;
+    const std::size_t count = m_Components.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = m_Components[i];
+        if (c && c->IsActiveAndEnabled()) c->OnAppPause(paused);
+    }
+    --m_DispatchDepth;
+}
+
+Scene::CreationBatch::CreationBatch(Scene& scene) : m_Scene(scene) { m_Scene.m_Batches.emplace_back(); }
+
+Scene::CreationBatch::~CreationBatch() {
+    std::vector<Handle<Component>> batch = std::move(m_Scene.m_Batches.back());
+    m_Scene.m_Batches.pop_back();
+    std::erase_if(batch, [](const auto& handle) { return !handle; });
+    std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
+        return a->CreationOrder() < b->CreationOrder();
+    });
+    for (const auto& handle : batch)
+        if (Component* c = handle.Get()) c->m_AwaitingCreation = false;
+    for (const auto& handle : batch)
+        if (Component* c = handle.Get()) c->Refresh();
+}
+
+}  // namespace Engine

@@ -1,0 +1,95 @@
+#pragma once
+// The tree of live objects and the passes the loop runs over their components.
+//
+// Destruction is deferred: Destroy marks an object (and so its subtree) and the
+// loop removes it at the next flush, after the current physics step or at the
+// end of the frame; until then it keeps working and can be found. Destroying
+// what is already pending is harmless. DestroyImmediate runs the destroy hooks
+// of the whole subtree inside the call.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+class App;
+
+class Scene {
+public:
+    explicit Scene(App& app) : m_App(app) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    App& GetApp() const { return m_App; }
+
+    // A new active object with identity placement, at the root or under `parent`.
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    std::vector<Object*> Roots() const;
+    // Live components, in creation order.
+    std::size_t ComponentCount() const { return m_LiveComponents; }
+
+    void Destroy(Object& object);
+    void Destroy(Component& component);
+    // Deferred destruction after `delaySeconds` of scaled game time.
+    void Destroy(Object& object, double delaySeconds);
+    void DestroyImmediate(Object& object);
+    void DestroyImmediate(Component& component);
+    void FlushDestroyed();
+
+    // Persistent roots survive scene changes. Marks the object's root.
+    void MarkPersistent(Object& object);
+    // Destroys every root that is not persistent, at once (a scene change).
+    void DestroyNonPersistent();
+
+    // Components added while a batch is open are created together when it
+    // closes, ordered by CreationOrder, so a whole tree exists before any of its
+    // creation hooks runs. Batches nest; each creates only its own components.
+    class CreationBatch {
+    public:
+        explicit CreationBatch(Scene& scene);
+        ~CreationBatch();
+        CreationBatch(const CreationBatch&) = delete;
+        CreationBatch& operator=(const CreationBatch&) = delete;
+
+    private:
+        Scene& m_Scene;
+    };
+
+    // Loop passes.
+    void RunPendingStarts();
+    void DispatchPhysicsStep() { Dispatch(&Component::OnPhysicsStep); }
+    void DispatchFrame() { Dispatch(&Component::OnFrame); }
+    void DispatchLateFrame() { Dispatch(&Component::OnLateFrame); }
+    void DispatchAppPause(bool paused);
+
+private:
+    friend class Object;
+    friend class Component;
+
+    void Register(Component& component);
+    void Unregister(Component& component);
+    void QueueStart(Component& component) { m_PendingStart.emplace_back(component); }
+    void Dispatch(void (Component::*hook)());
+    void DestroyNow(Object& object);
+    void DestroyNow(Component& component);
+    // Disable and destroy hooks of one component, and its sequences stopped.
+    void RetireComponent(Component& component);
+    void CompactComponents();
+
+    App& m_App;
+    std::vector<std::unique_ptr<Object>> m_Roots;
+    std::vector<Component*> m_Components;  // creation order; nullptr once gone
+    std::size_t m_LiveComponents = 0;
+    std::vector<Handle<Component>> m_PendingStart;
+    std::vector<Handle<Object>> m_PendingObjects;
+    std::vector<Handle<Component>> m_PendingComponents;
+    std::vector<std::vector<Handle<Component>>> m_Batches;  // innermost last
+    int m_DispatchDepth = 0;
+};
+
+}  // namespace Engine

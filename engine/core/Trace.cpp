@@ -1,0 +1,48 @@
+#include "engine/core/Trace.h"
+
+#include <stdexcept>
+
+#include "engine/core/Time.h"
+
+namespace Engine {
+
+void Trace::Open(const std::filesystem::path& path) {
+    Close();
+    m_File.open(path, std::ios::out | std::ios::trunc);
+    if (!m_File) throw std::runtime_error("cannot write trace file " + path.string());
+}
+
+nlohmann::ordered_json Trace::Header(std::string_view event) const {
+    nlohmann::ordered_json line;
+    line["frame"] = m_Time.FrameCount();
+    line["time"] = m_Time.GameTime();
+    line["event"] = event;
+    return line;
+}
+
+void Trace::Write(std::string_view event, const nlohmann::ordered_json& fields) {
+    auto it = m_Counts.find(event);
+    if (it == m_Counts.end()) it = m_Counts.emplace(std::string(event), 0).first;
+    ++it->second;
+    if (!m_File.is_open()) return;
+    nlohmann::ordered_json line = Header(event);
+    for (const auto& [key, value] : fields.items()) line[key] = value;
+    m_File << line.dump() << '\n';
+}
+
+void Trace::Close() {
+    if (!m_File.is_open()) return;
+    nlohmann::ordered_json summary = Header("Summary");
+    summary["frames"] = m_Time.FrameCount();
+    summary["realTime"] = m_Time.RealTime();
+    summary["events"] = m_Counts;
+    m_File << summary.dump() << '\n';
+    m_File.close();
+}
+
+uint64_t Trace::Count(std::string_view event) const {
+    auto it = m_Counts.find(event);
+    return it == m_Counts.end() ? 0 : it->second;
+}
+
+}  // namespace Engine

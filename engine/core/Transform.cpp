@@ -1,0 +1,58 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Object.h"
+
+namespace Engine {
+
+const Transform* Transform::ParentTransform() const {
+    const Object* parent = m_Object.Parent();
+    return parent ? &parent->GetTransform() : nullptr;
+}
+
+Mat4 Transform::LocalMatrix() const {
+    const Mat4 translation = glm::translate(Mat4(1), m_LocalPosition);
+    return glm::scale(translation * glm::mat4_cast(m_LocalRotation), m_LocalScale);
+}
+
+Mat4 Transform::LocalToWorld() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+}
+
+Vec3 Transform::Position() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+void Transform::SetPosition(Vec3 position) {
+    const Transform* parent = ParentTransform();
+    m_LocalPosition = parent ? parent->InverseTransformPoint(position) : position;
+}
+
+Quat Transform::Rotation() const {
+    const Transform* parent = ParentTransform();
+    return parent ? parent->Rotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void Transform::SetRotation(Quat rotation) {
+    const Transform* parent = ParentTransform();
+    SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * rotation : rotation);
+}
+
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    SetPosition(position);
+    SetRotation(rotation);
+}
+
+void Transform::Rotate(Vec3 degrees, Space space) {
+    const Quat turn = EulerToQuat(degrees);
+    if (space == Space::Self) {
+        SetLocalRotation(m_LocalRotation * turn);
+    } else {
+        SetRotation(turn * Rotation());
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+// Placement of an object: local position, rotation and scale relative to its
+// parent; world values are derived through the parent chain.
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Object;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(Object& owner) : m_Object(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    Object& GetObject() const { return m_Object; }
+
+    Vec3 LocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(Vec3 position) { m_LocalPosition = position; }
+    Quat LocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(Quat rotation) { m_LocalRotation = glm::normalize(rotation); }
+    Vec3 LocalScale() const { return m_LocalScale; }
+    void SetLocalScale(Vec3 scale) { m_LocalScale = scale; }
+    // Degrees, each in [0, 360); any value may be written.
+    Vec3 LocalEulerAngles() const { return QuatToEuler(m_LocalRotation); }
+    void SetLocalEulerAngles(Vec3 degrees) { m_LocalRotation = EulerToQuat(degrees); }
+
+    Vec3 Position() const;
+    void SetPosition(Vec3 position);
+    Quat Rotation() const;
+    void SetRotation(Quat rotation);
+    Vec3 EulerAngles() const { return QuatToEuler(Rotation()); }
+    void SetEulerAngles(Vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
+
+    Vec3 Forward() const { return Rotation() * Axis::Forward; }
+    Vec3 Right() const { return Rotation() * Axis::Right; }
+    Vec3 Up() const { return Rotation() * Axis::Up; }
+
+    Mat4 LocalMatrix() const;
+    Mat4 LocalToWorld() const;
+    Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+    Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
+    Vec3 InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
+    Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
+
+    // Turns by Euler degrees about the object's own axes, or the world's.
+    void Rotate(Vec3 degrees, Space space = Space::Self);
+    // Faces a world point, up leaning to world up.
+    void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
+
+private:
+    const Transform* ParentTransform() const;
+
+    Object& m_Object;
+    Vec3 m_LocalPosition{0};
+    Quat m_LocalRotation = IdentityRotation;
+    Vec3 m_LocalScale{1};
+};
+
+}  // namespace Engine

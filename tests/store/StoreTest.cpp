@@ -1,0 +1,371 @@
+#include "engine/store/Store.h"
+
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<long>(bytes.size()));
+}
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) {
+    path += suffix;
+    return path;
+}
+
+// Runs SQL on the file directly, bypassing Store; returns SQLite's result code.
+int ExecuteSql(const fs::path& path, const std::string& sql) {
+    sqlite3* database = nullptr;
+    int result = sqlite3_open(path.c_str(), &database);
+    if (result == SQLITE_OK)
+        result = sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+    return result;
+}
+
+// Runs body in a child process; returns its exit code, or -1 if it did not exit normally.
+int RunInChild(const std::function<int()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body());
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+size_t CountLinesWith(const Log::Capture& capture, const std::string& text) {
+    return static_cast<size_t>(std::ranges::count_if(capture.Lines(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    }));
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string folder = (fs::temp_directory_path() / "brisklet-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(folder.data()), nullptr);
+        m_Folder = folder;
+    }
+    void TearDown() override { fs::remove_all(m_Folder); }
+
+    fs::path SavePath() const { return m_Folder / "save.db"; }
+
+    fs::path m_Folder;
+};
+
+TEST_F(StoreTest, ValuesStayPendingUntilFlush) {
+    Store writer(SavePath());
+    writer.SetInt("coins", 7);
+    writer.SetString("hero", "Ada");
+    EXPECT_EQ(writer.GetInt("coins", 0), 7);
+    EXPECT_EQ(writer.GetString("hero", ""), "Ada");
+    EXPECT_FALSE(Store(SavePath()).HasKey("coins"));
+
+    ASSERT_TRUE(writer.Flush());
+    const Store reader(SavePath());
+    EXPECT_EQ(reader.GetInt("coins", 0), 7);
+    EXPECT_EQ(reader.GetString("hero", ""), "Ada");
+}
+
+TEST_F(StoreTest, DestructionWithoutFlushLosesPendingValues) {
+    {
+        Store store(SavePath());
+        store.SetInt("coins", 7);
+        ASSERT_TRUE(store.Flush());
+        store.SetInt("coins", 8);
+        store.SetString("hero", "Ada");
+    }
+    const Store reader(SavePath());
+    EXPECT_EQ(reader.GetInt("coins", 0), 7);
+    EXPECT_FALSE(reader.HasKey("hero"));
+}
+
+TEST_F(StoreTest, FlushWritesOnlyValuesSetSinceTheLastFlush) {
+    {
+        Store store(SavePath());
+        store.SetInt("coins", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    Store first(SavePath());
+    Store second(SavePath());
+    first.SetInt("coins", 2);
+    ASSERT_TRUE(first.Flush());
+    second.SetInt("gems", 3);
+    ASSERT_TRUE(second.Flush());
+
+    const Store reader(SavePath());
+    EXPECT_EQ(reader.GetInt("coins", 0), 2);
+    EXPECT_EQ(reader.GetInt("gems", 0), 3);
+}
+
+TEST_F(StoreTest, ValuesFlushedByAnotherProcessAreRead) {
+    const fs::path path = SavePath();
+    ASSERT_EQ(RunInChild([&] {
+                  Store store(path);
+                  store.SetInt("coins", 120);
+                  store.SetString("hero", "Ada");
+                  return store.Flush() ? 0 : 1;
+              }),
+              0);
+    const Store store(path);
+    EXPECT_EQ(store.GetInt("coins", 0), 120);
+    EXPECT_EQ(store.GetString("hero", ""), "Ada");
+}
+
+TEST_F(StoreTest, ValuesNotFlushedByAnotherProcessAreLost) {
+    const fs::path path = SavePath();
+    ASSERT_EQ(RunInChild([&] {
+                  Store store(path);
+                  store.SetInt("coins", 120);
+                  return 0;
+              }),
+              0);
+    EXPECT_FALSE(Store(path).HasKey("coins"));
+}
+
+TEST_F(StoreTest, EachKeyHoldsOneValueOfEitherType) {
+    {
+        Store store(SavePath());
+        store.SetInt("slot", 5);
+        store.SetString("name", "Ada");
+        ASSERT_TRUE(store.Flush());
+        store.SetString("slot", "five");
+        store.SetInt("name", 9);
+        ASSERT_TRUE(store.Flush());
+    }
+    const Store store(SavePath());
+    EXPECT_EQ(store.GetInt("slot", -1), -1);
+    EXPECT_EQ(store.GetString("slot", ""), "five");
+    EXPECT_EQ(store.GetInt("name", -1), 9);
+    EXPECT_EQ(store.GetString("name", "default"), "default");
+}
+
+TEST_F(StoreTest, AbsentKeysGiveDefaultsAndEdgeValuesRoundTrip) {
+    {
+        Store store(SavePath());
+        EXPECT_FALSE(store.HasKey("lowest"));
+        EXPECT_EQ(store.GetInt("lowest", 42), 42);
+        EXPECT_EQ(store.GetString("lowest", "default"), "default");
+        store.SetInt("lowest", INT32_MIN);
+        store.SetInt("highest", INT32_MAX);
+        store.SetString("empty", "");
+        ASSERT_TRUE(store.Flush());
+    }
+    const Store store(SavePath());
+    EXPECT_EQ(store.GetInt("lowest", 0), INT32_MIN);
+    EXPECT_EQ(store.GetInt("highest", 0), INT32_MAX);
+    EXPECT_TRUE(store.HasKey("empty"));
+    EXPECT_EQ(store.GetString("empty", "default"), "");
+}
+
+TEST_F(StoreTest, KeysAndValuesWithSqlMetacharactersRoundTrip) {
+    const std::vector<std::string> texts = {
+        "it's",       "\"quoted\"",           "'); DROP TABLE prefs; --",     "%_*?[]", "",
+        "with space", "\xC3\xB1\xE2\x9C\x93", std::string("nul\0inside", 10), "nul",
+    };
+    {
+        Store store(SavePath());
+        for (size_t i = 0; i < texts.size(); ++i) {
+            store.SetInt(texts[i], static_cast<int32_t>(i));
+            store.SetString("text:" + texts[i], texts[i]);
+        }
+        ASSERT_TRUE(store.Flush());
+    }
+    const Store store(SavePath());
+    EXPECT_FALSE(store.MovedAside());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(texts[i]);
+        EXPECT_EQ(store.GetInt(texts[i], -1), static_cast<int32_t>(i));
+        EXPECT_EQ(store.GetString("text:" + texts[i], "missing"), texts[i]);
+    }
+}
+
+TEST_F(StoreTest, CreatesFoldersAndATableHoldingExactlyOneValuePerRow) {
+    const fs::path path = m_Folder / "data" / "player" / "save.db";
+    {
+        Store store(path);
+        store.SetInt("coins", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(ExecuteSql(path, "INSERT INTO prefs VALUES('both', 1, 'one')"), SQLITE_CONSTRAINT);
+    EXPECT_EQ(ExecuteSql(path, "INSERT INTO prefs VALUES('neither', NULL, NULL)"),
+              SQLITE_CONSTRAINT);
+    EXPECT_EQ(ExecuteSql(path, "INSERT INTO prefs VALUES('one', 1, NULL)"), SQLITE_OK);
+}
+
+struct DamageCase {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+    const char* reason;  // expected in the log line
+};
+
+void PrintTo(const DamageCase& damageCase, std::ostream* out) {
+    *out << damageCase.name;
+}
+
+class StoreDamageTest : public StoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(StoreDamageTest, IsReportedMovedAsideIntactAndReplacedByAFreshStore) {
+    const fs::path path = SavePath();
+    ASSERT_NO_FATAL_FAILURE(GetParam().damage(path));
+    const std::string damagedBytes = ReadBytes(path);
+    {
+        Log::Capture capture;
+        Store store(path);
+        EXPECT_EQ(CountLinesWith(capture, path.string()), 1u);
+        EXPECT_TRUE(capture.Contains(GetParam().reason));
+        ASSERT_EQ(store.MovedAside(), WithSuffix(path, ".damaged"));
+        EXPECT_EQ(ReadBytes(*store.MovedAside()), damagedBytes);
+        EXPECT_FALSE(store.HasKey("coins"));
+        store.SetInt("coins", 5);
+        ASSERT_TRUE(store.Flush());
+    }
+    const Store reopened(path);
+    EXPECT_FALSE(reopened.MovedAside());
+    EXPECT_EQ(reopened.GetInt("coins", 0), 5);
+}
+
+void WriteGarbage(const fs::path& path) {
+    std::string garbage;
+    for (int i = 0; i < 200; ++i) garbage += "this is not a save file\n";
+    WriteBytes(path, garbage);
+}
+
+void CreateWrongColumns(const fs::path& path) {
+    ASSERT_EQ(ExecuteSql(path,
+                         "CREATE TABLE prefs(name TEXT, value INTEGER);"
+                         "INSERT INTO prefs VALUES('coins', 5)"),
+              SQLITE_OK);
+}
+
+void CreateRowWithoutValue(const fs::path& path) {
+    ASSERT_EQ(ExecuteSql(path,
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, "
+                         "string_value TEXT); INSERT INTO prefs VALUES('coins', NULL, NULL)"),
+              SQLITE_OK);
+}
+
+// A real save whose pages after the first (the table's data) are overwritten.
+void CorruptPages(const fs::path& path) {
+    {
+        Store store(path);
+        for (int i = 0; i < 500; ++i) store.SetString("key" + std::to_string(i), "value");
+        ASSERT_TRUE(store.Flush());
+    }
+    std::string bytes = ReadBytes(path);
+    ASSERT_GT(bytes.size(), 8192u);
+    std::fill(bytes.begin() + 4096, bytes.end(), '\xAB');
+    WriteBytes(path, bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, StoreDamageTest,
+    ::testing::Values(DamageCase{"Garbage", WriteGarbage, "not a database"},
+                      DamageCase{"WrongColumns", CreateWrongColumns, "name TEXT, value INTEGER"},
+                      DamageCase{"RowWithoutValue", CreateRowWithoutValue, "\"coins\""},
+                      DamageCase{"CorruptPages", CorruptPages, "integrity check failed"}),
+    [](const ::testing::TestParamInfo<DamageCase>& test) { return test.param.name; });
+
+TEST_F(StoreTest, LaterDamageNeverOverwritesAnEarlierDamagedFile) {
+    const fs::path path = SavePath();
+    const std::vector<fs::path> expectedAside = {WithSuffix(path, ".damaged"),
+                                                 WithSuffix(path, ".damaged-1"),
+                                                 WithSuffix(path, ".damaged-2")};
+    for (size_t round = 0; round < expectedAside.size(); ++round) {
+        WriteBytes(path, std::string(600, static_cast<char>('a' + round)));
+        EXPECT_EQ(Store(path).MovedAside(), expectedAside[round]);
+    }
+    for (size_t round = 0; round < expectedAside.size(); ++round)
+        EXPECT_EQ(ReadBytes(expectedAside[round]),
+                  std::string(600, static_cast<char>('a' + round)));
+}
+
+TEST_F(StoreTest, FailedFlushKeepsValuesPendingAndWritesNothing) {
+    Store store(SavePath());
+    store.SetInt("coins", 5);
+    store.SetString("hero", "Ada");
+    // SQLite cannot create its journal where a folder stands, even for root.
+    const fs::path journal = WithSuffix(SavePath(), "-journal");
+    fs::create_directory(journal);
+    {
+        Log::Capture capture;
+        EXPECT_FALSE(store.Flush());
+        EXPECT_TRUE(capture.Contains(SavePath().string()));
+    }
+    fs::remove(journal);
+    EXPECT_EQ(store.GetInt("coins", 0), 5);
+    {
+        const Store reader(SavePath());
+        EXPECT_FALSE(reader.HasKey("coins"));
+        EXPECT_FALSE(reader.HasKey("hero"));
+    }
+
+    ASSERT_TRUE(store.Flush());
+    const Store reader(SavePath());
+    EXPECT_EQ(reader.GetInt("coins", 0), 5);
+    EXPECT_EQ(reader.GetString("hero", ""), "Ada");
+}
+
+struct UnusableCase {
+    const char* name;
+    std::function<fs::path(const fs::path& folder)> prepare;  // returns the save path
+};
+
+void PrintTo(const UnusableCase& unusableCase, std::ostream* out) {
+    *out << unusableCase.name;
+}
+
+class StoreUnusableTest : public StoreTest, public ::testing::WithParamInterface<UnusableCase> {};
+
+TEST_P(StoreUnusableTest, KeepsWorkingInMemoryWithoutMovingAnythingAside) {
+    const fs::path path = GetParam().prepare(m_Folder);
+    Log::Capture capture;
+    Store store(path);
+    EXPECT_TRUE(capture.Contains(path.string()));
+    EXPECT_FALSE(store.MovedAside());
+    store.SetInt("coins", 5);
+    EXPECT_EQ(store.GetInt("coins", 0), 5);
+    EXPECT_FALSE(store.Flush());
+    EXPECT_EQ(store.GetInt("coins", 0), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unusable, StoreUnusableTest,
+                         ::testing::Values(UnusableCase{"ParentIsAFile",
+                                                        [](const fs::path& folder) {
+                                                            WriteBytes(folder / "file", "x");
+                                                            return folder / "file" / "save.db";
+                                                        }},
+                                           UnusableCase{"PathIsAFolder",
+                                                        [](const fs::path& folder) {
+                                                            fs::create_directory(folder /
+                                                                                 "save.db");
+                                                            return folder / "save.db";
+                                                        }}),
+                         [](const ::testing::TestParamInfo<UnusableCase>& test) {
+                             return test.param.name;
+                         });
+
+}  // namespace
+}  // namespace Engine
