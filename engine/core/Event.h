@@ -45,6 +45,8 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
+    // A raise in progress stops calling handlers once its event is gone.
+    ~Event() { m_Handlers->Entries.clear(); }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
