@@ -17,6 +17,7 @@ App::~App() {
 
 void App::Step(float unscaledDelta) {
     Time& t = m_Time;
+    ++t.m_FrameCount;
     t.m_RealTime += std::max(0.0f, unscaledDelta);
     t.m_UnscaledDeltaTime = std::clamp(unscaledDelta, 0.0f, Time::MaxFrameDelta);
     t.m_DeltaTime = t.m_UnscaledDeltaTime * t.m_TimeScale;
@@ -44,7 +45,6 @@ void App::Step(float unscaledDelta) {
 
     RunModules(&Module::OnRender);
     m_Sequences.ResumeEndOfFrameWaits();
-    ++t.m_FrameCount;
 }
 
 namespace {

@@ -3,7 +3,7 @@
 // them, plus the facilities (modules) that other engine folders install.
 //
 // One frame, App::Step(dt):
-//  1. time: unscaled delta (clamped to 1/3 s), scaled delta = unscaled x time scale;
+//  1. the frame counter advances; time: unscaled delta (clamped to 1/3 s), scaled delta = unscaled x time scale;
 //  2. input: modules read the platform's or a script's input;
 //  3. physics steps while the accumulator holds a fixed step (0.02 s of scaled
 //     time, at most MaxPhysicsStepsPerFrame): pending start hooks, every active
@@ -14,7 +14,7 @@
 //  6. modules animate (navigation, animation, tweens);
 //  7. late hooks, then modules' late pass (cameras);
 //  8. deferred destruction flushes; a requested scene change happens;
-//  9. modules render; end-of-frame waits resume; the frame counter advances.
+//  9. modules render; end-of-frame waits resume.
 
 #include <filesystem>
 #include <functional>

@@ -28,7 +28,7 @@ public:
     // Negative scales are taken as 0.
     void SetTimeScale(float scale) { m_TimeScale = scale > 0 ? scale : 0; }
 
-    // Frames completed since start.
+    // Frames begun since start: the current frame's number inside a frame, from 1.
     uint64_t FrameCount() const { return m_FrameCount; }
     // Physics steps completed since start.
     uint64_t PhysicsStepCount() const { return m_PhysicsStepCount; }

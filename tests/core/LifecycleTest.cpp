@@ -11,9 +11,9 @@ namespace {
 
 class LifecycleTest : public ::testing::Test {
 protected:
+    Trail log;  // outlives the app, whose teardown still records
     App app;
     Scene& scene = app.GetScene();
-    Trail log;
 };
 
 TEST_F(LifecycleTest, OneFrameRunsTheHooksInLoopOrder) {

@@ -13,6 +13,7 @@ struct SpecialMarker : Marker {};
 
 class ObjectTest : public ::testing::Test {
 protected:
+    Trail log;  // outlives the app, whose teardown still records
     App app;
     Scene& scene = app.GetScene();
 };
@@ -29,7 +30,8 @@ TEST_F(ObjectTest, LookupInParentsStartsAtSelfAndSkipsInactive) {
     EXPECT_EQ(leaf.GetComponentInParent<SpecialMarker>(), &onMiddle);
 
     middle.SetActive(false);
-    EXPECT_EQ(middle.GetComponentInParent<Marker>(), nullptr);
+    EXPECT_EQ(middle.GetComponentInParent<Marker>(), &onRoot);
+    EXPECT_EQ(leaf.GetComponentInParent<Marker>(), &onRoot);
     EXPECT_EQ(middle.GetComponentInParent<Marker>(true), &onMiddle);
     EXPECT_EQ(root.GetComponentInParent<Marker>(), &onRoot);
 }
@@ -118,7 +120,6 @@ TEST_F(ObjectTest, LayersOutsideTheRangeAreRefused) {
 }
 
 TEST_F(ObjectTest, ActivationRunsCreationOnceAndEnableEveryTime) {
-    Trail log;
     Object& parent = scene.CreateObject("parent");
     Object& child = scene.CreateObject("child", &parent);
     child.SetActive(false);

@@ -13,11 +13,11 @@ struct Host : Component {};
 
 class SequenceTest : public ::testing::Test {
 protected:
+    Trail log;  // outlives the app, whose teardown still records
     App app;
     Scene& scene = app.GetScene();
     Object& object = scene.CreateObject("host");
     Host& host = object.AddComponent<Host>();
-    Trail log;
 };
 
 Sequence WaitThenLog(Trail& log, SequenceWait wait, std::string label) {
