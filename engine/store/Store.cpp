@@ -155,8 +155,6 @@ Store::Store(std::filesystem::path path) : m_Path(std::move(path)) {
     try {
         OpenOrRecover();
     } catch (const StoreError& error) {
-        m_Database.reset();
-        m_Entries.clear();
         Log::Error("cannot use save file {}: {}; progress is kept in memory only", m_Path.string(),
                    error.what());
     }
