@@ -1,1 +1,102 @@
-int main() { return 0; }
+// The game runner: argument parsing and wiring only.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/content/EngineComponents.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunLoop.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+
+namespace {
+
+constexpr int UsageError = 2;
+constexpr double DefaultHeadlessSeconds = 60;
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "brisklet";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "brisklet";
+    return "brisklet-data";
+}
+
+struct Options {
+    bool Headless = false;
+    std::filesystem::path DataDir = DefaultDataDir();
+    std::filesystem::path ContentDir = BRISKLET_DEFAULT_CONTENT_DIR;
+    uint64_t Seed = 1;
+    std::optional<uint64_t> Frames;
+    std::optional<double> Seconds;
+    bool Realtime = false;
+    std::optional<std::filesystem::path> Script;
+    std::optional<std::filesystem::path> Trace;
+    std::optional<std::filesystem::path> LogFile;
+};
+
+int Fail(const std::string& message) {
+    std::cerr << "brisklet: " << message << '\n';
+    return UsageError;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App cli{"Brisklet: shoot the zombies before they reach the hostages."};
+    cli.add_flag("--headless", options.Headless, "Run without a window (tests, CI, the bot)");
+    cli.add_option("--data-dir", options.DataDir, "Folder for save.db and logs (default: XDG data folder/brisklet)");
+    cli.add_option("--content", options.ContentDir, "Content folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--seed", options.Seed, "Seed of the random source");
+    auto* frames = cli.add_option("--frames", options.Frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", options.Seconds, "Stop after S seconds of game time")
+        ->check(CLI::PositiveNumber)
+        ->excludes(frames);
+    cli.add_flag("--realtime", options.Realtime, "Pace at the target frame rate (headless runs flat out otherwise)");
+    cli.add_option("--script", options.Script, "JSON Lines input script")->check(CLI::ExistingFile);
+    cli.add_option("--trace", options.Trace, "Write a JSON Lines trace of the run");
+    cli.add_option("--log", options.LogFile, "Send the debug log to a file");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return cli.exit(e);
+    } catch (const CLI::ParseError& e) {
+        return Fail(e.what());
+    }
+
+    try {
+        if (options.LogFile) Engine::Log::SendToFile(*options.LogFile);
+        std::filesystem::create_directories(options.DataDir);
+        if (!options.Headless) {
+            std::cerr << "brisklet: this build has no window front end; running headless\n";
+            options.Headless = true;
+        }
+
+        Engine::App app({options.Seed, options.DataDir});
+        Engine::ComponentRegistry registry;
+        Engine::RegisterEngineComponents(registry);
+        Engine::InstallContent(app, options.ContentDir, registry);
+        auto& script = app.Install(std::make_unique<Engine::InputScript>());
+        Engine::Input::Of(app);
+        if (options.Script) script.Load(*options.Script);
+        if (options.Trace) app.GetTrace().Open(*options.Trace);
+
+        Engine::RunLimits limits{options.Frames, options.Seconds, options.Realtime};
+        if (!limits.Frames && !limits.Seconds) limits.Seconds = DefaultHeadlessSeconds;
+        app.LoadSceneNow("Intro");
+        Engine::RunLoop(app, limits);
+
+        const Engine::Time& time = app.GetTime();
+        std::cout << "brisklet: " << time.FrameCount() << " frames, " << time.GameTime() << " s of game time, scene "
+                  << app.SceneName() << '\n';
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    return 0;
+}

@@ -85,12 +85,12 @@ void App::LoadScene(std::string name) { m_PendingScene = std::move(name); }
 
 void App::LoadSceneNow(const std::string& name) {
     m_Scene->DestroyNonPersistent();
-    m_SceneName = name;
     if (m_SceneBuilder) {
         m_SceneBuilder(*this, name);
     } else {
         Log::Error("no scene builder installed; scene '{}' stays empty", name);
     }
+    m_SceneName = name;
     m_Trace.Write("SceneLoaded", {{"scene", name}});
 }
 

@@ -21,7 +21,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::Refresh() {
-    if (m_AwaitingCreation || m_DestroyHookRan) return;
+    // Not attached yet (the flag was set before AddComponent): nothing to run.
+    if (!m_Object || m_AwaitingCreation || m_DestroyHookRan) return;
     const Object& object = *m_Object;
     if (!object.ActiveInHierarchy() || object.m_Destroying) {
         // Sequences stop with their object's deactivation.
