@@ -35,6 +35,14 @@ public:
     bool KeyHeld(std::string_view key) const { return m_KeysHeld.contains(key); }
     bool KeyPressedThisFrame(std::string_view key) const { return m_KeysPressed.contains(key); }
 
+    // The screen in pixels, as the front end reports it (a phone's portrait size headless).
+    Vec2 ScreenSize() const { return m_ScreenSize; }
+    void SetScreenSize(Vec2 pixels) { m_ScreenSize = pixels; }
+    // Dots per inch; a platform that reports none (0) gets FallbackDpi.
+    static constexpr float FallbackDpi = 160;
+    float Dpi() const { return m_Dpi > 0 ? m_Dpi : FallbackDpi; }
+    void SetReportedDpi(float dpi) { m_Dpi = dpi; }
+
     void OnInput(App& app) override;
 
 private:
@@ -50,6 +58,8 @@ private:
     bool m_PointerHeld = false;
     bool m_PointerReleased = false;
     Vec2 m_PointerPosition{0};
+    Vec2 m_ScreenSize{1080, 1920};
+    float m_Dpi = 0;
     std::set<std::string, std::less<>> m_KeysHeld;
     std::set<std::string, std::less<>> m_KeysPressed;
 };

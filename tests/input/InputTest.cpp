@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{R"({"frame":1,"action":"pointer-down","x":1})", "needs a number \"y\""},
                       BadLine{R"({"frame":1,"action":"key"})", "needs a key name"}));
 
+TEST(InputScreen, AMissingDensityFallsBack) {
+    Input input;
+    EXPECT_FLOAT_EQ(input.Dpi(), Input::FallbackDpi);
+    input.SetReportedDpi(326);
+    EXPECT_FLOAT_EQ(input.Dpi(), 326);
+    input.SetReportedDpi(0);
+    EXPECT_FLOAT_EQ(input.Dpi(), Input::FallbackDpi);
+}
+
 TEST(InputScriptFile, AnUnreadableFileIsNamed) {
     InputScript script;
     EXPECT_THROW(script.Load("/nonexistent/script.jsonl"), ScriptError);
