@@ -1,0 +1,55 @@
+#include "engine/ui/UiScriptActions.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/App.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputScript.h"
+#include "engine/ui/Button.h"
+
+namespace Engine {
+namespace {
+
+Object* FindByPath(Scene& scene, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view below = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    for (Object* root : scene.Roots())
+        if (root->Name() == rootName)
+            if (Object* found = root->Find(below)) return found;
+    return nullptr;
+}
+
+void ClickButtonAt(App& app, std::string_view path) {
+    Object* object = FindByPath(app.GetScene(), path);
+    const char* problem = nullptr;
+    Button* button = object ? object->GetComponent<Button>() : nullptr;
+    if (!object) {
+        problem = "no object there";
+    } else if (!object->ActiveInHierarchy()) {
+        problem = "the object is inactive";
+    } else if (!button || !button->Enabled()) {
+        problem = "no enabled button there";
+    } else if (!button->Click()) {
+        problem = "the button is not interactable";
+    }
+    if (problem) Log::Warning("button action '{}': {}", path, problem);
+}
+
+}  // namespace
+
+void RegisterUiScriptActions(InputScript& script) {
+    script.SetHandler(
+        "button",
+        [](const nlohmann::json& line) {
+            if (!line.contains("path") || !line["path"].is_string() ||
+                line["path"].get<std::string>().empty())
+                throw std::invalid_argument("needs an object path \"path\"");
+        },
+        [](App& app, const ScriptAction& action) {
+            ClickButtonAt(app, action.Line["path"].get<std::string>());
+        });
+}
+
+}  // namespace Engine
