@@ -1,11 +1,15 @@
 #include "engine/content/EngineComponents.h"
 
+#include "engine/camera/PresentationComponents.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/ui/UiComponents.h"
 
 namespace Engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<SceneLoader>("SceneLoader");
+    RegisterPresentationComponents(registry);
+    RegisterUiComponents(registry);
 }
 
 }  // namespace Engine
