@@ -28,7 +28,7 @@ Vec3 Transform::Position() const {
 
 void Transform::SetPosition(Vec3 position) {
     const Transform* parent = ParentTransform();
-    m_LocalPosition = parent ? parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
 }
 
 Quat Transform::Rotation() const {

@@ -2,6 +2,8 @@
 // Placement of an object: local position, rotation and scale relative to its
 // parent; world values are derived through the parent chain.
 
+#include <cstdint>
+
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -19,14 +21,23 @@ public:
     Object& GetObject() const { return m_Object; }
 
     Vec3 LocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(Vec3 position) { m_LocalPosition = position; }
+    void SetLocalPosition(Vec3 position) {
+        m_LocalPosition = position;
+        NoteChange();
+    }
     Quat LocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(Quat rotation) { m_LocalRotation = glm::normalize(rotation); }
+    void SetLocalRotation(Quat rotation) {
+        m_LocalRotation = glm::normalize(rotation);
+        NoteChange();
+    }
     Vec3 LocalScale() const { return m_LocalScale; }
-    void SetLocalScale(Vec3 scale) { m_LocalScale = scale; }
+    void SetLocalScale(Vec3 scale) {
+        m_LocalScale = scale;
+        NoteChange();
+    }
     // Degrees, each in [0, 360); any value may be written.
     Vec3 LocalEulerAngles() const { return QuatToEuler(m_LocalRotation); }
-    void SetLocalEulerAngles(Vec3 degrees) { m_LocalRotation = EulerToQuat(degrees); }
+    void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
     Vec3 Position() const;
     void SetPosition(Vec3 position);
@@ -52,8 +63,15 @@ public:
     // Faces a world point, up leaning to world up.
     void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
 
+    // Counts every placement change of any transform (and re-parenting), so that a
+    // facility mirroring placements can tell cheaply that nothing moved.
+    static uint64_t ChangeCount() { return s_ChangeCount; }
+    static void NoteChange() { ++s_ChangeCount; }
+
 private:
     const Transform* ParentTransform() const;
+
+    static inline uint64_t s_ChangeCount = 0;
 
     Object& m_Object;
     Vec3 m_LocalPosition{0};

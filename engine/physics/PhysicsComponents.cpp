@@ -1,0 +1,77 @@
+#include "engine/physics/PhysicsComponents.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace Engine {
+
+template <class T>
+void Collider::DescribeCommon(ComponentType<T>& type) {
+    type.template Field<bool>("IsTrigger", &Collider::Trigger)
+        .template Field<float>("Friction", &Collider::Friction)
+        .template Field<float>("Bounciness", &Collider::Bounciness);
+}
+
+template <class T>
+void Joint::DescribeCommon(ComponentType<T>& type) {
+    type.template Field<Handle<Rigidbody>>("ConnectedBody", &Joint::ConnectedBody)
+        .template Field<Vec3>("Anchor", &Joint::Anchor);
+}
+
+void BoxCollider::Describe(ComponentType<BoxCollider>& type) {
+    DescribeCommon(type);
+    type.Field("Center", &BoxCollider::Center).Field("Size", &BoxCollider::Size);
+}
+
+void SphereCollider::Describe(ComponentType<SphereCollider>& type) {
+    DescribeCommon(type);
+    type.Field("Center", &SphereCollider::Center).Field("Radius", &SphereCollider::Radius);
+}
+
+void CapsuleCollider::Describe(ComponentType<CapsuleCollider>& type) {
+    DescribeCommon(type);
+    type.Field("Center", &CapsuleCollider::Center)
+        .Field("Radius", &CapsuleCollider::Radius)
+        .Field("Height", &CapsuleCollider::Height)
+        .Field("Direction", &CapsuleCollider::Direction);
+}
+
+// Meshes come from code (level import), not from authored values.
+void MeshCollider::Describe(ComponentType<MeshCollider>& type) {
+    DescribeCommon(type);
+}
+
+void Rigidbody::Describe(ComponentType<Rigidbody>& type) {
+    type.Field("Mass", &Rigidbody::Mass)
+        .Field("Drag", &Rigidbody::Drag)
+        .Field("AngularDrag", &Rigidbody::AngularDrag)
+        .Field("IsKinematic", &Rigidbody::Kinematic)
+        .Field("UseGravity", &Rigidbody::UseGravity);
+}
+
+void FixedJoint::Describe(ComponentType<FixedJoint>& type) {
+    DescribeCommon(type);
+}
+
+void ConeTwistJoint::Describe(ComponentType<ConeTwistJoint>& type) {
+    DescribeCommon(type);
+    type.Field("Axis", &ConeTwistJoint::Axis)
+        .Field("SwingAxis", &ConeTwistJoint::SwingAxis)
+        .Field("TwistLimit", &ConeTwistJoint::TwistLimit)
+        .Field("SwingLimit1", &ConeTwistJoint::SwingLimit1)
+        .Field("SwingLimit2", &ConeTwistJoint::SwingLimit2);
+}
+
+void RegisterPhysicsComponents(ComponentRegistry& registry) {
+    registry.Register<BoxCollider>("BoxCollider");
+    registry.Register<SphereCollider>("SphereCollider");
+    registry.Register<CapsuleCollider>("CapsuleCollider");
+    registry.Register<MeshCollider>("MeshCollider");
+    registry.Register<Rigidbody>("Rigidbody");
+    registry.Register<FixedJoint>("FixedJoint");
+    registry.Register<ConeTwistJoint>("ConeTwistJoint");
+}
+
+}  // namespace Engine

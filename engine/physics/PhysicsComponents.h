@@ -1,0 +1,12 @@
+#pragma once
+// Registers the physics components and their authored fields.
+
+namespace Engine {
+
+class ComponentRegistry;
+
+// BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, Rigidbody,
+// FixedJoint and ConeTwistJoint, under their class names.
+void RegisterPhysicsComponents(ComponentRegistry& registry);
+
+}  // namespace Engine

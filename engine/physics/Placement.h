@@ -1,0 +1,26 @@
+#pragma once
+// Where an object is in the world: position, rotation and the length of each
+// scaled local axis (shear from rotated non-uniform parents is ignored).
+
+#include "engine/core/Math.h"
+#include "engine/core/Transform.h"
+
+namespace Engine {
+
+struct Placement {
+    Vec3 Position{0};
+    Quat Rotation = IdentityRotation;
+    Vec3 Scale{1};
+
+    Vec3 ToWorld(Vec3 local) const { return Position + Rotation * local; }
+    Vec3 ToLocal(Vec3 world) const { return glm::inverse(Rotation) * (world - Position); }
+};
+
+inline Placement WorldPlacement(const Transform& transform) {
+    const Mat4 m = transform.LocalToWorld();
+    return {Vec3(m[3]),
+            transform.Rotation(),
+            {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))}};
+}
+
+}  // namespace Engine

@@ -1,0 +1,143 @@
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/Convert.h"
+#include "engine/physics/bullet/Simulation.h"
+
+namespace Engine {
+
+namespace {
+
+enum class EventKind { TriggerEnter, TriggerExit, CollisionEnter };
+
+// A notification for both colliders; the contact is as A sees it.
+struct ContactEvent {
+    EventKind Kind;
+    Handle<Collider> A;
+    Handle<Collider> B;
+    Vec3 Point{0};
+    Vec3 Normal{0};            // from B towards A
+    Vec3 RelativeVelocity{0};  // A's minus B's
+};
+
+Vec3 VelocityAt(const ColliderEntry& entry, Vec3 point) {
+    const BodyEntry* body = entry.Body;
+    if (!body) return Vec3(0);
+    return body->StepVelocity +
+           glm::cross(body->StepAngularVelocity, point - body->StepCenterOfMass);
+}
+
+bool Doomed(const Object& object) {
+    for (const Object* o = &object; o; o = o->Parent())
+        if (o->IsPendingDestroy()) return true;
+    return false;
+}
+
+// Runs `hook` on the live, active and enabled components of `object`, while both colliders last.
+void DeliverTo(Object& object, const ContactEvent& event,
+               const std::function<void(Component&)>& hook) {
+    std::vector<Handle<Component>> components;
+    for (std::size_t i = 0; i < object.ComponentCount(); ++i)
+        components.emplace_back(object.ComponentAt(i));
+    for (const Handle<Component>& handle : components) {
+        Collider* a = event.A.Get();
+        Collider* b = event.B.Get();
+        if (!a || !b || Doomed(a->GetObject()) || Doomed(b->GetObject())) return;
+        Component* component = handle.Get();
+        if (component && component->IsActiveAndEnabled() && !component->IsPendingDestroy())
+            hook(*component);
+    }
+}
+
+// The colliders' own object, then their body's object if that is another one.
+void DeliverToSide(Collider& self, const ContactEvent& event,
+                   const std::function<void(Component&)>& hook) {
+    const Handle<Object> own(self.GetObject());
+    const Rigidbody* body = self.AttachedRigidbody();
+    const Handle<Object> bodyObject(
+        body && &body->GetObject() != &self.GetObject() ? &body->GetObject() : nullptr);
+    DeliverTo(*own, event, hook);
+    if (Object* o = bodyObject.Get()) DeliverTo(*o, event, hook);
+}
+
+void Deliver(const ContactEvent& event, bool aSide) {
+    Collider* self = (aSide ? event.A : event.B).Get();
+    Collider* other = (aSide ? event.B : event.A).Get();
+    if (!self || !other) return;
+    const Handle<Collider> otherHandle(other);
+    switch (event.Kind) {
+        case EventKind::TriggerEnter:
+            DeliverToSide(*self, event,
+                          [&](Component& c) { ComponentHooks::TriggerEnter(c, *otherHandle); });
+            break;
+        case EventKind::TriggerExit:
+            DeliverToSide(*self, event,
+                          [&](Component& c) { ComponentHooks::TriggerExit(c, *otherHandle); });
+            break;
+        case EventKind::CollisionEnter: {
+            const float sign = aSide ? 1.0f : -1.0f;
+            Collision collision;
+            collision.Self = self;
+            collision.Other = other;
+            collision.OtherBody = other->AttachedRigidbody();
+            collision.Point = event.Point;
+            collision.Normal = event.Normal * sign;
+            collision.RelativeVelocity = event.RelativeVelocity * sign;
+            DeliverToSide(*self, event,
+                          [&](Component& c) { ComponentHooks::CollisionEnter(c, collision); });
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void PhysicsSimulation::Notify() {
+    std::map<PairKey, TouchingPair> triggers, collisions;
+    std::vector<ContactEvent> enters;
+    for (int i = 0; i < m_Dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = m_Dispatcher->getManifoldByIndexInternal(i);
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > PhysicsWorld::ContactOffset) continue;
+            const ColliderEntry* a = ColliderAt(manifold->getBody0(), point.m_index0);
+            const ColliderEntry* b = ColliderAt(manifold->getBody1(), point.m_index1);
+            if (!a || !b || a == b) continue;
+            const PairKey key = MakePairKey(a->Id, b->Id);
+            const bool trigger = a->Trigger || b->Trigger;
+            auto& touching = trigger ? triggers : collisions;
+            if (!touching.emplace(key, TouchingPair{a->Component, b->Component}).second) continue;
+            if ((trigger ? m_Triggers : m_Collisions).contains(key)) continue;
+            ContactEvent event{trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter,
+                               a->Component, b->Component};
+            if (!trigger) {
+                event.Point =
+                    FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+                event.Normal = FromBullet(point.m_normalWorldOnB);
+                event.RelativeVelocity = VelocityAt(*a, event.Point) - VelocityAt(*b, event.Point);
+            }
+            enters.push_back(event);
+        }
+    }
+    // Pairs that stopped touching; pairs of a collider that left the world were dropped already.
+    std::vector<ContactEvent> events;
+    for (const auto& [key, pair] : m_Triggers)
+        if (!triggers.contains(key)) events.push_back({EventKind::TriggerExit, pair.A, pair.B});
+    events.insert(events.end(), enters.begin(), enters.end());
+    m_Triggers = std::move(triggers);
+    m_Collisions = std::move(collisions);
+
+    for (const ContactEvent& event : events) {
+        for (const bool aSide : {true, false}) {
+            const Collider* a = event.A.Get();
+            const Collider* b = event.B.Get();
+            // A callback may have disabled or destroyed either collider.
+            if (!a || !b || !a->m_Entry || !b->m_Entry) break;
+            Deliver(event, aSide);
+        }
+    }
+}
+
+}  // namespace Engine

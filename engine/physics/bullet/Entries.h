@@ -1,0 +1,106 @@
+#pragma once
+// What the simulation keeps for each enabled collider, rigid body and joint.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Handle.h"
+#include "engine/physics/ColliderGeometry.h"
+#include "engine/physics/Placement.h"
+#include "engine/physics/bullet/PoseWatchList.h"
+
+namespace Engine {
+
+class Collider;
+class Joint;
+class PhysicsSimulation;
+class Rigidbody;
+struct BodyEntry;
+
+// Tells apart what a btCollisionObject's user pointer refers to.
+enum ObjectTag : int { ColliderTag = 1, BodyTag = 2 };
+
+// A Bullet shape and the mesh data it reads, if any; each part outlives those after it.
+struct BuiltShape {
+    // Copies of the triangles, as Bullet reads them.
+    std::vector<int> MeshIndices;
+    std::vector<Vec3> MeshVertices;
+    std::unique_ptr<btTriangleIndexVertexArray> MeshData;
+    std::unique_ptr<btCollisionShape> MeshShape;  // the unscaled mesh under Shape
+    std::unique_ptr<btCollisionShape> Shape;
+};
+
+struct ColliderEntry {
+    Collider* Component = nullptr;
+    HandleId Id;  // outlives the collider, for pair keys
+    PhysicsSimulation* World = nullptr;
+    std::size_t Index = 0;  // in the simulation's list
+
+    // As last read from the component.
+    ColliderGeometry Geometry;
+    Placement At;
+    int Layer = 0;
+    bool Trigger = false;
+    float Friction = 0;
+    float Bounciness = 0;
+    PoseWatchList::Slot Watch;  // up to the body's object when in its compound, else to the root
+    bool Moved = false;         // since the last sync
+
+    BuiltShape Built;
+    // Home: a standalone object (static colliders and triggers), or a child of Body's compound.
+    std::unique_ptr<btCollisionObject> Standalone;
+    BodyEntry* Body = nullptr;  // the attached body, for triggers too
+    int ChildIndex = -1;        // in Body's compound; -1 when standalone or not yet placed
+    bool InCompound = false;
+    bool HomeDirty = true;
+    bool ShapeDirty = true;
+    bool FilterDirty = false;
+};
+
+struct BodyEntry {
+    Rigidbody* Component = nullptr;
+    std::size_t Index = 0;
+    PoseWatchList::Slot Watch;
+    bool Moved = false;
+    bool Reparented = false;
+
+    std::unique_ptr<btCompoundShape> Compound;
+    std::unique_ptr<btRigidBody> Body;
+    std::vector<ColliderEntry*> Children;  // by compound index; nullptr once removed
+    Vec3 UnitInertia{0.1f};                // per kilogram, in the body's frame
+    uint32_t Revision = 0;                 // counts rebuilds, so joints know to follow
+    bool ShapeDirty = true;
+    bool FilterDirty = false;
+
+    // Authored values as applied.
+    float Mass = 0;
+    float Drag = -1;
+    float AngularDrag = -1;
+    bool Kinematic = false;
+    bool UseGravity = true;
+
+    // At the start of the current step, for contact velocities.
+    Vec3 StepVelocity{0};
+    Vec3 StepAngularVelocity{0};
+    Vec3 StepCenterOfMass{0};
+    bool AwakeAtStep = false;
+};
+
+struct JointEntry {
+    Joint* Component = nullptr;
+    std::unique_ptr<btTypedConstraint> Constraint;
+    // What the constraint was built between; B is nullptr for the world.
+    BodyEntry* A = nullptr;
+    BodyEntry* B = nullptr;
+    uint32_t RevisionA = 0;
+    uint32_t RevisionB = 0;
+    // The joint frame in A's and B's object space (B's: world when none), from when it first held.
+    bool FramesCaptured = false;
+    btTransform InA;
+    btTransform InB;
+};
+
+}  // namespace Engine

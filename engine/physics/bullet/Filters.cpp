@@ -1,0 +1,93 @@
+#include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/bullet/Simulation.h"
+
+namespace Engine {
+
+namespace {
+
+// Filters collider pairs inside compounds, where the broadphase sees only whole bodies.
+// Shapes that carry no entry belong to queries.
+bool ChildShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
+    const auto* first = static_cast<const ColliderEntry*>(a->getUserPointer());
+    const auto* second = static_cast<const ColliderEntry*>(b->getUserPointer());
+    return !first || !second || first->World->PairAllowed(*first, *second);
+}
+
+// Bullet keeps one friction per object; a body's colliders each have their own.
+bool MixMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                  const btCollisionObjectWrapper* b, int, int indexB) {
+    const ColliderEntry* first = ColliderAt(a->getCollisionObject(), indexA);
+    const ColliderEntry* second = ColliderAt(b->getCollisionObject(), indexB);
+    if (first && second) {
+        point.m_combinedFriction = std::sqrt(first->Friction * second->Friction);
+        point.m_combinedRestitution = std::max(first->Bounciness, second->Bounciness);
+    }
+    return true;
+}
+
+}  // namespace
+
+void InstallPairCallbacks() {
+    gContactAddedCallback = &MixMaterials;
+    gCompoundChildShapePairCallback = &ChildShapesMayTouch;
+    gCompoundCompoundChildShapePairCallback = &ChildShapesMayTouch;
+}
+
+ColliderEntry* ColliderAt(const btCollisionObject* object, int index) {
+    if (!object) return nullptr;
+    switch (object->getUserIndex()) {
+        case ColliderTag:
+            return static_cast<ColliderEntry*>(object->getUserPointer());
+        case BodyTag: {
+            const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
+            if (index < 0 || static_cast<std::size_t>(index) >= body->Children.size())
+                return nullptr;
+            return body->Children[static_cast<std::size_t>(index)];
+        }
+        default:
+            return nullptr;
+    }
+}
+
+bool PhysicsSimulation::BroadphaseFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                                                  btBroadphaseProxy* proxy1) const {
+    const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
+    const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+    const auto involved = [](const btCollisionObject* o) {
+        return !o->hasContactResponse() ||
+               !o->isStaticOrKinematicObject();  // a trigger or a dynamic body
+    };
+    if (!involved(a) && !involved(b)) return false;
+    const auto collider = [](const btCollisionObject* o) {
+        return o->getUserIndex() == ColliderTag
+                   ? static_cast<const ColliderEntry*>(o->getUserPointer())
+                   : nullptr;
+    };
+    const auto body = [&](const btCollisionObject* o) -> const BodyEntry* {
+        if (o->getUserIndex() == BodyTag) return static_cast<const BodyEntry*>(o->getUserPointer());
+        const ColliderEntry* entry = collider(o);
+        return entry ? entry->Body : nullptr;
+    };
+    const BodyEntry* bodyA = body(a);
+    const BodyEntry* bodyB = body(b);
+    if (bodyA && bodyA == bodyB) return false;
+    const ColliderEntry* colliderA = collider(a);
+    const ColliderEntry* colliderB = collider(b);
+    if (colliderA && colliderB) return colliderA->World->PairAllowed(*colliderA, *colliderB);
+    // A body without colliders touches nothing.
+    return (colliderA || !bodyA->Children.empty()) && (colliderB || !bodyB->Children.empty());
+}
+
+bool PhysicsSimulation::PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {
+    if (&a == &b || (a.Body && a.Body == b.Body)) return false;
+    if (!LayersCollide(a.Layer, b.Layer)) return false;
+    return m_Ignored.empty() || !m_Ignored.contains(MakePairKey(a.Id, b.Id));
+}
+
+}  // namespace Engine

@@ -1,0 +1,177 @@
+#include <algorithm>
+
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/bullet/Convert.h"
+#include "engine/physics/bullet/Simulation.h"
+
+namespace Engine {
+
+namespace {
+
+// Rays test the start for overlaps with a sphere this small.
+constexpr float PointRadius = 1e-4f;
+
+bool Visible(const ColliderEntry& entry, const QueryFilter& filter) {
+    const Collider& collider = *entry.Component;
+    return ((filter.LayerMask >> collider.GetObject().Layer()) & 1u) &&
+           (filter.HitTriggers || !collider.IsTrigger());
+}
+
+struct OverlapCallback : btCollisionWorld::ContactResultCallback {
+    OverlapCallback(const btCollisionObject& probe, const QueryFilter& filter)
+        : Probe(probe), Filter(filter) {}
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
+                             int indexA, const btCollisionObjectWrapper* b, int,
+                             int indexB) override {
+        if (point.getDistance() > 0) return 0;
+        const bool probeIsA = a->getCollisionObject() == &Probe;
+        ColliderEntry* entry = probeIsA ? ColliderAt(b->getCollisionObject(), indexB)
+                                        : ColliderAt(a->getCollisionObject(), indexA);
+        if (entry && Visible(*entry, Filter) &&
+            std::find(Found.begin(), Found.end(), entry) == Found.end())
+            Found.push_back(entry);
+        return 0;
+    }
+
+    const btCollisionObject& Probe;
+    QueryFilter Filter;
+    std::vector<ColliderEntry*> Found;
+};
+
+// Collects cast hits: the nearest, or the nearest per collider.
+struct HitCollector {
+    QueryFilter Filter;
+    bool FirstOnly = false;
+    std::vector<ColliderEntry*> Skipped;
+    Vec3 Direction{0};
+    float Distance = 0;
+    std::vector<std::pair<ColliderEntry*, RaycastHit>> Hits;
+
+    bool Offer(ColliderEntry* entry, float fraction, Vec3 point, Vec3 normal) {
+        if (!entry || !Visible(*entry, Filter)) return false;
+        if (std::find(Skipped.begin(), Skipped.end(), entry) != Skipped.end()) return false;
+        normal = SafeNormalize(normal);
+        if (glm::dot(normal, Direction) > 0) normal = -normal;  // two-sided meshes face either way
+        const RaycastHit hit{point, normal, fraction * Distance, entry->Component};
+        if (FirstOnly) {
+            Hits.assign(1, {entry, hit});
+            return true;
+        }
+        const auto same = std::find_if(Hits.begin(), Hits.end(),
+                                       [entry](const auto& h) { return h.first == entry; });
+        if (same == Hits.end()) {
+            Hits.emplace_back(entry, hit);
+        } else if (hit.Distance < same->second.Distance) {
+            same->second = hit;
+        }
+        return true;
+    }
+};
+
+struct RayCallback : btCollisionWorld::RayResultCallback {
+    RayCallback(HitCollector& collector, Vec3 from, Vec3 to)
+        : Collector(collector), From(from), To(to) {}
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorldSpace) override {
+        const btCollisionObject* object = result.m_collisionObject;
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const Vec3 point = From + (To - From) * result.m_hitFraction;
+        if (Collector.Offer(ColliderAt(object, child), result.m_hitFraction, point,
+                            FromBullet(normal)) &&
+            Collector.FirstOnly) {
+            m_closestHitFraction = result.m_hitFraction;
+            m_collisionObject = object;
+        }
+        return m_closestHitFraction;
+    }
+
+    HitCollector& Collector;
+    Vec3 From, To;
+};
+
+struct SweepCallback : btCollisionWorld::ConvexResultCallback {
+    explicit SweepCallback(HitCollector& collector) : Collector(collector) {}
+
+    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                             bool normalInWorldSpace) override {
+        const btCollisionObject* object = result.m_hitCollisionObject;
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        if (Collector.Offer(ColliderAt(object, child), result.m_hitFraction,
+                            FromBullet(result.m_hitPointLocal), FromBullet(normal)) &&
+            Collector.FirstOnly)
+            m_closestHitFraction = result.m_hitFraction;
+        return m_closestHitFraction;
+    }
+
+    HitCollector& Collector;
+};
+
+}  // namespace
+
+std::vector<Collider*> PhysicsSimulation::Overlap(Vec3 centre, float radius, QueryFilter filter) {
+    std::vector<Collider*> found;
+    for (const ColliderEntry* entry : OverlappingEntries(centre, radius, filter))
+        found.push_back(entry->Component);
+    return found;
+}
+
+std::vector<ColliderEntry*> PhysicsSimulation::OverlappingEntries(Vec3 centre, float radius,
+                                                                  QueryFilter filter) {
+    btSphereShape sphere(std::max(radius, PointRadius));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
+    OverlapCallback callback(probe, filter);
+    m_World->contactTest(&probe, callback);
+    return std::move(callback.Found);
+}
+
+std::vector<std::pair<ColliderEntry*, RaycastHit>> PhysicsSimulation::Cast(
+    Vec3 origin, float radius, Vec3 direction, float distance, QueryFilter filter, bool firstOnly) {
+    HitCollector collector{filter,    firstOnly, OverlappingEntries(origin, radius, filter),
+                           direction, distance,  {}};
+    const Vec3 to = origin + direction * distance;
+    if (radius > 0) {
+        btSphereShape sphere(radius);
+        SweepCallback callback(collector);
+        m_World->convexSweepTest(&sphere,
+                                 btTransform(btQuaternion::getIdentity(), ToBullet(origin)),
+                                 btTransform(btQuaternion::getIdentity(), ToBullet(to)), callback);
+    } else {
+        RayCallback callback(collector, origin, to);
+        m_World->rayTest(ToBullet(origin), ToBullet(to), callback);
+    }
+    if (!firstOnly)
+        for (ColliderEntry* entry : collector.Skipped)
+            collector.Hits.emplace_back(entry, RaycastHit{origin, -direction, 0, entry->Component});
+    return std::move(collector.Hits);
+}
+
+std::optional<RaycastHit> PhysicsSimulation::CastFirst(Vec3 origin, float radius, Vec3 direction,
+                                                       float distance, QueryFilter filter) {
+    auto hits = Cast(origin, radius, direction, distance, filter, true);
+    if (hits.empty()) return std::nullopt;
+    return hits.front().second;
+}
+
+std::vector<RaycastHit> PhysicsSimulation::CastAll(Vec3 origin, float radius, Vec3 direction,
+                                                   float distance, QueryFilter filter) {
+    std::vector<RaycastHit> hits;
+    for (const auto& [entry, hit] : Cast(origin, radius, direction, distance, filter, false))
+        hits.push_back(hit);
+    return hits;
+}
+
+}  // namespace Engine

@@ -1,0 +1,160 @@
+#pragma once
+// The Bullet side of the physics world: the entries for every enabled collider,
+// body and joint, kept in step with the components by Sync, plus stepping,
+// contact tracking and queries.
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/Collision.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/bullet/Entries.h"
+
+namespace Engine {
+
+// Two colliders, lower id first; outlives both.
+struct PairKey {
+    uint64_t Low = 0;
+    uint64_t High = 0;
+    friend auto operator<=>(const PairKey&, const PairKey&) = default;
+};
+PairKey MakePairKey(HandleId a, HandleId b);
+
+// Query filtering, read live from the components.
+struct QueryFilter {
+    uint32_t LayerMask = AllLayers;
+    bool HitTriggers = true;
+};
+
+class PhysicsSimulation {
+public:
+    PhysicsSimulation();
+    ~PhysicsSimulation();
+    PhysicsSimulation(const PhysicsSimulation&) = delete;
+    PhysicsSimulation& operator=(const PhysicsSimulation&) = delete;
+
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Forget(const Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
+
+    // Brings Bullet in line with the components. A step sync also reads authored
+    // values and applies velocities and forces; a query sync only placements.
+    enum class SyncKind { Query, Step };
+    void Sync(SyncKind kind);
+    // Sync, simulate one fixed step, write dynamic bodies back, notify.
+    void Step();
+
+    Vec3 Gravity() const { return m_Gravity; }
+    void SetGravity(Vec3 gravity);
+    int SolverIterations() const;
+    void SetSolverIterations(int iterations);
+    bool LayersCollide(int a, int b) const { return (m_LayerMatrix[a] >> b) & 1u; }
+    void SetLayersCollide(int a, int b, bool collide);
+    void IgnoreCollision(const Collider& a, const Collider& b, bool ignore);
+    bool IsIgnoring(HandleId a, HandleId b) const { return m_Ignored.contains(MakePairKey(a, b)); }
+
+    // Whether two colliders may touch at all; the broadphase and compound filters ask this.
+    bool PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const;
+
+    // Queries; origin and direction in world space, direction of unit length.
+    std::optional<RaycastHit> CastFirst(Vec3 origin, float radius, Vec3 direction, float distance,
+                                        QueryFilter filter);
+    std::vector<RaycastHit> CastAll(Vec3 origin, float radius, Vec3 direction, float distance,
+                                    QueryFilter filter);
+    std::vector<Collider*> Overlap(Vec3 centre, float radius, QueryFilter filter);
+
+    const std::vector<std::unique_ptr<ColliderEntry>>& Colliders() const { return m_Colliders; }
+
+private:
+    class BroadphaseFilter : public btOverlapFilterCallback {
+    public:
+        bool needBroadphaseCollision(btBroadphaseProxy* proxy0,
+                                     btBroadphaseProxy* proxy1) const override;
+    };
+
+    // Membership.
+    void PlaceCollider(ColliderEntry& entry);
+    void LeaveHome(ColliderEntry& entry);
+    void EnterHome(ColliderEntry& entry, BodyEntry* body);
+    BodyEntry* FindBody(const ColliderEntry& entry) const;
+    void Readd(btCollisionObject& object);
+    void WakeTouching(const btCollisionObject& object);
+    void DropConstraintsOf(const BodyEntry& body);
+    void ForgetPairsOf(HandleId id);
+
+    // Sync parts.
+    void ReadCollider(ColliderEntry& entry, SyncKind kind);
+    void RebuildShape(ColliderEntry& entry);
+    void PlaceShape(ColliderEntry& entry);
+    void MoveChild(ColliderEntry& child);
+    void ReadBody(BodyEntry& body, SyncKind kind);
+    void RebuildBody(BodyEntry& body);
+    void ApplyAuthored(BodyEntry& body);
+    void ApplyPushes(BodyEntry& body);
+    void FollowTransform(BodyEntry& body);
+    void ReadJoint(JointEntry& joint);
+    void RebuildJoint(JointEntry& joint, BodyEntry* a, BodyEntry* b);
+    void WriteBack();
+
+    // Contacts after a step.
+    void Notify();
+
+    // Queries.
+    std::vector<ColliderEntry*> OverlappingEntries(Vec3 centre, float radius, QueryFilter filter);
+    // Hits along a ray (radius 0) or sphere sweep; shapes overlapping the start are
+    // left out, or for all hits reported at distance 0.
+    std::vector<std::pair<ColliderEntry*, RaycastHit>> Cast(Vec3 origin, float radius,
+                                                            Vec3 direction, float distance,
+                                                            QueryFilter filter, bool firstOnly);
+
+    Vec3 m_Gravity{0, -9.81f, 0};
+    std::array<uint32_t, 32> m_LayerMatrix;
+    std::set<PairKey> m_Ignored;
+
+    BroadphaseFilter m_Filter;
+    std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;
+    std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
+    std::unique_ptr<btBroadphaseInterface> m_Broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_World;
+
+    std::vector<std::unique_ptr<ColliderEntry>> m_Colliders;
+    std::vector<std::unique_ptr<BodyEntry>> m_Bodies;
+    std::vector<std::unique_ptr<JointEntry>> m_Joints;
+    PoseWatchList m_ColliderWatch;
+    PoseWatchList m_BodyWatch;
+    std::vector<std::pair<PoseWatchList::Slot*, PoseWatchList::Change>> m_Changed;
+    // Something besides placements changed, so a query sync has to read every entry.
+    bool m_StructureDirty = false;
+    uint64_t m_SeenTransformChanges = 0;  // Transform::ChangeCount() at the last sync
+    // Shapes that compounds may still name until their bodies are rebuilt.
+    std::vector<BuiltShape> m_RetiredShapes;
+
+    // Pairs touching after the last step.
+    struct TouchingPair {
+        Handle<Collider> A;
+        Handle<Collider> B;
+    };
+    std::map<PairKey, TouchingPair> m_Triggers;
+    std::map<PairKey, TouchingPair> m_Collisions;
+};
+
+// The collider behind a contact or hit: `index` is the compound child for bodies.
+ColliderEntry* ColliderAt(const btCollisionObject* object, int index);
+
+// Bullet's global hooks for filtering inside compounds and mixing materials; they
+// work from the entries, so any number of simulations can share them.
+void InstallPairCallbacks();
+
+}  // namespace Engine

@@ -1,0 +1,127 @@
+#include "engine/core/Object.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/bullet/Convert.h"
+#include "engine/physics/bullet/Shapes.h"
+#include "engine/physics/bullet/Simulation.h"
+
+namespace Engine {
+
+void PhysicsSimulation::Sync(SyncKind kind) {
+    // Many queries in a row with nothing moved in between (a volley of bullets)
+    // need no poll at all.
+    if (kind == SyncKind::Query && !m_StructureDirty && Transform::ChangeCount() == m_SeenTransformChanges) return;
+    // Placements first; a query sync reads only what moved unless something else changed.
+    m_Changed.clear();
+    m_ColliderWatch.Poll(m_Changed);
+    for (const auto& [slot, change] : m_Changed) {
+        auto& entry = *static_cast<ColliderEntry*>(slot->Owner);
+        entry.Moved = true;
+        if (change == PoseWatchList::Change::Reparented) entry.HomeDirty = true;
+    }
+    if (kind == SyncKind::Step || m_StructureDirty) {
+        for (auto& entry : m_Colliders) ReadCollider(*entry, kind);
+    } else {
+        for (const auto& [slot, change] : m_Changed)
+            ReadCollider(*static_cast<ColliderEntry*>(slot->Owner), kind);
+    }
+
+    m_Changed.clear();
+    m_BodyWatch.Poll(m_Changed);
+    for (const auto& [slot, change] : m_Changed) {
+        auto& entry = *static_cast<BodyEntry*>(slot->Owner);
+        entry.Moved = true;
+        entry.Reparented = change == PoseWatchList::Change::Reparented;
+    }
+    const bool everything = kind == SyncKind::Step || m_StructureDirty;
+    if (everything) {
+        for (auto& entry : m_Bodies) ReadBody(*entry, kind);
+        for (auto& joint : m_Joints) ReadJoint(*joint);
+    } else {
+        for (const auto& [slot, change] : m_Changed)
+            ReadBody(*static_cast<BodyEntry*>(slot->Owner), kind);
+    }
+    m_StructureDirty = false;
+    m_RetiredShapes.clear();
+    m_SeenTransformChanges = Transform::ChangeCount();
+}
+
+void PhysicsSimulation::Step() {
+    Sync(SyncKind::Step);
+    m_World->stepSimulation(Time::FixedStep, 0);
+    WriteBack();
+    Notify();
+}
+
+void PhysicsSimulation::ReadCollider(ColliderEntry& entry, SyncKind kind) {
+    const Collider& collider = *entry.Component;
+    const bool moved = entry.Moved || entry.HomeDirty;
+    entry.Moved = false;
+    const bool full = kind == SyncKind::Step || entry.HomeDirty;
+    if (moved) entry.At = WorldPlacement(collider.GetTransform());
+    if (moved || full) {
+        const ColliderGeometry geometry = collider.Geometry(entry.At.Scale);
+        if (!(geometry == entry.Geometry)) {
+            entry.Geometry = geometry;
+            entry.ShapeDirty = true;
+        }
+    }
+    if (full) {
+        entry.Friction = collider.Friction;
+        entry.Bounciness = collider.Bounciness;
+        if (collider.IsTrigger() != entry.Trigger) {
+            entry.Trigger = collider.IsTrigger();
+            entry.HomeDirty = true;
+        }
+        if (const int layer = collider.GetObject().Layer(); layer != entry.Layer) {
+            entry.Layer = layer;
+            entry.FilterDirty = true;
+        }
+    }
+    if (entry.ShapeDirty) RebuildShape(entry);
+    if (entry.HomeDirty) {
+        PlaceCollider(entry);
+    } else if (moved) {
+        PlaceShape(entry);
+    }
+    if (entry.FilterDirty) {
+        if (entry.Standalone) Readd(*entry.Standalone);
+        if (entry.InCompound && entry.Body) entry.Body->FilterDirty = true;
+        entry.FilterDirty = false;
+        m_StructureDirty = true;
+    }
+}
+
+void PhysicsSimulation::RebuildShape(ColliderEntry& entry) {
+    if (entry.Built.Shape) {
+        entry.Built.Shape->setUserPointer(nullptr);
+        m_RetiredShapes.push_back(std::move(entry.Built));
+    }
+    entry.Built = BuildShape(entry.Geometry);
+    entry.Built.Shape->setUserPointer(&entry);
+    entry.ShapeDirty = false;
+    if (entry.Standalone) {
+        entry.Standalone->setCollisionShape(entry.Built.Shape.get());
+        Readd(*entry.Standalone);
+    }
+    if (entry.InCompound && entry.Body) {
+        entry.Body->ShapeDirty = true;
+        m_StructureDirty = true;
+    }
+}
+
+void PhysicsSimulation::PlaceShape(ColliderEntry& entry) {
+    if (entry.InCompound && entry.Body) {
+        MoveChild(entry);
+        return;
+    }
+    if (!entry.Standalone) return;
+    const btTransform pose = ToBullet(entry.At.ToWorld(entry.Geometry.Center), entry.At.Rotation);
+    entry.Standalone->setWorldTransform(pose);
+    entry.Standalone->setInterpolationWorldTransform(pose);
+    m_World->updateSingleAabb(entry.Standalone.get());
+    if (!entry.Trigger) WakeTouching(*entry.Standalone);
+}
+
+}  // namespace Engine
