@@ -2,6 +2,8 @@
 
 #include "engine/camera/PresentationComponents.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/nav/NavComponents.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/ui/UiComponents.h"
 
 namespace Engine {
@@ -9,6 +11,8 @@ namespace Engine {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<SceneLoader>("SceneLoader");
     RegisterPresentationComponents(registry);
+    RegisterPhysicsComponents(registry);
+    RegisterNavigationComponents(registry);
     RegisterUiComponents(registry);
 }
 

@@ -8,7 +8,6 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiComponents.h"
 #include "engine/ui/UiScriptActions.h"
 #include "tests/ui/UiFixture.h"
 
@@ -21,7 +20,6 @@ const ComponentRegistry& Registry() {
     static const ComponentRegistry registry = [] {
         ComponentRegistry r;
         RegisterEngineComponents(r);
-        RegisterUiComponents(r);
         return r;
     }();
     return registry;
