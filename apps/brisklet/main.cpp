@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -14,6 +17,12 @@
 #include "engine/core/RunLoop.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/FrontEndDriver.h"
+#include "engine/render/FrontEndLibrary.h"
+#include "engine/render/Materials.h"
+#include "engine/render/Resolution.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiScriptActions.h"
 
 namespace {
 
@@ -21,7 +30,8 @@ constexpr int UsageError = 2;
 constexpr double DefaultHeadlessSeconds = 60;
 
 std::filesystem::path DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "brisklet";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "brisklet";
     if (const char* home = std::getenv("HOME"); home && *home)
         return std::filesystem::path(home) / ".local" / "share" / "brisklet";
     return "brisklet-data";
@@ -38,6 +48,8 @@ struct Options {
     std::optional<std::filesystem::path> Script;
     std::optional<std::filesystem::path> Trace;
     std::optional<std::filesystem::path> LogFile;
+    std::string Resolution = Engine::FormatResolution(Engine::DefaultResolution);
+    std::optional<std::filesystem::path> Screenshot;
 };
 
 int Fail(const std::string& message) {
@@ -51,17 +63,30 @@ int main(int argc, char** argv) {
     Options options;
     CLI::App cli{"Brisklet: shoot the zombies before they reach the hostages."};
     cli.add_flag("--headless", options.Headless, "Run without a window (tests, CI, the bot)");
-    cli.add_option("--data-dir", options.DataDir, "Folder for save.db and logs (default: XDG data folder/brisklet)");
-    cli.add_option("--content", options.ContentDir, "Content folder")->check(CLI::ExistingDirectory);
+    cli.add_option("--data-dir", options.DataDir,
+                   "Folder for save.db and logs (default: XDG data folder/brisklet)");
+    cli.add_option("--content", options.ContentDir, "Content folder")
+        ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", options.Seed, "Seed of the random source");
-    auto* frames = cli.add_option("--frames", options.Frames, "Stop after N frames")->check(CLI::PositiveNumber);
+    auto* frames = cli.add_option("--frames", options.Frames, "Stop after N frames")
+                       ->check(CLI::PositiveNumber);
     cli.add_option("--seconds", options.Seconds, "Stop after S seconds of game time")
         ->check(CLI::PositiveNumber)
         ->excludes(frames);
-    cli.add_flag("--realtime", options.Realtime, "Pace at the target frame rate (headless runs flat out otherwise)");
+    cli.add_flag("--realtime", options.Realtime,
+                 "Pace at the target frame rate (headless runs flat out otherwise)");
     cli.add_option("--script", options.Script, "JSON Lines input script")->check(CLI::ExistingFile);
     cli.add_option("--trace", options.Trace, "Write a JSON Lines trace of the run");
     cli.add_option("--log", options.LogFile, "Send the debug log to a file");
+    cli.add_option("--resolution", options.Resolution, "Screen size: " + Engine::PresetList())
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return Engine::ParseResolution(text) ? ""
+                                                     : "expected one of " + Engine::PresetList();
+            },
+            "WIDTHxHEIGHT"));
+    cli.add_option("--screenshot", options.Screenshot,
+                   "Write a PNG of the window after the last frame");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -73,28 +98,56 @@ int main(int argc, char** argv) {
     try {
         if (options.LogFile) Engine::Log::SendToFile(*options.LogFile);
         std::filesystem::create_directories(options.DataDir);
+        const Engine::Size2 resolution = *Engine::ParseResolution(options.Resolution);
+
+        // Both outlive the App: its modules call into the window until they are gone.
+        std::optional<Engine::FrontEndLibrary> library;
+        std::unique_ptr<Engine::FrontEnd> window;
         if (!options.Headless) {
-            std::cerr << "brisklet: this build has no window front end; running headless\n";
-            options.Headless = true;
+            try {
+                library.emplace(Engine::FrontEndLibrary::BesideProgram());
+                window = library->Open({resolution});
+            } catch (const std::exception& e) {
+                std::cerr << "brisklet: no window (" << e.what() << "); running headless\n";
+            }
         }
 
         Engine::App app({options.Seed, options.DataDir});
         Engine::ComponentRegistry registry;
         Engine::RegisterEngineComponents(registry);
         Engine::InstallContent(app, options.ContentDir, registry);
+        Engine::Materials::Of(app);
         auto& script = app.Install(std::make_unique<Engine::InputScript>());
-        Engine::Input::Of(app);
+        Engine::Input::Of(app).SetScreenSize(Engine::Vec2(resolution));
+        Engine::Ui::Of(app);
+        Engine::RegisterUiScriptActions(script);
         if (options.Script) script.Load(*options.Script);
         if (options.Trace) app.GetTrace().Open(*options.Trace);
 
         Engine::RunLimits limits{options.Frames, options.Seconds, options.Realtime};
-        if (!limits.Frames && !limits.Seconds) limits.Seconds = DefaultHeadlessSeconds;
+        std::function<bool()> beforeFrame;
+        Engine::FrontEndDriver* driver = nullptr;
+        if (window) {
+            // A window runs at the target frame rate until it is closed.
+            driver = &app.Install(std::make_unique<Engine::FrontEndDriver>(app, *window));
+            limits.Realtime = true;
+            beforeFrame = [driver] { return driver->PumpEvents(); };
+        } else if (!limits.Frames && !limits.Seconds) {
+            limits.Seconds = DefaultHeadlessSeconds;
+        }
         app.LoadSceneNow("Intro");
-        Engine::RunLoop(app, limits);
+        Engine::RunLoop(app, limits, beforeFrame);
+        if (options.Screenshot) {
+            if (driver) {
+                driver->SaveScreenshot(*options.Screenshot);
+            } else {
+                std::cerr << "brisklet: no window, so no screenshot\n";
+            }
+        }
 
         const Engine::Time& time = app.GetTime();
-        std::cout << "brisklet: " << time.FrameCount() << " frames, " << time.GameTime() << " s of game time, scene "
-                  << app.SceneName() << '\n';
+        std::cout << "brisklet: " << time.FrameCount() << " frames, " << time.GameTime()
+                  << " s of game time, scene " << app.SceneName() << '\n';
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

@@ -4,6 +4,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 
 namespace Engine {
@@ -14,6 +15,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterPhysicsComponents(registry);
     RegisterNavigationComponents(registry);
     RegisterUiComponents(registry);
+    RegisterRenderComponents(registry);
 }
 
 }  // namespace Engine

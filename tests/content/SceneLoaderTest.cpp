@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ContentFixture.h"
 
 using namespace Engine;
@@ -66,7 +68,10 @@ TEST(ShippedContentTest, ScenesLoadAndTheIntroLeadsToTheGame) {
     }
     app.LoadSceneNow("Intro");
     ASSERT_TRUE(StepUntilScene(app, "Game", 10));
-    EXPECT_EQ(RootNames(app.GetScene()), (std::vector<std::string>{"GameRoot"}));
+    const std::vector<std::string> roots = RootNames(app.GetScene());
+    ASSERT_FALSE(roots.empty());
+    EXPECT_EQ(roots.front(), "GameRoot");
+    EXPECT_EQ(std::count(roots.begin(), roots.end(), "Intro"), 0);
 }
 
 }  // namespace

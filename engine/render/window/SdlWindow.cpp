@@ -1,0 +1,217 @@
+#include "engine/render/window/SdlWindow.h"
+
+#include <stb_image_write.h>
+
+#include <array>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace Engine::Window {
+namespace {
+
+std::runtime_error SdlError(const std::string& what) {
+    return std::runtime_error(what + ": " + SDL_GetError());
+}
+
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Without a desktop SDL falls back to drawing offscreen, which is no window to
+// show; probing for one also makes the display libraries complain on stderr.
+void RequireDisplay() {
+    if (Set("SDL_VIDEODRIVER")) return;
+    if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY"))
+        throw std::runtime_error("no display: DISPLAY and WAYLAND_DISPLAY are unset");
+}
+
+// A framebuffer of its own for drawing offscreen, freed on leaving scope.
+class Offscreen {
+public:
+    explicit Offscreen(glm::ivec2 size) {
+        glGenFramebuffers(1, &m_Framebuffer);
+        glGenRenderbuffers(2, m_Buffers.data());
+        glBindRenderbuffer(GL_RENDERBUFFER, m_Buffers[0]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_Buffers[1]);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                                  m_Buffers[0]);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                                  m_Buffers[1]);
+        m_Complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    }
+    ~Offscreen() {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteRenderbuffers(2, m_Buffers.data());
+        glDeleteFramebuffers(1, &m_Framebuffer);
+    }
+    Offscreen(const Offscreen&) = delete;
+    Offscreen& operator=(const Offscreen&) = delete;
+
+    bool Complete() const { return m_Complete; }
+    GLuint Framebuffer() const { return m_Framebuffer; }
+
+private:
+    GLuint m_Framebuffer = 0;
+    std::array<GLuint, 2> m_Buffers{};
+    bool m_Complete = false;
+};
+
+}  // namespace
+
+SdlWindow::SdlWindow(const FrontEndOptions& options) {
+    RequireDisplay();
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw SdlError("no display");
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!Set("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        SDL_Quit();
+        throw std::runtime_error("no display: SDL found only its " + driver + " driver");
+    }
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        usable = {0, 0, options.Resolution.x, options.Resolution.y};
+    const Size2 size = FitToDesktop(options.Resolution, {usable.w, usable.h});
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    m_Window = SDL_CreateWindow(
+        options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (m_Window) m_Context = SDL_GL_CreateContext(m_Window);
+    if (!m_Context) {
+        const std::runtime_error error = SdlError("no OpenGL 3.3 window");
+        Close();
+        throw error;
+    }
+    // The run loop paces the frames.
+    SDL_GL_SetSwapInterval(0);
+    const auto warn = [this](const std::string& message) { Warn(message); };
+    try {
+        m_Scene = std::make_unique<SceneRenderer>();
+        m_Ui = std::make_unique<UiRenderer>(warn);
+        m_Audio = std::make_unique<AudioMixer>(warn);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+SdlWindow::~SdlWindow() {
+    Close();
+}
+
+void SdlWindow::Close() {
+    m_Audio.reset();
+    m_Ui.reset();
+    m_Scene.reset();
+    if (m_Context) SDL_GL_DeleteContext(m_Context);
+    if (m_Window) SDL_DestroyWindow(m_Window);
+    SDL_Quit();
+}
+
+void SdlWindow::Warn(const std::string& message) {
+    if (m_Host) m_Host->Warning(message);
+}
+
+Vec2 SdlWindow::ScreenSize() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(m_Window, &width, &height);
+    return {width, height};
+}
+
+float SdlWindow::Dpi() const {
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(m_Window), &dpi, nullptr, nullptr) != 0)
+        return 0;
+    int width = 0;
+    SDL_GetWindowSize(m_Window, &width, nullptr);
+    // High-DPI drawables have more pixels per window unit.
+    return width > 0 ? dpi * ScreenSize().x / static_cast<float>(width) : dpi;
+}
+
+Vec2 SdlWindow::ToPixels(int x, int y) const {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_Window, &width, &height);
+    const Vec2 scale = ScreenSize() / glm::max(Vec2(width, height), Vec2(1));
+    return Vec2(static_cast<float>(x), static_cast<float>(height - y)) * scale;
+}
+
+bool SdlWindow::PumpEvents() {
+    bool open = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT && m_Host)
+                    m_Host->PointerDown(ToPixels(event.button.x, event.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (m_Host) m_Host->PointerMove(ToPixels(event.motion.x, event.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && m_Host) m_Host->PointerUp();
+                break;
+            case SDL_KEYDOWN:
+                if (!event.key.repeat && m_Host)
+                    m_Host->KeyDown(SDL_GetKeyName(event.key.keysym.sym));
+                break;
+            case SDL_KEYUP:
+                if (m_Host) m_Host->KeyUp(SDL_GetKeyName(event.key.keysym.sym));
+                break;
+            default:
+                break;
+        }
+    }
+    return open;
+}
+
+void SdlWindow::Draw(const Frame& frame, GLuint target) {
+    m_Scene->Draw(frame, target);
+    m_Ui->Draw(frame);
+}
+
+void SdlWindow::Present(const Frame& frame) {
+    Draw(frame, 0);
+    SDL_GL_SwapWindow(m_Window);
+}
+
+void SdlWindow::SavePng(const Frame& frame, const std::filesystem::path& file) {
+    const glm::ivec2 size(frame.ScreenSize);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    if (size.x <= 0 || size.y <= 0 || size.x > largest || size.y > largest)
+        throw std::runtime_error(file.string() + ": cannot draw a screenshot of " +
+                                 std::to_string(size.x) + "x" + std::to_string(size.y) + " pixels");
+    const Offscreen target(size);
+    if (!target.Complete())
+        throw std::runtime_error(file.string() + ": no offscreen framebuffer for the screenshot");
+    Draw(frame, target.Framebuffer());
+
+    const auto width = static_cast<std::size_t>(size.x);
+    const auto height = static_cast<std::size_t>(size.y);
+    std::vector<unsigned char> pixels(width * height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // GL reads rows from the bottom; PNG rows run from the top.
+    stbi_flip_vertically_on_write(1);
+    if (!stbi_write_png(file.c_str(), size.x, size.y, 3, pixels.data(), size.x * 3))
+        throw std::runtime_error(file.string() + ": cannot be written");
+}
+
+void SdlWindow::PlaySound(const std::filesystem::path& file, float volume) {
+    m_Audio->Play(file.string(), volume);
+}
+
+}  // namespace Engine::Window

@@ -1,0 +1,129 @@
+#pragma once
+// The GLSL of the window's passes.
+
+namespace Engine::Window::Shaders {
+
+inline constexpr const char* LitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* LitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vShadow;
+uniform vec4 uTint;
+uniform vec3 uAmbient;
+uniform vec3 uSunColour;
+uniform vec3 uSunDirection;
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
+uniform vec3 uEye;
+uniform int uFog;
+uniform vec3 uFogColour;
+uniform float uFogStart;
+uniform float uFogEnd;
+out vec4 oColour;
+
+// 1 in full light, 0 in full shadow; nine taps of the map soften the edge.
+float Sunlit() {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w * 0.5 + 0.5;
+    if (any(lessThan(p, vec3(0.0))) || any(greaterThan(p, vec3(1.0)))) return 1.0;
+    vec2 texel = 1.0 / vec2(textureSize(uShadowMap, 0));
+    float lit = 0.0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * texel, p.z - 0.0015));
+    return lit / 9.0;
+}
+
+void main() {
+    vec3 normal = normalize(vNormal);
+    float facing = max(dot(normal, -uSunDirection), 0.0);
+    vec3 colour = uTint.rgb * (uAmbient + uSunColour * facing * (facing > 0.0 ? Sunlit() : 1.0));
+    if (uFog != 0) {
+        float clear = clamp((uFogEnd - length(vWorld - uEye)) / max(uFogEnd - uFogStart, 0.001), 0.0, 1.0);
+        colour = mix(uFogColour, colour, clear);
+    }
+    oColour = vec4(colour, uTint.a);
+}
+)";
+
+inline constexpr const char* DepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uShadowMatrix;
+void main() {
+    gl_Position = uShadowMatrix * uModel * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* DepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// Particles and debug lines: world positions with a colour each.
+inline constexpr const char* ColouredVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColour;
+layout(location = 2) in vec2 aCorner;
+uniform mat4 uViewProjection;
+out vec4 vColour;
+out vec2 vCorner;
+void main() {
+    vColour = aColour;
+    vCorner = aCorner;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// A particle is a round spot fading at its rim; lines have no corner and stay solid.
+inline constexpr const char* ColouredFragment = R"(#version 330 core
+in vec4 vColour;
+in vec2 vCorner;
+out vec4 oColour;
+void main() {
+    float rim = 1.0 - smoothstep(0.5, 1.0, length(vCorner));
+    oColour = vec4(vColour.rgb, vColour.a * rim);
+}
+)";
+
+inline constexpr const char* UiVertexShader = R"(#version 330 core
+layout(location = 0) in vec4 aClip;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = aClip;
+}
+)";
+
+inline constexpr const char* UiFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uTexture;
+out vec4 oColour;
+void main() {
+    oColour = vColour * texture(uTexture, vUv);
+}
+)";
+
+}  // namespace Engine::Window::Shaders
