@@ -2,6 +2,7 @@
 
 #include "engine/camera/PresentationComponents.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/mesh/MeshComponents.h"
 #include "engine/nav/NavComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
@@ -14,6 +15,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     RegisterPresentationComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterNavigationComponents(registry);
+    RegisterMeshComponents(registry);
     RegisterUiComponents(registry);
     RegisterRenderComponents(registry);
 }

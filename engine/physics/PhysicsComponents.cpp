@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Vehicle.h"
 
 namespace Engine {
 
@@ -64,6 +65,24 @@ void ConeTwistJoint::Describe(ComponentType<ConeTwistJoint>& type) {
         .Field("SwingLimit2", &ConeTwistJoint::SwingLimit2);
 }
 
+// The inputs come from code (the driver, or a script), not from authored values.
+void Vehicle::Describe(ComponentType<Vehicle>& type) {
+    type.Field("Wheels", &Vehicle::Wheels)
+        .Field("MaxEngineForce", &Vehicle::MaxEngineForce)
+        .Field("MaxBrakeForce", &Vehicle::MaxBrakeForce)
+        .Field("MaxSteerAngle", &Vehicle::MaxSteerAngle)
+        .Field("SuspensionStiffness", &Vehicle::SuspensionStiffness)
+        .Field("SuspensionDamping", &Vehicle::SuspensionDamping)
+        .Field("Grip", &Vehicle::Grip);
+}
+
+void VehicleWheel::Describe(ComponentType<VehicleWheel>& type) {
+    type.Field("Radius", &VehicleWheel::Radius)
+        .Field("SuspensionRestLength", &VehicleWheel::SuspensionRestLength)
+        .Field("Steering", &VehicleWheel::Steering)
+        .Field("Driven", &VehicleWheel::Driven);
+}
+
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<BoxCollider>("BoxCollider");
     registry.Register<SphereCollider>("SphereCollider");
@@ -72,6 +91,8 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<Rigidbody>("Rigidbody");
     registry.Register<FixedJoint>("FixedJoint");
     registry.Register<ConeTwistJoint>("ConeTwistJoint");
+    registry.Register<Vehicle>("Vehicle");
+    registry.Register<VehicleWheel>("VehicleWheel");
 }
 
 }  // namespace Engine

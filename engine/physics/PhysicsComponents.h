@@ -6,7 +6,7 @@ namespace Engine {
 class ComponentRegistry;
 
 // BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, Rigidbody,
-// FixedJoint and ConeTwistJoint, under their class names.
+// FixedJoint, ConeTwistJoint, Vehicle and VehicleWheel, under their class names.
 void RegisterPhysicsComponents(ComponentRegistry& registry);
 
 }  // namespace Engine

@@ -1,5 +1,5 @@
 #pragma once
-// What the simulation keeps for each enabled collider, rigid body and joint.
+// What the simulation keeps for each enabled collider, rigid body, joint and vehicle.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +18,8 @@ class Collider;
 class Joint;
 class PhysicsSimulation;
 class Rigidbody;
+class Vehicle;
+class VehicleWheel;
 struct BodyEntry;
 
 // Tells apart what a btCollisionObject's user pointer refers to.
@@ -62,6 +64,7 @@ struct ColliderEntry {
 
 struct BodyEntry {
     Rigidbody* Component = nullptr;
+    PhysicsSimulation* World = nullptr;
     std::size_t Index = 0;
     PoseWatchList::Slot Watch;
     bool Moved = false;
@@ -101,6 +104,17 @@ struct JointEntry {
     bool FramesCaptured = false;
     btTransform InA;
     btTransform InB;
+};
+
+struct VehicleEntry {
+    Vehicle* Component = nullptr;
+    BodyEntry* Body = nullptr;  // the Rigidbody on the vehicle's object
+    std::unique_ptr<btVehicleRaycaster> Raycaster;
+    // Built for the body's Revision and world scale, one Bullet wheel per element of Wheels.
+    std::unique_ptr<btRaycastVehicle> Raycast;
+    uint32_t Revision = 0;
+    Vec3 Scale{1};
+    std::vector<Handle<VehicleWheel>> Wheels;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/Vehicle.h"
 #include "engine/physics/bullet/Convert.h"
 
 namespace Engine {
@@ -46,10 +47,12 @@ PhysicsSimulation::PhysicsSimulation()
     // Static colliders are re-bounded when they move; the rest as Bullet steps them.
     m_World->setForceUpdateAllAabbs(false);
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
+    m_World->setInternalTickCallback(&PhysicsSimulation::DriveVehicles, this, true);
     InstallPairCallbacks();
 }
 
 PhysicsSimulation::~PhysicsSimulation() {
+    for (auto& vehicle : m_Vehicles) vehicle->Component->m_Entry = nullptr;
     for (auto& joint : m_Joints) {
         if (joint->Constraint) m_World->removeConstraint(joint->Constraint.get());
         joint->Component->m_Entry = nullptr;
@@ -138,6 +141,7 @@ void PhysicsSimulation::Forget(const Collider& collider) {
 void PhysicsSimulation::Add(Rigidbody& body) {
     auto entry = std::make_unique<BodyEntry>();
     entry->Component = &body;
+    entry->World = this;
     entry->Index = m_Bodies.size();
     entry->Watch.Owner = entry.get();
     body.m_Entry = entry.get();
@@ -151,6 +155,7 @@ void PhysicsSimulation::Remove(Rigidbody& body) {
     BodyEntry* entry = body.m_Entry;
     if (!entry) return;
     DropConstraintsOf(*entry);
+    DropVehiclesOf(*entry);
     if (entry->Body) {
         WakeTouching(*entry->Body);
         m_World->removeRigidBody(entry->Body.get());

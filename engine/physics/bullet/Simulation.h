@@ -1,7 +1,7 @@
 #pragma once
 // The Bullet side of the physics world: the entries for every enabled collider,
-// body and joint, kept in step with the components by Sync, plus stepping,
-// contact tracking and queries.
+// body, joint and vehicle, kept in step with the components by Sync, plus
+// stepping, contact tracking and queries.
 
 #include <array>
 #include <cstdint>
@@ -47,6 +47,9 @@ public:
     void Remove(Rigidbody& body);
     void Add(Joint& joint);
     void Remove(Joint& joint);
+    // A vehicle joins the simulation of the Rigidbody on its object, if that is enabled.
+    static void Join(Vehicle& vehicle);
+    static void Leave(Vehicle& vehicle);
 
     // Brings Bullet in line with the components. A step sync also reads authored
     // values and applies velocities and forces; a query sync only placements.
@@ -91,6 +94,10 @@ private:
     void Readd(btCollisionObject& object);
     void WakeTouching(const btCollisionObject& object);
     void DropConstraintsOf(const BodyEntry& body);
+    void DropVehiclesOf(const BodyEntry& body);
+    // Bullet calls this at the start of every step, so that the wheels' pushes meet
+    // gravity and the contacts in the same solve.
+    static void DriveVehicles(btDynamicsWorld* world, btScalar step);
     void ForgetPairsOf(HandleId id);
 
     // Sync parts.
@@ -132,6 +139,7 @@ private:
     std::vector<std::unique_ptr<ColliderEntry>> m_Colliders;
     std::vector<std::unique_ptr<BodyEntry>> m_Bodies;
     std::vector<std::unique_ptr<JointEntry>> m_Joints;
+    std::vector<std::unique_ptr<VehicleEntry>> m_Vehicles;  // in the order they joined
     PoseWatchList m_ColliderWatch;
     PoseWatchList m_BodyWatch;
     std::vector<std::pair<PoseWatchList::Slot*, PoseWatchList::Change>> m_Changed;
