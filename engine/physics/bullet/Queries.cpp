@@ -71,6 +71,15 @@ struct HitCollector {
     }
 };
 
+// The compound child (or mesh triangle) a result names, -1 for a plain shape.
+int ChildIndex(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : -1;
+}
+
+btVector3 WorldNormal(const btCollisionObject& object, const btVector3& normal, bool inWorldSpace) {
+    return inWorldSpace ? normal : object.getWorldTransform().getBasis() * normal;
+}
+
 struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(HitCollector& collector, Vec3 from, Vec3 to)
         : Collector(collector), From(from), To(to) {}
@@ -79,10 +88,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_collisionObject;
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const int child = ChildIndex(result.m_localShapeInfo);
+        const btVector3 normal = WorldNormal(*object, result.m_hitNormalLocal, normalInWorldSpace);
         const Vec3 point = From + (To - From) * result.m_hitFraction;
         if (Collector.Offer(ColliderAt(object, child), result.m_hitFraction, point,
                             FromBullet(normal)) &&
@@ -104,10 +111,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_hitCollisionObject;
-        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const int child = ChildIndex(result.m_localShapeInfo);
+        const btVector3 normal = WorldNormal(*object, result.m_hitNormalLocal, normalInWorldSpace);
         if (Collector.Offer(ColliderAt(object, child), result.m_hitFraction,
                             FromBullet(result.m_hitPointLocal), FromBullet(normal)) &&
             Collector.FirstOnly)
