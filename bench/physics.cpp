@@ -101,7 +101,4 @@ void StepWithSphereSweeps(benchmark::State& state) {
 
 // Time per iteration is the time per physics step with that many sweeps; no
 // sweeps is the step alone.
-BENCHMARK(StepWithSphereSweeps)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StepWithSphereSweeps)->Arg(0)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,9 @@
 namespace Engine {
 
 App::App(AppOptions options)
-    : m_Options(std::move(options)), m_Random(m_Options.Seed), m_Scene(std::make_unique<Scene>(*this)) {}
+    : m_Options(std::move(options)),
+      m_Random(m_Options.Seed),
+      m_Scene(std::make_unique<Scene>(*this)) {}
 
 App::~App() {
     // Objects go first: their destroy hooks may still use modules and services.
@@ -58,7 +60,8 @@ void App::RunPhysicsSteps() {
     // Steps run at the scaled times they stand for, which lag the frame's time.
     double stepTime = t.m_GameTime - m_PhysicsAccumulator;
     int steps = 0;
-    while (m_PhysicsAccumulator >= Time::FixedStep - StepTolerance && steps < MaxPhysicsStepsPerFrame) {
+    while (m_PhysicsAccumulator >= Time::FixedStep - StepTolerance &&
+           steps < MaxPhysicsStepsPerFrame) {
         m_PhysicsAccumulator -= Time::FixedStep;
         stepTime += Time::FixedStep;
         ++steps;
@@ -73,7 +76,8 @@ void App::RunPhysicsSteps() {
         m_Scene->FlushDestroyed();
     }
     // Time beyond the step budget is dropped rather than carried into later frames.
-    if (steps == MaxPhysicsStepsPerFrame) m_PhysicsAccumulator = std::min<double>(m_PhysicsAccumulator, Time::FixedStep);
+    if (steps == MaxPhysicsStepsPerFrame)
+        m_PhysicsAccumulator = std::min<double>(m_PhysicsAccumulator, Time::FixedStep);
 }
 
 void App::RunModules(void (Module::*pass)(App&)) {
@@ -81,7 +85,9 @@ void App::RunModules(void (Module::*pass)(App&)) {
     for (std::size_t i = 0; i < m_Modules.size(); ++i) (m_Modules[i].get()->*pass)(*this);
 }
 
-void App::LoadScene(std::string name) { m_PendingScene = std::move(name); }
+void App::LoadScene(std::string name) {
+    m_PendingScene = std::move(name);
+}
 
 void App::LoadSceneNow(const std::string& name) {
     m_Scene->DestroyNonPersistent();
@@ -94,6 +100,8 @@ void App::LoadSceneNow(const std::string& name) {
     m_Trace.Write("SceneLoaded", {{"scene", name}});
 }
 
-void App::SetPaused(bool paused) { m_Scene->DispatchAppPause(paused); }
+void App::SetPaused(bool paused) {
+    m_Scene->DispatchAppPause(paused);
+}
 
 }  // namespace Engine

@@ -3,7 +3,8 @@
 // them, plus the facilities (modules) that other engine folders install.
 //
 // One frame, App::Step(dt):
-//  1. the frame counter advances; time: unscaled delta (clamped to 1/3 s), scaled delta = unscaled x time scale;
+//  1. the frame counter advances; time: unscaled delta (clamped to 1/3 s), scaled delta = unscaled
+//  x time scale;
 //  2. input: modules read the platform's or a script's input;
 //  3. physics steps while the accumulator holds a fixed step (0.02 s of scaled
 //     time, at most MaxPhysicsStepsPerFrame): pending start hooks, every active
@@ -70,7 +71,9 @@ public:
     const std::filesystem::path& DataDir() const { return m_Options.DataDir; }
 
     int TargetFrameRate() const { return m_TargetFrameRate; }
-    void SetTargetFrameRate(int framesPerSecond) { m_TargetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60; }
+    void SetTargetFrameRate(int framesPerSecond) {
+        m_TargetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
+    }
 
     // Modules run their passes in installation order; one per type.
     template <class T>
@@ -92,7 +95,9 @@ public:
     // Replaces the scene at the end of the frame: every non-persistent object is
     // destroyed, then the builder creates the named scene.
     void LoadScene(std::string name);
-    void SetSceneBuilder(std::function<void(App&, const std::string&)> builder) { m_SceneBuilder = std::move(builder); }
+    void SetSceneBuilder(std::function<void(App&, const std::string&)> builder) {
+        m_SceneBuilder = std::move(builder);
+    }
     const std::string& SceneName() const { return m_SceneName; }
     // Loads a scene now, outside the loop (start-up).
     void LoadSceneNow(const std::string& name);

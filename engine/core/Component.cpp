@@ -6,9 +6,15 @@
 
 namespace Engine {
 
-Transform& Component::GetTransform() const { return m_Object->GetTransform(); }
-Scene& Component::GetScene() const { return m_Object->GetScene(); }
-App& Component::GetApp() const { return GetScene().GetApp(); }
+Transform& Component::GetTransform() const {
+    return m_Object->GetTransform();
+}
+Scene& Component::GetScene() const {
+    return m_Object->GetScene();
+}
+App& Component::GetApp() const {
+    return GetScene().GetApp();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return m_Created && m_Enabled && !m_DestroyHookRan && m_Object->ActiveInHierarchy();
@@ -56,8 +62,12 @@ SequenceHandle Component::StartSequence(Sequence sequence) {
     return GetApp().Sequences().Start(*this, std::move(sequence));
 }
 
-void Component::StopSequence(SequenceHandle handle) { GetApp().Sequences().Stop(handle); }
+void Component::StopSequence(SequenceHandle handle) {
+    GetApp().Sequences().Stop(handle);
+}
 
-void Component::StopAllSequences() { GetApp().Sequences().StopAll(*this); }
+void Component::StopAllSequences() {
+    GetApp().Sequences().StopAll(*this);
+}
 
 }  // namespace Engine

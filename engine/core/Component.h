@@ -83,7 +83,9 @@ private:
 struct ComponentHooks {
     static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
     static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
-    static void CollisionEnter(Component& c, const Collision& collision) { c.OnCollisionEnter(collision); }
+    static void CollisionEnter(Component& c, const Collision& collision) {
+        c.OnCollisionEnter(collision);
+    }
     static void AppPause(Component& c, bool paused) { c.OnAppPause(paused); }
 };
 

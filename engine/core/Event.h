@@ -55,7 +55,8 @@ public:
         m_Handlers->Entries.push_back({id, std::make_shared<Handler>(std::move(handler))});
         std::weak_ptr<List> list = m_Handlers;
         return Subscription(m_Handlers, [list, id] {
-            if (auto alive = list.lock()) std::erase_if(alive->Entries, [id](const Entry& e) { return e.Id == id; });
+            if (auto alive = list.lock())
+                std::erase_if(alive->Entries, [id](const Entry& e) { return e.Id == id; });
         });
     }
 

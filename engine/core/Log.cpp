@@ -26,16 +26,21 @@ std::shared_ptr<spdlog::logger> MakeLogger(spdlog::sink_ptr sink) {
 }
 
 State& GetState() {
-    static State state{MakeLogger(std::make_shared<spdlog::sinks::stderr_sink_st>()), Level::Info, {}};
+    static State state{
+        MakeLogger(std::make_shared<spdlog::sinks::stderr_sink_st>()), Level::Info, {}};
     return state;
 }
 
 spdlog::level::level_enum ToSpdlog(Level level) {
     switch (level) {
-        case Level::Debug: return spdlog::level::debug;
-        case Level::Info: return spdlog::level::info;
-        case Level::Warning: return spdlog::level::warn;
-        case Level::Error: return spdlog::level::err;
+        case Level::Debug:
+            return spdlog::level::debug;
+        case Level::Info:
+            return spdlog::level::info;
+        case Level::Warning:
+            return spdlog::level::warn;
+        case Level::Error:
+            return spdlog::level::err;
     }
     return spdlog::level::info;
 }
@@ -48,11 +53,14 @@ void Write(Level level, std::string_view message) {
     if (level >= state.level) state.logger->log(ToSpdlog(level), message);
 }
 
-void SetLevel(Level level) { GetState().level = level; }
+void SetLevel(Level level) {
+    GetState().level = level;
+}
 
 void SendToFile(const std::filesystem::path& path) {
     try {
-        GetState().logger = MakeLogger(std::make_shared<spdlog::sinks::basic_file_sink_st>(path.string(), true));
+        GetState().logger =
+            MakeLogger(std::make_shared<spdlog::sinks::basic_file_sink_st>(path.string(), true));
     } catch (const spdlog::spdlog_ex&) {
         throw std::runtime_error("cannot open log file " + path.string());
     }
@@ -62,13 +70,18 @@ void SendToStandardError() {
     GetState().logger = MakeLogger(std::make_shared<spdlog::sinks::stderr_sink_st>());
 }
 
-Capture::Capture() { GetState().captures.push_back(this); }
+Capture::Capture() {
+    GetState().captures.push_back(this);
+}
 
-Capture::~Capture() { std::erase(GetState().captures, this); }
+Capture::~Capture() {
+    std::erase(GetState().captures, this);
+}
 
 bool Capture::Contains(std::string_view text) const {
-    return std::any_of(m_Lines.begin(), m_Lines.end(),
-                       [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    return std::any_of(m_Lines.begin(), m_Lines.end(), [&](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
 }
 
 }  // namespace Engine::Log

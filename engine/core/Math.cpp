@@ -27,7 +27,8 @@ Vec3 QuatToEuler(Quat rotation) {
         // Gimbal lock: fold the roll into the yaw.
         y = std::atan2(-m[0][2], m[0][0]);
     }
-    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)), WrapDegrees(glm::degrees(z))};
+    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)),
+            WrapDegrees(glm::degrees(z))};
 }
 
 namespace {

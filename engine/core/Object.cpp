@@ -17,7 +17,8 @@ Object::~Object() {
 
 void Object::SetLayer(int layer) {
     if (layer < 0 || layer >= LayerCount)
-        throw std::invalid_argument("layer " + std::to_string(layer) + " of '" + Path() + "' is outside 0 to 31");
+        throw std::invalid_argument("layer " + std::to_string(layer) + " of '" + Path() +
+                                    "' is outside 0 to 31");
     m_Layer = layer;
 }
 
@@ -37,7 +38,8 @@ void Object::PropagateActivity() {
     for (const auto& handle : components)
         if (Component* c = handle.Get(); c && c->m_Object == this) c->Refresh();
     for (const auto& handle : children)
-        if (Object* child = handle.Get(); child && child->m_Parent == this) child->PropagateActivity();
+        if (Object* child = handle.Get(); child && child->m_Parent == this)
+            child->PropagateActivity();
 }
 
 std::vector<std::unique_ptr<Object>>& Object::SiblingList() const {
@@ -46,7 +48,8 @@ std::vector<std::unique_ptr<Object>>& Object::SiblingList() const {
 
 std::unique_ptr<Object> Object::DetachFromParent() {
     auto& siblings = SiblingList();
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [this](const auto& o) { return o.get() == this; });
     std::unique_ptr<Object> self = std::move(*it);
     siblings.erase(it);
     return self;
@@ -67,7 +70,8 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
         m_Transform.SetLocalPosition(Vec3(local[3]));
         m_Transform.SetRotation(worldRotation);
         // Scale is what remains of the local matrix once rotation is taken out.
-        const glm::mat3 scaled = glm::mat3_cast(glm::inverse(m_Transform.LocalRotation())) * glm::mat3(local);
+        const glm::mat3 scaled =
+            glm::mat3_cast(glm::inverse(m_Transform.LocalRotation())) * glm::mat3(local);
         m_Transform.SetLocalScale({scaled[0][0], scaled[1][1], scaled[2][2]});
     }
     PropagateActivity();
@@ -89,8 +93,8 @@ std::vector<Object*> Object::Children() const {
 std::size_t Object::SiblingIndex() const {
     const auto& siblings = SiblingList();
     return static_cast<std::size_t>(std::distance(
-        siblings.begin(),
-        std::find_if(siblings.begin(), siblings.end(), [this](const auto& o) { return o.get() == this; })));
+        siblings.begin(), std::find_if(siblings.begin(), siblings.end(),
+                                       [this](const auto& o) { return o.get() == this; })));
 }
 
 void Object::SetSiblingIndex(std::size_t index) {

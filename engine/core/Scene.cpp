@@ -47,9 +47,13 @@ void Scene::Destroy(Object& object, double delaySeconds) {
     });
 }
 
-void Scene::DestroyImmediate(Object& object) { DestroyNow(object); }
+void Scene::DestroyImmediate(Object& object) {
+    DestroyNow(object);
+}
 
-void Scene::DestroyImmediate(Component& component) { DestroyNow(component); }
+void Scene::DestroyImmediate(Component& component) {
+    DestroyNow(component);
+}
 
 void Scene::FlushDestroyed() {
     while (!m_PendingObjects.empty() || !m_PendingComponents.empty()) {
@@ -124,7 +128,8 @@ void Scene::DestroyNow(Component& component) {
     RetireComponent(component);
     if (!self) return;
     auto& list = component.m_Object->m_Components;
-    auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == &component; });
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const auto& c) { return c.get() == &component; });
     if (it == list.end()) return;
     std::unique_ptr<Component> owned = std::move(*it);
     list.erase(it);
@@ -138,7 +143,8 @@ void Scene::Register(Component& component) {
 }
 
 void Scene::Unregister(Component& component) {
-    if (component.m_SceneIndex < m_Components.size() && m_Components[component.m_SceneIndex] == &component) {
+    if (component.m_SceneIndex < m_Components.size() &&
+        m_Components[component.m_SceneIndex] == &component) {
         m_Components[component.m_SceneIndex] = nullptr;
         --m_LiveComponents;
     }
@@ -183,7 +189,9 @@ void Scene::DispatchAppPause(bool paused) {
     --m_DispatchDepth;
 }
 
-Scene::CreationBatch::CreationBatch(Scene& scene) : m_Scene(scene) { m_Scene.m_Batches.emplace_back(); }
+Scene::CreationBatch::CreationBatch(Scene& scene) : m_Scene(scene) {
+    m_Scene.m_Batches.emplace_back();
+}
 
 Scene::CreationBatch::~CreationBatch() {
     std::vector<Handle<Component>> batch = std::move(m_Scene.m_Batches.back());

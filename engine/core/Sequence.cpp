@@ -97,10 +97,14 @@ void SequenceRunner::ResumeWhere(bool (SequenceRunner::*isDue)(const Entry&) con
 bool SequenceRunner::FrameWaitIsDue(const Entry& entry) const {
     if (entry.ArmedFrame >= m_Time.FrameCount()) return false;
     switch (entry.Kind) {
-        case WaitKind::NextFrame: return true;
-        case WaitKind::ScaledSeconds: return m_Time.GameTime() >= entry.Due;
-        case WaitKind::RealSeconds: return m_Time.RealTime() >= entry.Due;
-        default: return false;
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::ScaledSeconds:
+            return m_Time.GameTime() >= entry.Due;
+        case WaitKind::RealSeconds:
+            return m_Time.RealTime() >= entry.Due;
+        default:
+            return false;
     }
 }
 
@@ -112,17 +116,25 @@ bool SequenceRunner::EndOfFrameWaitIsDue(const Entry& entry) const {
     return entry.Kind == WaitKind::EndOfFrame;
 }
 
-void SequenceRunner::ResumeFrameWaits() { ResumeWhere(&SequenceRunner::FrameWaitIsDue); }
-void SequenceRunner::ResumePhysicsStepWaits() { ResumeWhere(&SequenceRunner::PhysicsWaitIsDue); }
-void SequenceRunner::ResumeEndOfFrameWaits() { ResumeWhere(&SequenceRunner::EndOfFrameWaitIsDue); }
+void SequenceRunner::ResumeFrameWaits() {
+    ResumeWhere(&SequenceRunner::FrameWaitIsDue);
+}
+void SequenceRunner::ResumePhysicsStepWaits() {
+    ResumeWhere(&SequenceRunner::PhysicsWaitIsDue);
+}
+void SequenceRunner::ResumeEndOfFrameWaits() {
+    ResumeWhere(&SequenceRunner::EndOfFrameWaitIsDue);
+}
 
 SequenceRunner::Entry* SequenceRunner::Find(uint64_t id) {
-    auto it = std::find_if(m_Entries.begin(), m_Entries.end(), [id](const Entry& e) { return e.Id == id; });
+    auto it = std::find_if(m_Entries.begin(), m_Entries.end(),
+                           [id](const Entry& e) { return e.Id == id; });
     return it == m_Entries.end() ? nullptr : &*it;
 }
 
 void SequenceRunner::Erase(uint64_t id) {
-    auto it = std::find_if(m_Entries.begin(), m_Entries.end(), [id](const Entry& e) { return e.Id == id; });
+    auto it = std::find_if(m_Entries.begin(), m_Entries.end(),
+                           [id](const Entry& e) { return e.Id == id; });
     if (it == m_Entries.end()) return;
     const Sequence::CoroutineHandle coroutine = it->Coroutine;
     m_Entries.erase(it);

@@ -34,7 +34,9 @@ public:
         uint64_t Id = 0;
         std::exception_ptr Failure;
 
-        Sequence get_return_object() { return Sequence(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Sequence get_return_object() {
+            return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -76,11 +78,21 @@ struct SequenceWait {
     void await_resume() const noexcept {}
 };
 
-inline SequenceWait WaitForSeconds(double seconds) { return {WaitKind::ScaledSeconds, seconds}; }
-inline SequenceWait WaitForSecondsRealtime(double seconds) { return {WaitKind::RealSeconds, seconds}; }
-inline SequenceWait NextFrame() { return {WaitKind::NextFrame, 0}; }
-inline SequenceWait NextPhysicsStep() { return {WaitKind::NextPhysicsStep, 0}; }
-inline SequenceWait EndOfFrame() { return {WaitKind::EndOfFrame, 0}; }
+inline SequenceWait WaitForSeconds(double seconds) {
+    return {WaitKind::ScaledSeconds, seconds};
+}
+inline SequenceWait WaitForSecondsRealtime(double seconds) {
+    return {WaitKind::RealSeconds, seconds};
+}
+inline SequenceWait NextFrame() {
+    return {WaitKind::NextFrame, 0};
+}
+inline SequenceWait NextPhysicsStep() {
+    return {WaitKind::NextPhysicsStep, 0};
+}
+inline SequenceWait EndOfFrame() {
+    return {WaitKind::EndOfFrame, 0};
+}
 
 class Time;
 

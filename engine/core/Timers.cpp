@@ -6,7 +6,8 @@
 
 namespace Engine {
 
-TimerHandle TimerService::Schedule(double delaySeconds, std::function<void()> callback, Clock clock) {
+TimerHandle TimerService::Schedule(double delaySeconds, std::function<void()> callback,
+                                   Clock clock) {
     const uint64_t id = ++m_NextId;
     m_Timers.push_back({id, clock, Now(clock) + delaySeconds, std::move(callback)});
     return {id};
@@ -20,7 +21,8 @@ void TimerService::Cancel(TimerHandle handle) {
 }
 
 bool TimerService::IsPending(TimerHandle handle) const {
-    return std::any_of(m_Timers.begin(), m_Timers.end(), [&](const Timer& t) { return t.Id == handle.Id; });
+    return std::any_of(m_Timers.begin(), m_Timers.end(),
+                       [&](const Timer& t) { return t.Id == handle.Id; });
 }
 
 void TimerService::FireDue() {
@@ -33,7 +35,8 @@ void TimerService::FireDue() {
             ++it;
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const Timer& a, const Timer& b) { return a.Due < b.Due; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const Timer& a, const Timer& b) { return a.Due < b.Due; });
     m_Firing = &due;
     while (!due.empty()) {
         Timer timer = std::move(due.front());

@@ -22,7 +22,8 @@ class TimerService {
 public:
     explicit TimerService(const Time& time) : m_Time(time) {}
 
-    TimerHandle Schedule(double delaySeconds, std::function<void()> callback, Clock clock = Clock::Scaled);
+    TimerHandle Schedule(double delaySeconds, std::function<void()> callback,
+                         Clock clock = Clock::Scaled);
     // Cancelling a fired or unknown timer does nothing.
     void Cancel(TimerHandle handle);
     bool IsPending(TimerHandle handle) const;

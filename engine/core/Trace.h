@@ -29,7 +29,8 @@ public:
     bool IsOpen() const { return m_File.is_open(); }
 
     // `fields` is a JSON object whose members follow frame, time and event.
-    void Write(std::string_view event, const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+    void Write(std::string_view event,
+               const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
 
     // Writes the Summary line (event counts by name, frames, times) and closes.
     void Close();

@@ -7,11 +7,21 @@ Input& Input::Of(App& app) {
     return app.Install(std::make_unique<Input>());
 }
 
-void Input::PointerDown(Vec2 position) { m_Queued.push_back({Event::Kind::PointerDown, position, {}}); }
-void Input::PointerMove(Vec2 position) { m_Queued.push_back({Event::Kind::PointerMove, position, {}}); }
-void Input::PointerUp() { m_Queued.push_back({Event::Kind::PointerUp, {}, {}}); }
-void Input::KeyDown(std::string key) { m_Queued.push_back({Event::Kind::KeyDown, {}, std::move(key)}); }
-void Input::KeyUp(std::string key) { m_Queued.push_back({Event::Kind::KeyUp, {}, std::move(key)}); }
+void Input::PointerDown(Vec2 position) {
+    m_Queued.push_back({Event::Kind::PointerDown, position, {}});
+}
+void Input::PointerMove(Vec2 position) {
+    m_Queued.push_back({Event::Kind::PointerMove, position, {}});
+}
+void Input::PointerUp() {
+    m_Queued.push_back({Event::Kind::PointerUp, {}, {}});
+}
+void Input::KeyDown(std::string key) {
+    m_Queued.push_back({Event::Kind::KeyDown, {}, std::move(key)});
+}
+void Input::KeyUp(std::string key) {
+    m_Queued.push_back({Event::Kind::KeyUp, {}, std::move(key)});
+}
 
 void Input::KeyTap(std::string key) {
     m_TapsToRelease.push_back(key);
@@ -29,7 +39,9 @@ void Input::OnInput(App&) {
                 m_PointerHeld = true;
                 m_PointerPosition = event.Position;
                 break;
-            case Event::Kind::PointerMove: m_PointerPosition = event.Position; break;
+            case Event::Kind::PointerMove:
+                m_PointerPosition = event.Position;
+                break;
             case Event::Kind::PointerUp:
                 m_PointerReleased = m_PointerHeld;
                 m_PointerHeld = false;
@@ -37,7 +49,9 @@ void Input::OnInput(App&) {
             case Event::Kind::KeyDown:
                 if (m_KeysHeld.insert(event.Key).second) m_KeysPressed.insert(event.Key);
                 break;
-            case Event::Kind::KeyUp: m_KeysHeld.erase(event.Key); break;
+            case Event::Kind::KeyUp:
+                m_KeysHeld.erase(event.Key);
+                break;
         }
     }
     // A tap pressed in this frame is released in the next.

@@ -15,22 +15,30 @@ void RequirePosition(const nlohmann::json& line) {
             throw std::invalid_argument(std::string("needs a number \"") + member + "\"");
 }
 
-Vec2 Position(const ScriptAction& action) { return {action.Line["x"].get<float>(), action.Line["y"].get<float>()}; }
+Vec2 Position(const ScriptAction& action) {
+    return {action.Line["x"].get<float>(), action.Line["y"].get<float>()};
+}
 
 }  // namespace
 
 InputScript::InputScript() {
     const Validator none = [](const nlohmann::json&) {};
-    SetHandler("pointer-down", RequirePosition, [](App& app, const ScriptAction& a) { Input::Of(app).PointerDown(Position(a)); });
-    SetHandler("pointer-move", RequirePosition, [](App& app, const ScriptAction& a) { Input::Of(app).PointerMove(Position(a)); });
-    SetHandler("pointer-up", none, [](App& app, const ScriptAction&) { Input::Of(app).PointerUp(); });
+    SetHandler("pointer-down", RequirePosition,
+               [](App& app, const ScriptAction& a) { Input::Of(app).PointerDown(Position(a)); });
+    SetHandler("pointer-move", RequirePosition,
+               [](App& app, const ScriptAction& a) { Input::Of(app).PointerMove(Position(a)); });
+    SetHandler("pointer-up", none,
+               [](App& app, const ScriptAction&) { Input::Of(app).PointerUp(); });
     SetHandler(
         "key",
         [](const nlohmann::json& line) {
-            if (!line.contains("key") || !line["key"].is_string() || line["key"].get<std::string>().empty())
+            if (!line.contains("key") || !line["key"].is_string() ||
+                line["key"].get<std::string>().empty())
                 throw std::invalid_argument("needs a key name \"key\"");
         },
-        [](App& app, const ScriptAction& a) { Input::Of(app).KeyTap(a.Line["key"].get<std::string>()); });
+        [](App& app, const ScriptAction& a) {
+            Input::Of(app).KeyTap(a.Line["key"].get<std::string>());
+        });
 }
 
 void InputScript::SetHandler(std::string action, Validator validate, Handler apply) {
@@ -57,9 +65,11 @@ void InputScript::LoadText(std::string_view text, const std::string& sourceName)
         };
         nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
         if (parsed.is_discarded() || !parsed.is_object()) fail("not a JSON object");
-        if (!parsed.contains("frame") || !parsed["frame"].is_number_unsigned() || parsed["frame"].get<uint64_t>() == 0)
+        if (!parsed.contains("frame") || !parsed["frame"].is_number_unsigned() ||
+            parsed["frame"].get<uint64_t>() == 0)
             fail("needs \"frame\", a frame number from 1");
-        if (!parsed.contains("action") || !parsed["action"].is_string()) fail("needs an \"action\" name");
+        if (!parsed.contains("action") || !parsed["action"].is_string())
+            fail("needs an \"action\" name");
         const std::string action = parsed["action"].get<std::string>();
         auto kind = m_Kinds.find(action);
         if (kind == m_Kinds.end()) fail("unknown action \"" + action + "\"");
@@ -70,7 +80,8 @@ void InputScript::LoadText(std::string_view text, const std::string& sourceName)
         }
         actions.push_back({parsed["frame"].get<uint64_t>(), action, std::move(parsed), number});
     }
-    std::stable_sort(actions.begin(), actions.end(), [](const auto& a, const auto& b) { return a.Frame < b.Frame; });
+    std::stable_sort(actions.begin(), actions.end(),
+                     [](const auto& a, const auto& b) { return a.Frame < b.Frame; });
     m_Actions = std::move(actions);
     m_Next = 0;
 }

@@ -16,7 +16,9 @@ Ui& Ui::Of(App& app) {
     return app.Install(std::make_unique<Ui>(input));
 }
 
-Vec2 Ui::ScreenSize() const { return m_Input.ScreenSize(); }
+Vec2 Ui::ScreenSize() const {
+    return m_Input.ScreenSize();
+}
 
 std::vector<Canvas*> Ui::Canvases() const {
     std::vector<Canvas*> canvases;

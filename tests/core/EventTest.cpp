@@ -12,9 +12,11 @@ namespace {
 TEST(EventTest, RaisesToEverySubscriberUntilItsSubscriptionDies) {
     Event<int, const std::string&> event;
     std::vector<std::string> seen;
-    Subscription a = event.Subscribe([&](int n, const std::string& s) { seen.push_back("a" + std::to_string(n) + s); });
+    Subscription a = event.Subscribe(
+        [&](int n, const std::string& s) { seen.push_back("a" + std::to_string(n) + s); });
     {
-        Subscription b = event.Subscribe([&](int n, const std::string&) { seen.push_back("b" + std::to_string(n)); });
+        Subscription b = event.Subscribe(
+            [&](int n, const std::string&) { seen.push_back("b" + std::to_string(n)); });
         event.Raise(1, "x");
     }
     event.Raise(2, "y");

@@ -3,9 +3,9 @@
 #include "Probe.h"
 
 using namespace Engine;
-using EngineTest::Trail;
 using EngineTest::Probe;
 using EngineTest::StepFrames;
+using EngineTest::Trail;
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST_F(LifecycleTest, StartRunsBeforeTheFirstFrameHookEvenWhenCreatedLate) {
         }
     };
     scene.CreateObject("spawner").AddComponent<Spawner>().Out = &log;
-    app.Step(0.01f);  // no physics step in these frames
+    app.Step(0.01f);                                        // no physics step in these frames
     EXPECT_EQ(log, (Trail{"late:create", "late:enable"}));  // no frame hook in its creation frame
     app.Step(0.001f);
     EXPECT_EQ(log, (Trail{"late:create", "late:enable", "late:start", "late:frame", "late:late"}));
@@ -76,8 +76,9 @@ TEST_F(LifecycleTest, DeferredDestructionKeepsTheObjectUntilTheFrameEnds) {
     EXPECT_FALSE(handle);
     EXPECT_FALSE(childHandle);
     // The rest of the frame still ran for it, then the whole subtree was destroyed.
-    EXPECT_EQ(log, (Trail{"probe:start", "child:start", "pending", "probe:frame", "child:frame", "probe:late",
-                        "child:late", "probe:disable", "probe:destroy", "child:disable", "child:destroy"}));
+    EXPECT_EQ(log, (Trail{"probe:start", "child:start", "pending", "probe:frame", "child:frame",
+                          "probe:late", "child:late", "probe:disable", "probe:destroy",
+                          "child:disable", "child:destroy"}));
 }
 
 TEST_F(LifecycleTest, DestructionDuringAPhysicsStepIsFlushedBeforeTheNextStep) {

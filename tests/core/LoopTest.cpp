@@ -36,8 +36,8 @@ TEST_P(PhysicsStepsPerScale, FollowScaledTime) {
 
 // 60 frames of 1/60 s: 1 s of real time.
 INSTANTIATE_TEST_SUITE_P(Loop, PhysicsStepsPerScale,
-                         ::testing::Values(StepCase{1.0f, 60, 50}, StepCase{0.5f, 60, 25}, StepCase{2.0f, 60, 100},
-                                           StepCase{0.0f, 60, 0}));
+                         ::testing::Values(StepCase{1.0f, 60, 50}, StepCase{0.5f, 60, 25},
+                                           StepCase{2.0f, 60, 100}, StepCase{0.0f, 60, 0}));
 
 TEST(LoopTest, TimeValuesSeparateScaledUnscaledAndReal) {
     App app;
@@ -91,7 +91,8 @@ TEST(LoopTest, ModulesRunTheirPassesInLoopOrder) {
     auto& recorder = app.Install(std::make_unique<Recorder>());
     EXPECT_EQ(app.FindModule<Recorder>(), &recorder);
     app.Step(0.02f);
-    EXPECT_EQ(recorder.Passes, (std::vector<std::string>{"input", "physics", "animate", "late", "render"}));
+    EXPECT_EQ(recorder.Passes,
+              (std::vector<std::string>{"input", "physics", "animate", "late", "render"}));
 }
 
 }  // namespace

@@ -13,14 +13,16 @@ void ExpectNear(Vec3 actual, Vec3 expected, float tolerance = 1e-4f) {
 }
 
 TEST(MathTest, RotationSignsFollowTheLeftHandedWorld) {
-    ExpectNear(EulerToQuat({10, 0, 0}) * Axis::Forward, {0, -std::sin(glm::radians(10.0f)), std::cos(glm::radians(10.0f))});
+    ExpectNear(EulerToQuat({10, 0, 0}) * Axis::Forward,
+               {0, -std::sin(glm::radians(10.0f)), std::cos(glm::radians(10.0f))});
     ExpectNear(EulerToQuat({0, 90, 0}) * Axis::Forward, Axis::Right);
     ExpectNear(EulerToQuat({0, 0, 90}) * Axis::Right, Axis::Up);
 }
 
 TEST(MathTest, EulerAnglesApplyZThenXThenY) {
     const Vec3 angles{30, 40, 50};
-    const Quat expected = EulerToQuat({0, 40, 0}) * EulerToQuat({30, 0, 0}) * EulerToQuat({0, 0, 50});
+    const Quat expected =
+        EulerToQuat({0, 40, 0}) * EulerToQuat({30, 0, 0}) * EulerToQuat({0, 0, 50});
     const Vec3 probe{0.3f, -0.5f, 0.8f};
     ExpectNear(EulerToQuat(angles) * probe, expected * probe);
 }
@@ -37,8 +39,10 @@ TEST_P(EulerRoundTrip, ReadsBackInZeroTo360) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Math, EulerRoundTrip,
-                         ::testing::Values(RoundTrip{{0, 0, 0}, {0, 0, 0}}, RoundTrip{{22, 0, 0}, {22, 0, 0}},
-                                           RoundTrip{{-10, 0, 0}, {350, 0, 0}}, RoundTrip{{30, 40, 50}, {30, 40, 50}},
+                         ::testing::Values(RoundTrip{{0, 0, 0}, {0, 0, 0}},
+                                           RoundTrip{{22, 0, 0}, {22, 0, 0}},
+                                           RoundTrip{{-10, 0, 0}, {350, 0, 0}},
+                                           RoundTrip{{30, 40, 50}, {30, 40, 50}},
                                            RoundTrip{{-45, -170, 9.47f}, {315, 190, 9.47f}},
                                            RoundTrip{{0, 0, -9.28f}, {0, 0, 350.72f}},
                                            RoundTrip{{89, 720, 0}, {89, 0, 0}}));

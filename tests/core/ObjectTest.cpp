@@ -3,8 +3,8 @@
 #include "Probe.h"
 
 using namespace Engine;
-using EngineTest::Trail;
 using EngineTest::Probe;
+using EngineTest::Trail;
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST_F(ObjectTest, LookupInParentsStartsAtSelfAndSkipsInactive) {
     auto& onRoot = root.AddComponent<Marker>();
     auto& onMiddle = middle.AddComponent<SpecialMarker>();
 
-    EXPECT_EQ(leaf.GetComponentInParent<Marker>(), &onMiddle);  // nearest, derived types count
+    EXPECT_EQ(leaf.GetComponentInParent<Marker>(), &onMiddle);    // nearest, derived types count
     EXPECT_EQ(middle.GetComponentInParent<Marker>(), &onMiddle);  // self included
     EXPECT_EQ(leaf.GetComponentInParent<SpecialMarker>(), &onMiddle);
 

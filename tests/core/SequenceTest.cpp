@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 
 using namespace Engine;
-using EngineTest::Trail;
 using EngineTest::StepFrames;
+using EngineTest::Trail;
 
 namespace {
 

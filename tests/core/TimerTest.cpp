@@ -29,8 +29,10 @@ TEST(TimerTest, RealTimeTimersIgnoreTheTimeScale) {
     app.GetTime().SetTimeScale(0.0f);
     bool scaled = false;
     bool real = false;
-    app.Timers().Schedule(0.1, [&] { scaled = true; }, Clock::Scaled);
-    app.Timers().Schedule(0.1, [&] { real = true; }, Clock::Real);
+    app.Timers().Schedule(
+        0.1, [&] { scaled = true; }, Clock::Scaled);
+    app.Timers().Schedule(
+        0.1, [&] { real = true; }, Clock::Real);
     StepFrames(app, 10);
     EXPECT_FALSE(scaled);
     EXPECT_TRUE(real);

@@ -76,9 +76,10 @@ TEST_F(InputScriptTest, RegisteredActionsRunAtTheirFrame) {
             frames.push_back(a.GetTime().FrameCount());
             EXPECT_EQ(action.Line["command"], "progress");
         });
-    script.LoadText("{\"frame\":3,\"action\":\"debug\",\"command\":\"progress\"}\n# comment\n\n"
-                    "{\"frame\":1,\"action\":\"debug\",\"command\":\"progress\"}",
-                    "debug.jsonl");
+    script.LoadText(
+        "{\"frame\":3,\"action\":\"debug\",\"command\":\"progress\"}\n# comment\n\n"
+        "{\"frame\":1,\"action\":\"debug\",\"command\":\"progress\"}",
+        "debug.jsonl");
     for (int i = 0; i < 4; ++i) app.Step(1.0f / 60);
     EXPECT_EQ(frames, (std::vector<uint64_t>{1, 3}));
     EXPECT_TRUE(script.Finished());
@@ -94,7 +95,8 @@ class BadScriptLines : public ::testing::TestWithParam<BadLine> {};
 TEST_P(BadScriptLines, AreRefusedWithTheLineNumber) {
     InputScript script;
     try {
-        script.LoadText(std::string("{\"frame\":1,\"action\":\"pointer-up\"}\n") + GetParam().Text, "bad.jsonl");
+        script.LoadText(std::string("{\"frame\":1,\"action\":\"pointer-up\"}\n") + GetParam().Text,
+                        "bad.jsonl");
         FAIL() << "accepted " << GetParam().Text;
     } catch (const ScriptError& e) {
         const std::string message = e.what();
@@ -111,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{R"({"frame":-3,"action":"pointer-up"})", "needs \"frame\""},
                       BadLine{R"({"frame":1})", "needs an \"action\""},
                       BadLine{R"({"frame":1,"action":"jump"})", "unknown action \"jump\""},
-                      BadLine{R"({"frame":1,"action":"pointer-down","x":1})", "needs a number \"y\""},
+                      BadLine{R"({"frame":1,"action":"pointer-down","x":1})",
+                              "needs a number \"y\""},
                       BadLine{R"({"frame":1,"action":"key"})", "needs a key name"}));
 
 TEST(InputScreen, AMissingDensityFallsBack) {

@@ -11,7 +11,9 @@ namespace Engine {
 void PhysicsSimulation::Sync(SyncKind kind) {
     // Many queries in a row with nothing moved in between (a volley of bullets)
     // need no poll at all.
-    if (kind == SyncKind::Query && !m_StructureDirty && Transform::ChangeCount() == m_SeenTransformChanges) return;
+    if (kind == SyncKind::Query && !m_StructureDirty &&
+        Transform::ChangeCount() == m_SeenTransformChanges)
+        return;
     // Placements first; a query sync reads only what moved unless something else changed.
     m_Changed.clear();
     m_ColliderWatch.Poll(m_Changed);
