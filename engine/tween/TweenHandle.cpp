@@ -24,6 +24,10 @@ void TweenHandle::Kill() {
     if (TweenNode* node = Node()) node->Kill();
 }
 
+void TweenHandle::Complete() {
+    if (TweenNode* node = Node()) node->Complete();
+}
+
 template <class Change>
 TweenHandle& TweenHandle::Configure(Change change) {
     if (TweenNode* node = Node()) change(node->Options());

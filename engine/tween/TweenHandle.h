@@ -29,6 +29,9 @@ public:
     // Stops now and leaves the values where they are; runs no completion callback.
     // A completed, killed or unset tween is left alone.
     void Kill();
+    // Jumps to the end values and runs the callbacks on the way, the completion
+    // included; an endless tween or a sequence's item is left alone.
+    void Complete();
 
     TweenHandle& SetEase(Ease ease);
     TweenHandle& SetDelay(float seconds);

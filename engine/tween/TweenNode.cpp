@@ -48,6 +48,11 @@ void TweenNode::Advance(double deltaTime) {
     if (IsActive() && m_Time >= Length()) m_State = State::Completed;
 }
 
+void TweenNode::Complete() {
+    if (!IsActive() || m_Parent || !std::isfinite(Length())) return;
+    Advance(Length() - std::max(m_Time, 0.0));
+}
+
 void TweenNode::Rewind(bool recapture) {
     m_Time = NotStarted;
     if (recapture) m_Captured = false;

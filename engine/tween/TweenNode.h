@@ -57,6 +57,9 @@ public:
     void Rewind(bool recapture);
     // Stops for good, leaving the values as they are. Does nothing unless active.
     virtual void Kill();
+    // Jumps to the end, running what lies on the way (callbacks, the completion).
+    // Does nothing to an endless tween, or to one a sequence plays.
+    void Complete();
 
     bool IsActive() const { return m_State == State::Active; }
     // Past its delay: the start values are read.

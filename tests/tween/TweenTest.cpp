@@ -72,6 +72,27 @@ TEST_F(TweenTest, KillLeavesTheValueAndRunsNoCallback) {
     tween.Kill();
 }
 
+TEST_F(TweenTest, CompleteJumpsToTheEndAndRunsTheCompletionOnce) {
+    int completed = 0;
+    TweenHandle tween =
+        TweenValue(2, 1).SetLoops(3, LoopType::BackAndForth).OnComplete([&] { ++completed; });
+    Run(0.5f);
+    tween.Complete();
+    EXPECT_FLOAT_EQ(value, 2.0f);  // three passes end forwards
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(tween.IsActive());
+    tween.Complete();
+    Run(1);
+    EXPECT_EQ(completed, 1);
+
+    TweenHandle endless = TweenValue(5, 1).SetLoops(-1);
+    Run(0.25f);
+    const float before = value;
+    endless.Complete();
+    EXPECT_EQ(value, before);
+    EXPECT_TRUE(endless.IsActive());
+}
+
 TEST_F(TweenTest, KillingACompletedTweenChangesNothing) {
     int completed = 0;
     TweenHandle tween = TweenValue(3, 0.25f).OnComplete([&] { ++completed; });
