@@ -168,25 +168,24 @@ void Scene::RunPendingStarts() {
     }
 }
 
-void Scene::Dispatch(void (Component::*hook)()) {
+template <class Call>
+void Scene::ForEachActive(bool startedOnly, Call call) {
     ++m_DispatchDepth;
     // Components added during the pass wait for the next one (and their start).
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
-        if (c && c->m_Started && c->IsActiveAndEnabled()) (c->*hook)();
+        if (c && (c->m_Started || !startedOnly) && c->IsActiveAndEnabled()) call(*c);
     }
     --m_DispatchDepth;
 }
 
+void Scene::Dispatch(void (Component::*hook)()) {
+    ForEachActive(true, [hook](Component& c) { (c.*hook)(); });
+}
+
 void Scene::DispatchAppPause(bool paused) {
-    ++m_DispatchDepth;
-    const std::size_t count = m_Components.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = m_Components[i];
-        if (c && c->IsActiveAndEnabled()) c->OnAppPause(paused);
-    }
-    --m_DispatchDepth;
+    ForEachActive(false, [paused](Component& c) { c.OnAppPause(paused); });
 }
 
 Scene::CreationBatch::CreationBatch(Scene& scene) : m_Scene(scene) {

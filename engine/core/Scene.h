@@ -74,6 +74,9 @@ private:
     void Register(Component& component);
     void Unregister(Component& component);
     void QueueStart(Component& component) { m_PendingStart.emplace_back(component); }
+    // Calls `call` on every active, enabled component (started ones only if asked).
+    template <class Call>
+    void ForEachActive(bool startedOnly, Call call);
     void Dispatch(void (Component::*hook)());
     void DestroyNow(Object& object);
     void DestroyNow(Component& component);
