@@ -14,9 +14,11 @@
 // Quat (Euler degrees [x,y,z]), enums (EnumField, by name or number),
 // Handle<Object> and Handle<T> for a component type T (a path inside the
 // template; a component reference takes the first T on that object), TemplateRef
-// (a resource path) and std::vector of each.
+// (a resource path), records (RecordType below) and std::vector of each.
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -101,6 +103,16 @@ private:
 
 using EnumNames = std::vector<std::pair<std::string, int64_t>>;
 
+template <class R>
+class RecordType;
+
+// A plain struct authored as a JSON object inside a field, e.g. one entry of a
+// list of per-gun settings; it declares its members like a component does.
+template <class R>
+concept AuthoredRecord = requires(RecordType<R>& type) {
+    R::Describe(type);
+};
+
 namespace Detail {
 
 template <class V>
@@ -136,6 +148,8 @@ std::string KindName() {
         return "enum";
     } else if constexpr (std::is_same_v<V, TemplateRef>) {
         return "template";
+    } else if constexpr (AuthoredRecord<V>) {
+        return "record";
     } else if constexpr (std::is_same_v<V, bool>) {
         return "bool";
     } else if constexpr (std::is_same_v<V, int32_t>) {
@@ -188,6 +202,8 @@ template <class V>
 void Read(const nlohmann::json& value, V& out, const FieldRead& read, std::size_t /*element*/) {
     if constexpr (std::is_enum_v<V>) {
         out = static_cast<V>(ParseEnum(value, read.Names));
+    } else if constexpr (AuthoredRecord<V>) {
+        RecordType<V>::Get().Read(value, out);
     } else {
         Parse(value, out);
     }
@@ -270,6 +286,8 @@ nlohmann::json Write(const V& value, const EnumNames& names) {
         return nullptr;
     } else if constexpr (std::is_enum_v<V>) {
         return EnumToJson(static_cast<int64_t>(value), names);
+    } else if constexpr (AuthoredRecord<V>) {
+        return RecordType<V>::Get().Write(value);
     } else if constexpr (std::is_arithmetic_v<V> || std::is_same_v<V, std::string>) {
         return value;
     } else {
@@ -340,6 +358,85 @@ private:
 template <class E>
 using EnumList = std::initializer_list<std::pair<std::string, std::type_identity_t<E>>>;
 
+// The members of an authored record, declared once in the record's own
+//   static void Describe(RecordType<GunSetting>& type) {
+//       type.Field("Fov", &GunSetting::Fov).EnumField("Gun", &GunSetting::Gun, {{"Rifle",
+//       Gun::Rifle}});
+//   }
+// Members are plain values (no references or templates); unlisted ones keep
+// their defaults and unknown ones are refused.
+template <class R>
+class RecordType {
+public:
+    static const RecordType& Get() {
+        static const RecordType type = [] {
+            RecordType described;
+            R::Describe(described);
+            return described;
+        }();
+        return type;
+    }
+
+    template <class V>
+    RecordType& Field(std::string name, V R::*member) {
+        static_assert(!Detail::IsReference<V> && !std::is_same_v<V, TemplateRef>,
+                      "record members are plain values");
+        return Add(std::move(name), member, {});
+    }
+    template <class E>
+    requires std::is_enum_v<E> RecordType& EnumField(std::string name, E R::*member,
+                                                     EnumList<E> names) {
+        EnumNames table;
+        for (const auto& [enumName, value] : names)
+            table.emplace_back(enumName, static_cast<int64_t>(value));
+        return Add(std::move(name), member, std::move(table));
+    }
+    template <class E>
+    requires std::is_enum_v<E> RecordType& EnumField(std::string name, E R::*member,
+                                                     const EnumNames& names) {
+        return Add(std::move(name), member, names);
+    }
+
+    void Read(const nlohmann::json& value, R& out) const {
+        if (!value.is_object())
+            throw ContentError(fmt::format("expected an object, got {}", value.type_name()));
+        for (const auto& [name, memberValue] : value.items()) {
+            const auto it = std::ranges::find(m_Members, name, &Member::Name);
+            if (it == m_Members.end()) throw ContentError(fmt::format("unknown member {}", name));
+            InContext(fmt::format("member {}", name), [&] { it->ReadInto(memberValue, out); });
+        }
+    }
+    nlohmann::json Write(const R& value) const {
+        nlohmann::json out = nlohmann::json::object();
+        for (const Member& member : m_Members) out[member.Name] = member.WriteFrom(value);
+        return out;
+    }
+
+private:
+    struct Member {
+        std::string Name;
+        std::function<void(const nlohmann::json&, R&)> ReadInto;
+        std::function<nlohmann::json(const R&)> WriteFrom;
+    };
+
+    template <class V>
+    RecordType& Add(std::string name, V R::*member, EnumNames names) {
+        m_Members.push_back(
+            {std::move(name),
+             [member, names](const nlohmann::json& value, R& out) {
+                 if constexpr (std::is_enum_v<V>) {
+                     out.*member = static_cast<V>(Detail::ParseEnum(value, names));
+                 } else {
+                     Detail::Parse(value, out.*member);
+                 }
+             },
+             [member, names](const R& from) { return Detail::Write(from.*member, names); }});
+        return *this;
+    }
+
+    std::vector<Member> m_Members;
+};
+
 template <class T>
 class ComponentType final : public ComponentTypeInfo {
 public:
@@ -362,6 +459,12 @@ public:
     requires std::is_enum_v<E> ComponentType& EnumField(std::string name, std::vector<E> T::*member,
                                                         EnumList<E> names) {
         return Add(std::move(name), member, Names<E>(names));
+    }
+    // With a name table shared by several types.
+    template <class E>
+    requires std::is_enum_v<E> ComponentType& EnumField(std::string name, E T::*member,
+                                                        const EnumNames& names) {
+        return Add(std::move(name), member, names);
     }
 
 private:

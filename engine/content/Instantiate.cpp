@@ -50,6 +50,7 @@ public:
         for (const TemplateComponent& authored : node.Components) {
             std::unique_ptr<Component> component = authored.Type->Create();
             authored.Type->CopyFields(*authored.Prototype, *component, nullptr);
+            component->SetEnabled(authored.Prototype->Enabled());
             Component& added = object.AddComponent(std::move(component));
             for (const TemplateReference& reference : authored.References)
                 m_References.push_back({&added, &reference});

@@ -231,7 +231,15 @@ private:
                 });
             json values = entry;
             values.erase("type");
-            node.Components.push_back({&type, type.Create(), {}});
+            std::unique_ptr<Component> prototype = type.Create();
+            if (entry.contains("enabled")) {
+                bool enabled = true;
+                InContext(fmt::format("components[{}]", i),
+                          [&] { ReadKey(entry, "enabled", enabled); });
+                prototype->SetEnabled(enabled);
+                values.erase("enabled");
+            }
+            node.Components.push_back({&type, std::move(prototype), {}});
             m_Pending.push_back({&node, node.Components.size() - 1, std::move(values),
                                  fmt::format("{}: component {}", where, type.Name())});
         }

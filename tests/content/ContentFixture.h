@@ -116,6 +116,28 @@ public:
     }
 };
 
+// A record authored inside a list field.
+struct Slot {
+    std::string Name = "slot";
+    Mood Temper = Mood::Calm;
+    float Weight = 1;
+
+    static void Describe(Engine::RecordType<Slot>& type) {
+        type.Field("Name", &Slot::Name)
+            .EnumField("Temper", &Slot::Temper, {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}})
+            .Field("Weight", &Slot::Weight);
+    }
+};
+
+class Loadout : public Engine::Component {
+public:
+    std::vector<Slot> Slots;
+
+    static void Describe(Engine::ComponentType<Loadout>& type) {
+        type.Field("Slots", &Loadout::Slots);
+    }
+};
+
 inline const Engine::ComponentRegistry& Registry() {
     static const Engine::ComponentRegistry registry = [] {
         Engine::ComponentRegistry r;
@@ -124,6 +146,7 @@ inline const Engine::ComponentRegistry& Registry() {
         r.Register<Spinner>("Spinner");
         r.Register<Follower>("Follower");
         r.Register<Everything>("Everything");
+        r.Register<Loadout>("Loadout");
         return r;
     }();
     return registry;

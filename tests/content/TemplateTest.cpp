@@ -128,6 +128,32 @@ TEST_F(TemplateTest, OverridingAReferenceReplacesItsTarget) {
     EXPECT_EQ(references[0].Target, level.Find("Beacon"));
 }
 
+TEST_F(TemplateTest, RecordsInAListTakeTheirMembersAndKeepDefaults) {
+    const Template& level = Load("Levels/Level001", R"({
+        "name": "Level001",
+        "components": [{"type": "Loadout", "Slots": [{"Name": "a", "Temper": "Angry"}, {"Weight": 3}]}]
+    })");
+    const Loadout* loadout = level.Root()->FindComponent("Loadout")->Authored<Loadout>();
+    ASSERT_EQ(loadout->Slots.size(), 2u);
+    EXPECT_EQ(loadout->Slots[0].Name, "a");
+    EXPECT_EQ(loadout->Slots[0].Temper, Mood::Angry);
+    EXPECT_EQ(loadout->Slots[0].Weight, 1);
+    EXPECT_EQ(loadout->Slots[1].Name, "slot");
+    EXPECT_EQ(loadout->Slots[1].Weight, 3);
+    EXPECT_EQ(Registry().Describe("Loadout").at(0).Kind, "list of record");
+}
+
+TEST_F(TemplateTest, AComponentAuthoredDisabledStartsSwitchedOff) {
+    const Template& level = Load("Levels/Level001", R"({
+        "name": "Level001",
+        "components": [{"type": "Spinner", "enabled": false, "Speed": 2}, {"type": "Probe"}]
+    })");
+    Object& root = Instantiate(scene, level);
+    EXPECT_FALSE(root.GetComponent<Spinner>()->Enabled());
+    EXPECT_EQ(root.GetComponent<Spinner>()->Speed, 2);
+    EXPECT_TRUE(root.GetComponent<Probe>()->Enabled());
+}
+
 struct BadTemplate {
     std::string Name;
     std::map<std::string, std::string> OtherFiles;
@@ -184,6 +210,20 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             R"({"name": "Bad", "children": [{"name": "Child", "components": [{"type": "Spinner", "Speed": "fast"}]}]})",
             {"object 'Bad/Child': component Spinner: field Speed: expected a number, got string"}},
+        BadTemplate{
+            "UnknownRecordMember",
+            {},
+            R"({"name": "Bad", "components": [{"type": "Loadout", "Slots": [{"Nme": "a"}]}]})",
+            {"component Loadout: field Slots: element 0: unknown member Nme"}},
+        BadTemplate{
+            "WrongRecordMemberType",
+            {},
+            R"({"name": "Bad", "components": [{"type": "Loadout", "Slots": [{}, {"Weight": "x"}]}]})",
+            {"field Slots: element 1: member Weight: expected a number"}},
+        BadTemplate{"EnabledNotABool",
+                    {},
+                    R"({"name": "Bad", "components": [{"type": "Spinner", "enabled": 0}]})",
+                    {"object 'Bad': components[0]: enabled: expected"}},
         BadTemplate{"LayerOutOfRange",
                     {},
                     R"({"name": "Bad", "layer": 32})",
