@@ -1,0 +1,55 @@
+#pragma once
+// The desktop's remote configuration: a local JSON file of key -> value,
+// delivered at start or after a delay of real time, and delivered again whenever
+// the file changes.
+
+#include <filesystem>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/App.h"
+#include "engine/services/RemoteConfig.h"
+
+namespace Engine {
+
+class FileRemoteConfig : public RemoteConfig, public Module {
+public:
+    // How often, in seconds of real time, the file's modification time is looked at.
+    static constexpr double CheckInterval = 0.5;
+
+    // Reads the file now and becomes the current service. Throws
+    // std::runtime_error "FILE: problem" when the file cannot be read, is not JSON
+    // or is not an object. With a delay of 0 the values are delivered at once;
+    // otherwise on the first frame whose real time since now reaches the delay
+    // (negative delays count as 0).
+    FileRemoteConfig(App& app, std::filesystem::path file, double deliveryDelaySeconds = 0);
+    ~FileRemoteConfig() override;
+    FileRemoteConfig(const FileRemoteConfig&) = delete;
+    FileRemoteConfig& operator=(const FileRemoteConfig&) = delete;
+
+    bool IsCoreRunning() const override { return true; }
+    bool HasConfig() const override { return m_Delivered; }
+
+    // Delivers when due, and re-reads the file when its modification time changed:
+    // a good file replaces the values (delivered with Loaded), a bad one is logged
+    // and the previous values stay.
+    void OnInput(App& app) override;
+
+protected:
+    const nlohmann::json& Values() const override { return m_Values; }
+
+private:
+    void CheckFile(App& app);
+    // Makes the values visible, writes "RemoteConfigLoaded" to the trace, raises Loaded.
+    void Deliver(App& app);
+
+    std::filesystem::path m_File;
+    nlohmann::json m_Values;
+    std::optional<std::filesystem::file_time_type> m_ModifiedTime;  // none while unreadable
+    double m_DueTime;
+    double m_NextCheckTime;
+    bool m_Delivered = false;
+};
+
+}  // namespace Engine
