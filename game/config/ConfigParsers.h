@@ -1,0 +1,28 @@
+#pragma once
+// The small text parsers of the remote configuration. Their failures are logged
+// as errors and never thrown.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Brisklet {
+
+// A level list: comma-separated items, each a number or a range "a-b" (either
+// direction), whitespace ignored, numbers kept once in order of first mention.
+// "1-3,5,4-2" gives 1, 2, 3, 5, 4. A bad item gives none; a missing text is an
+// exception, logged, giving the (empty) list built so far.
+std::optional<std::vector<int32_t>> ParseLevel(const std::optional<std::string>& text);
+
+// Comma-separated numbers, whitespace ignored, no ranges: the distinct numbers
+// ascending, or none when an item is not a number.
+std::optional<std::vector<int32_t>> ParseRateusLevels(std::string_view text);
+
+std::string RemoveWhitespace(std::string_view text);
+
+// The text as a 32-bit integer: an optional sign and digits, nothing else, in range.
+std::optional<int32_t> TryParseNumber(std::string_view text);
+
+}  // namespace Brisklet
