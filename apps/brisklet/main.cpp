@@ -21,8 +21,11 @@
 #include "engine/render/FrontEndLibrary.h"
 #include "engine/render/Materials.h"
 #include "engine/render/Resolution.h"
+#include "engine/services/FileRemoteConfig.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiScriptActions.h"
+#include "game/GameComponents.h"
+#include "game/GameInstall.h"
 
 namespace {
 
@@ -50,6 +53,8 @@ struct Options {
     std::optional<std::filesystem::path> LogFile;
     std::string Resolution = Engine::FormatResolution(Engine::DefaultResolution);
     std::optional<std::filesystem::path> Screenshot;
+    std::optional<std::filesystem::path> RemoteConfig;
+    double RemoteConfigDelay = 0;
 };
 
 int Fail(const std::string& message) {
@@ -87,6 +92,13 @@ int main(int argc, char** argv) {
             "WIDTHxHEIGHT"));
     cli.add_option("--screenshot", options.Screenshot,
                    "Write a PNG of the window after the last frame");
+    auto* remoteConfig = cli.add_option("--remote-config", options.RemoteConfig,
+                                        "JSON file of remote configuration values (key -> value)")
+                             ->check(CLI::ExistingFile);
+    cli.add_option("--remote-config-delay", options.RemoteConfigDelay,
+                   "Deliver the remote configuration after S seconds of real time")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(remoteConfig);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -115,14 +127,21 @@ int main(int argc, char** argv) {
         Engine::App app({options.Seed, options.DataDir});
         Engine::ComponentRegistry registry;
         Engine::RegisterEngineComponents(registry);
+        Brisklet::RegisterGameComponents(registry);
         Engine::InstallContent(app, options.ContentDir, registry);
         Engine::Materials::Of(app);
         auto& script = app.Install(std::make_unique<Engine::InputScript>());
         Engine::Input::Of(app).SetScreenSize(Engine::Vec2(resolution));
         Engine::Ui::Of(app);
         Engine::RegisterUiScriptActions(script);
+        Brisklet::InstallGame(app, script);
         if (options.Script) script.Load(*options.Script);
         if (options.Trace) app.GetTrace().Open(*options.Trace);
+        // After the trace opens, so that an immediate delivery is traced too.
+        if (options.RemoteConfig) {
+            app.Install(std::make_unique<Engine::FileRemoteConfig>(app, *options.RemoteConfig,
+                                                                   options.RemoteConfigDelay));
+        }
 
         Engine::RunLimits limits{options.Frames, options.Seconds, options.Realtime};
         std::function<bool()> beforeFrame;

@@ -2,70 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
+#include <algorithm>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "RunnerFixture.h"
 
-#include <nlohmann/json.hpp>
-
-namespace fs = std::filesystem;
+using namespace RunnerTesting;
 
 namespace {
-
-struct Outcome {
-    int ExitCode = -1;
-    std::string Out;
-    std::string Err;
-};
-
-class RunnerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() /
-                ("brisklet-runner-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
-
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    Outcome Run(const std::string& arguments) const {
-        const fs::path out = m_Dir / "stdout.txt";
-        const fs::path err = m_Dir / "stderr.txt";
-        const std::string command = std::string(BRISKLET_RUNNER) + " --data-dir '" +
-                                    (m_Dir / "data").string() + "' " + arguments + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
-    }
-
-    fs::path Write(const std::string& name, const std::string& text) const {
-        const fs::path file = m_Dir / name;
-        std::ofstream(file) << text;
-        return file;
-    }
-
-    fs::path m_Dir;
-};
 
 TEST_F(RunnerTest, AHeadlessRunWritesATraceEndingWithASummary) {
     const fs::path trace = m_Dir / "t.jsonl";
     const Outcome outcome = Run("--headless --frames 120 --trace '" + trace.string() + "'");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
 
-    std::ifstream in(trace);
-    std::vector<nlohmann::json> lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    const std::vector<nlohmann::json> lines = ReadTrace(trace);
     ASSERT_GE(lines.size(), 3u);
     std::vector<std::string> scenes;
     for (const auto& line : lines) {
@@ -104,9 +54,12 @@ class RunnerRefuses : public RunnerTest, public ::testing::WithParamInterface<Ba
 
 TEST_P(RunnerRefuses, WithOneLineAndExitCodeTwo) {
     const fs::path badScript = Write("bad.jsonl", "{\"frame\":1,\"action\":\"fly\"}\n");
+    const fs::path badRemoteConfig = Write("remote.json", "{\"bannerActive\": ");
     std::string arguments = GetParam().Arguments;
-    if (const auto at = arguments.find("@BAD"); at != std::string::npos)
-        arguments.replace(at, 4, badScript.string());
+    for (const auto& [mark, file] :
+         {std::pair{"@BAD", badScript}, std::pair{"@RC", badRemoteConfig}})
+        if (const auto at = arguments.find(mark); at != std::string::npos)
+            arguments.replace(at, std::string_view(mark).size(), file.string());
     const Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.ExitCode, 2);
     EXPECT_EQ(std::count(outcome.Err.begin(), outcome.Err.end(), '\n'), 1) << outcome.Err;
@@ -121,7 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRun{"--headless --script /nonexistent/s.jsonl", "s.jsonl"},
                       BadRun{"--headless --script '@BAD'", "bad.jsonl:1: unknown action \"fly\""},
                       BadRun{"--headless --content /nonexistent", "content"},
-                      BadRun{"--headless --trace /nonexistent/dir/t.jsonl", "t.jsonl"}));
+                      BadRun{"--headless --trace /nonexistent/dir/t.jsonl", "t.jsonl"},
+                      BadRun{"--headless --remote-config '@RC'", "remote.json: malformed JSON"},
+                      BadRun{"--headless --remote-config /nonexistent/r.json", "r.json"},
+                      BadRun{"--headless --remote-config-delay 1", "--remote-config"},
+                      BadRun{"--headless --remote-config '@RC' --remote-config-delay -1",
+                             "--remote-config-delay"}));
+
+TEST_F(RunnerTest, ARemoteConfigurationIsDeliveredAfterItsDelay) {
+    const fs::path config = Write("remote.json", R"({"bannerActive": 1, "spinInterval": 2})");
+    const fs::path trace = m_Dir / "t.jsonl";
+    const Outcome outcome = Run("--headless --frames 60 --remote-config '" + config.string() +
+                                "' --remote-config-delay 0.5 --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+
+    std::vector<nlohmann::json> deliveries;
+    for (const nlohmann::json& event : ReadTrace(trace))
+        if (event["event"] == "RemoteConfigLoaded") deliveries.push_back(event);
+    ASSERT_EQ(deliveries.size(), 1u);
+    EXPECT_EQ(deliveries[0]["frame"], 30);
+    EXPECT_EQ(deliveries[0]["keys"], 2);
+}
 
 TEST_F(RunnerTest, HelpListsTheOptions) {
     const Outcome outcome = Run("--help");

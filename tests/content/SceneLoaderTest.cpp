@@ -54,24 +54,4 @@ TEST_F(SceneLoaderTest, AMissingOrBadSceneThrowsOutOfTheLoad) {
     EXPECT_TRUE(scene.Roots().empty());
 }
 
-// The repository's own scenes, with only the engine's components registered.
-TEST(ShippedContentTest, ScenesLoadAndTheIntroLeadsToTheGame) {
-    ComponentRegistry registry;
-    RegisterEngineComponents(registry);
-    App app;
-    Resources& resources =
-        InstallContent(app, std::filesystem::path(BRISKLET_SOURCE_DIR) / "content", registry);
-    for (const auto& entry :
-         std::filesystem::directory_iterator(resources.ContentDir() / "Scenes")) {
-        const std::string name = "Scenes/" + entry.path().stem().string();
-        EXPECT_NO_THROW(resources.RequireTemplate(name)) << name;
-    }
-    app.LoadSceneNow("Intro");
-    ASSERT_TRUE(StepUntilScene(app, "Game", 10));
-    const std::vector<std::string> roots = RootNames(app.GetScene());
-    ASSERT_FALSE(roots.empty());
-    EXPECT_EQ(roots.front(), "GameRoot");
-    EXPECT_EQ(std::count(roots.begin(), roots.end(), "Intro"), 0);
-}
-
 }  // namespace

@@ -74,22 +74,5 @@ INSTANTIATE_TEST_SUITE_P(
                 "material \"Zombie\": unknown field \"Colour\""},
         BadFile{R"(["Zombie"])", "Materials.json: expected an object of materials by name"}));
 
-// Every material the shipped scenes and effects name is in the shipped table.
-TEST(ShippedMaterialsTest, CoverEveryRendererOfTheGameScene) {
-    const Engine::ComponentRegistry registry = MakeRegistry();
-    Engine::App app;
-    Engine::InstallContent(app, std::string(BRISKLET_SOURCE_DIR) + "/content", registry);
-    app.LoadSceneNow("Game");
-    Materials& materials = Materials::Of(app);
-
-    std::set<std::string> names;
-    for (const Engine::Object* root : app.GetScene().Roots())
-        for (const Engine::MeshRenderer* renderer :
-             root->GetComponentsInChildren<Engine::MeshRenderer>(true))
-            names.insert(renderer->Material);
-    ASSERT_GE(names.size(), 5u);
-    for (const std::string& name : names) EXPECT_TRUE(materials.Contains(name)) << name;
-}
-
 }  // namespace
 }  // namespace RenderTest

@@ -1,0 +1,12 @@
+#pragma once
+// The game's components, registered under their authored names.
+
+namespace Engine {
+class ComponentRegistry;
+}
+
+namespace Brisklet {
+
+void RegisterGameComponents(Engine::ComponentRegistry& registry);
+
+}  // namespace Brisklet

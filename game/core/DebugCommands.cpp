@@ -1,0 +1,95 @@
+#include "game/core/DebugCommands.h"
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "game/config/Registry.h"
+#include "game/core/GameManager.h"
+#include "game/levels/Level.h"
+
+namespace Brisklet {
+namespace {
+
+constexpr std::array<std::string_view, 7> Commands = {
+    "progress", "gameover", "restart", "coins", "goto", "kill-zombies", "kill-hostages"};
+
+int32_t RequireInt(const nlohmann::json& line, const char* member) {
+    const auto it = line.find(member);
+    if (it == line.end() || !it->is_number_integer())
+        throw std::invalid_argument(std::string("needs an integer \"") + member + "\"");
+    const auto value = it->get<int64_t>();
+    if (value < INT32_MIN || value > INT32_MAX)
+        throw std::invalid_argument(std::string("\"") + member + "\" is out of range");
+    return static_cast<int32_t>(value);
+}
+
+template <class Victims>
+void KillAll(const Victims& victims) {
+    for (const auto& victim : victims)
+        if (victim && victim->IsAlive()) victim->SetCurrentHealth(0);
+}
+
+}  // namespace
+
+void ValidateDebugCommand(const nlohmann::json& line) {
+    const auto it = line.find("command");
+    if (it == line.end() || !it->is_string()) throw std::invalid_argument("needs a \"command\"");
+    const std::string command = it->get<std::string>();
+    if (std::ranges::find(Commands, command) == Commands.end())
+        throw std::invalid_argument("unknown debug command \"" + command + "\"");
+    if (command == "coins") RequireInt(line, "amount");
+    if (command == "goto" && RequireInt(line, "level") < 1)
+        throw std::invalid_argument("\"level\" must be 1 or more");
+}
+
+void RunDebugCommand(Engine::App& /*app*/, const nlohmann::json& line) {
+    GameManager* game = GameManager::Instance();
+    const std::string command = line.at("command").get<std::string>();
+    if (!game) {
+        Engine::Log::Warning("debug command {} ignored: no game is running", command);
+        return;
+    }
+    if (command == "progress") {
+        game->ProgressGame();
+    } else if (command == "gameover") {
+        game->GameOver(GameOverReason::HostageDead);
+    } else if (command == "restart") {
+        game->Restart();
+    } else if (command == "coins") {
+        game->UpdateCoinsDiff(RequireInt(line, "amount"), true);
+    } else if (command == "goto") {
+        game->GoTo(RequireInt(line, "level"), -1, true);
+    } else if (Level* level = game->CurrentLevel.Get()) {
+        if (command == "kill-zombies") KillAll(level->Zombies);
+        if (command == "kill-hostages") KillAll(level->Hostages);
+    }
+}
+
+void RegisterDebugCommands(Engine::InputScript& script) {
+    script.SetHandler("debug", ValidateDebugCommand,
+                      [](Engine::App& app, const Engine::ScriptAction& action) {
+                          RunDebugCommand(app, action.Line);
+                      });
+}
+
+void DebugKeys::OnInput(Engine::App& app) {
+    static constexpr std::pair<std::string_view, std::string_view> Bindings[] = {
+        {"F5", "progress"}, {"F6", "gameover"},      {"F7", "restart"},        {"F8", "coins"},
+        {"F9", "goto"},     {"F10", "kill-zombies"}, {"F11", "kill-hostages"},
+    };
+    const Engine::Input& input = Engine::Input::Of(app);
+    for (const auto& [key, command] : Bindings) {
+        if (!input.KeyPressedThisFrame(key)) continue;
+        nlohmann::json line = {{"command", command}};
+        if (command == "coins") line["amount"] = 100;
+        if (command == "goto") line["level"] = Registry::CurrentLevelNo() + 1;
+        RunDebugCommand(app, line);
+    }
+}
+
+}  // namespace Brisklet

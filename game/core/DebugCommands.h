@@ -1,0 +1,35 @@
+#pragma once
+// Developer shortcuts into the game flow, as script lines
+//   {"frame":N,"action":"debug","command":"progress"}
+// and as keys in the window. Commands: "progress", "gameover", "restart",
+// "coins" (with "amount"), "goto" (with "level"), "kill-zombies", "kill-hostages".
+
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/App.h"
+
+namespace Engine {
+class InputScript;
+}
+
+namespace Brisklet {
+
+// Registers the "debug" script action.
+void RegisterDebugCommands(Engine::InputScript& script);
+
+// Throws std::invalid_argument saying what is wrong with a command line.
+void ValidateDebugCommand(const nlohmann::json& line);
+// Runs a validated command against the game scene's coordinator, if there is one.
+void RunDebugCommand(Engine::App& app, const nlohmann::json& line);
+
+// The same commands on keys, for the window: F5 progress, F6 game over,
+// F7 restart, F8 100 coins, F9 next level, F10 kill the zombies, F11 kill the hostages.
+class DebugKeys final : public Engine::Module {
+public:
+    void OnInput(Engine::App& app) override;
+};
+
+}  // namespace Brisklet

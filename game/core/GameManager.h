@@ -1,0 +1,132 @@
+#pragma once
+// The game scene's coordinator: the game state, the running level, the level
+// lists built from the catalogue and the remote configuration, the choice of a
+// level for a level number (recurring and bonus levels included) and the coin
+// balance. Everything else reaches it through Instance().
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Sequence.h"
+#include "game/config/LevelData.h"
+#include "game/core/GameTypes.h"
+#include "game/levels/LevelInfo.h"
+
+namespace Engine {
+class Light;
+class NavSurface;
+class Template;
+template <class T>
+class ComponentType;
+}  // namespace Engine
+
+namespace Brisklet {
+
+class Level;
+class PlayerController;
+
+class GameManager : public Engine::Component {
+public:
+    // Where the catalogue is read from (a content path).
+    std::string LevelInfoPath = "LevelInfo";
+    Brisklet::LevelInfo LevelInfo;
+    Engine::Handle<PlayerController> Player;
+    Engine::Handle<Engine::Light> Light;
+    // Levels are placed under this surface's object so that its rebuild sees them.
+    Engine::Handle<Engine::NavSurface> NavigationSurface;
+
+    Engine::Handle<Level> CurrentLevel;
+    bool FirstUpdate = true;
+    int32_t CoinCount = 0;
+    // Seconds of play since the last interstitial.
+    float AdTimer = 0;
+    GameOverReason LastGameOverReason = GameOverReason::HostageDead;
+
+    Engine::Event<Brisklet::GameState> GameStateChanged;
+    Engine::Event<> LevelLoaded;
+    Engine::Event<> OnCoinUpdated;
+
+    static inline float WatchAndRewardCoinMultiplier = 2;
+    static inline int32_t UnlockRandomPrice = 600;
+    static inline int32_t GiftBoxStart = 5;
+    static inline int32_t GiftBoxFrequency = 5;
+
+    static void Describe(Engine::ComponentType<GameManager>& type);
+    static GameManager* Instance() { return m_Instance; }
+
+    // Created before everything else in its scene.
+    int CreationOrder() const override { return -1000; }
+
+    Brisklet::GameState GameState() const { return m_GameState; }
+    // Runs the state's effects on every assignment, also of the state already held.
+    void SetGameState(Brisklet::GameState state);
+
+    // The go-to sequence: loads the level for levelNumber after the next physics step.
+    void GoTo(int32_t levelNumber, int32_t preferredLevelIndex, bool setPlayState);
+    void ProgressGame();
+    void GameOver(GameOverReason reason);
+    void Restart();
+    // Run by the level on itself: passes the level after delay seconds if still playing.
+    static Engine::Sequence CompleteLevelWithDelay(float delay);
+    void CarLevelSkip();
+
+    // Ignored when the balance would go negative.
+    void UpdateCoinsDiff(int32_t coinDiff, bool updateRegistry);
+    void UpdateCoins(int32_t coins, bool updateRegistry);
+
+    int32_t GetLevelIndex(int32_t levelNumber);
+    bool GetBonusLevelIndex(int32_t levelNumber, int32_t& carLevelIndex) const;
+    bool IsBonusLevelsAvailable() const { return GetBonusLevelInterval() > 0; }
+    int32_t GetBonusLevelInterval() const;
+    int32_t GetBonusLevelStart() const;
+    std::string GetBonusLevelSet() const;
+    bool IsLevelProgressBarActive() const;
+    int32_t GetMoneyBubbleBounty() const;
+    Engine::Quat GetArmRotation() const;
+    void ClearArmRotation();
+
+    const std::vector<std::string>& ActiveLevels() const { return m_ActiveLevels; }
+    const std::vector<std::string>& BonusLevels() const { return m_BonusLevels; }
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Sequence GoToSequence(int32_t levelNumber, int32_t preferredLevelIndex,
+                                  bool setPlayState);
+    Engine::Sequence RestartSequence();
+    void LoadLevelInfo();
+    void LoadLevels();
+    void ReadRemoteConfig();
+    void OnRemoteConfigReady();
+    void SettleStartingGun();
+    // Of the guns ordered by unlock level, the last unlocked one that passes accept.
+    template <class Accept>
+    void SelectLastUnlockedGun(Accept accept);
+    const Engine::Template* FindLevelTemplate(const std::string& path);
+    void DestroyCurrentLevel(bool immediately);
+    int32_t StoredRecurringIndex() const;
+
+    Brisklet::GameState m_GameState = Brisklet::GameState::MainMenu;
+    static inline GameManager* m_Instance = nullptr;
+    std::vector<std::string> m_ActiveLevels;
+    std::vector<std::string> m_BonusLevels;
+    std::unordered_map<std::string, const Engine::Template*> m_LevelTemplateCache;
+    std::vector<int32_t> m_RecurringLevels;
+    std::optional<LevelData> m_LevelData;
+    Engine::Quat _topDownArmRotation;
+    Engine::Quat _plainArmRotation;
+    Engine::Subscription m_RemoteConfigSubscription;
+    Engine::SequenceHandle m_GoToSequence;
+};
+
+}  // namespace Brisklet

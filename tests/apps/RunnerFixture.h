@@ -1,0 +1,74 @@
+#pragma once
+// Runs the real runner as a newcomer does: a process of its own, real content,
+// headless, in a scratch folder per test.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace RunnerTesting {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int ExitCode = -1;
+    std::string Out;
+    std::string Err;
+};
+
+class RunnerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_Dir = fs::temp_directory_path() /
+                ("brisklet-runner-" +
+                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(m_Dir);
+        fs::create_directories(m_Dir);
+    }
+    void TearDown() override { fs::remove_all(m_Dir); }
+
+    static std::string Read(const fs::path& file) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    Outcome Run(const std::string& arguments) const {
+        const fs::path out = m_Dir / "stdout.txt";
+        const fs::path err = m_Dir / "stderr.txt";
+        const std::string command = std::string(BRISKLET_RUNNER) + " --data-dir '" +
+                                    (m_Dir / "data").string() + "' " + arguments + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
+    }
+
+    fs::path Write(const std::string& name, const std::string& text) const {
+        const fs::path file = m_Dir / name;
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    // Every line of a JSON Lines trace.
+    static std::vector<nlohmann::json> ReadTrace(const fs::path& file) {
+        std::vector<nlohmann::json> lines;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(nlohmann::json::parse(line));
+        return lines;
+    }
+
+    fs::path m_Dir;
+};
+
+}  // namespace RunnerTesting

@@ -1,0 +1,85 @@
+// The repository's own content with every component of the game registered.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/Resources.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/App.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Materials.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/GameComponents.h"
+#include "game/config/Config.h"
+#include "game/config/Registry.h"
+#include "game/core/GameManager.h"
+#include "game/levels/Level.h"
+
+namespace {
+
+class ShippedContentTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::RegisterEngineComponents(registry);
+        Brisklet::RegisterGameComponents(registry);
+        Brisklet::Config::Reset();
+        std::filesystem::remove_all(data);
+        Brisklet::Registry::Open(data / "save.db");
+    }
+    void TearDown() override {
+        Brisklet::Registry::Close();
+        std::filesystem::remove_all(data);
+    }
+
+    const std::filesystem::path content = std::filesystem::path(BRISKLET_SOURCE_DIR) / "content";
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() /
+        ("brisklet-shipped-" +
+         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    Engine::ComponentRegistry registry;
+    Engine::App app{{1, data}};
+};
+
+TEST_F(ShippedContentTest, TheIntroLeadsToTheGameWhichLoadsTheFirstLevelBehindTheMainMenu) {
+    Engine::Resources& resources = Engine::InstallContent(app, content, registry);
+    for (const auto& entry :
+         std::filesystem::directory_iterator(resources.ContentDir() / "Scenes")) {
+        const std::string name = "Scenes/" + entry.path().stem().string();
+        EXPECT_NO_THROW(resources.RequireTemplate(name)) << name;
+    }
+    app.LoadSceneNow("Intro");
+    for (int frame = 0; frame < 5; ++frame) app.Step(1.0f / 60);
+    ASSERT_EQ(app.SceneName(), "Game");
+    Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->GameState(), Brisklet::GameState::MainMenu);
+    EXPECT_GE(game->LevelInfo.LevelCount, 60);
+    ASSERT_TRUE(game->CurrentLevel);
+    EXPECT_EQ(game->ActiveLevels().front(), "Levels/Level001");
+}
+
+// Every material the scenes, effects and levels name is in the shipped table.
+TEST_F(ShippedContentTest, MaterialsCoverEveryRendererOfTheGameAndItsLevels) {
+    Engine::Resources& resources = Engine::InstallContent(app, content, registry);
+    app.LoadSceneNow("Game");
+    for (const auto& entry : std::filesystem::directory_iterator(content / "Levels"))
+        Engine::Instantiate(app.GetScene(),
+                            resources.RequireTemplate("Levels/" + entry.path().stem().string()));
+
+    std::set<std::string> names;
+    for (const Engine::Object* root : app.GetScene().Roots())
+        for (const Engine::MeshRenderer* renderer :
+             root->GetComponentsInChildren<Engine::MeshRenderer>(true))
+            names.insert(renderer->Material);
+    ASSERT_GE(names.size(), 10u);
+    const Engine::Materials& materials = Engine::Materials::Of(app);
+    for (const std::string& name : names) EXPECT_TRUE(materials.Contains(name)) << name;
+}
+
+}  // namespace
