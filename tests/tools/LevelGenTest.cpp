@@ -1,0 +1,208 @@
+// The level generator: the same seed gives the same levels, the levels are ones
+// the catalogue accepts, and they grow harder.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/EngineComponents.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/App.h"
+#include "engine/nav/NavSurface.h"
+#include "game/GameComponents.h"
+#include "game/levels/LevelInfo.h"
+#include "game/world/Hostage.h"
+#include "game/world/Zombie.h"
+#include "tests/tools/ScratchContent.h"
+#include "tools/common/LevelNaming.h"
+#include "tools/levelgen/Layout.h"
+#include "tools/levelgen/LevelDesigner.h"
+#include "tools/levelgen/LevelFiles.h"
+
+using Brisklet::LevelInfo;
+using Brisklet::LevelMeta;
+using Brisklet::LevelGen::LevelText;
+using Brisklet::LevelGen::PlayerPosition;
+using Brisklet::LevelGen::WriteLevels;
+using ToolsTest::ScratchContent;
+
+namespace {
+
+constexpr int GeneratedCount = 60;
+
+int ZombieCount(const LevelMeta& meta) {
+    return meta.ZombieBasicCount + meta.ZombieAmericanFootballCount + meta.ZombieBaseballCount +
+           meta.ZombieBossCount + meta.ZombieBomberCount;
+}
+
+// The generated set and the catalogue the tool makes of it, once for the suite.
+class GeneratedLevels : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        content = new ScratchContent;
+        content->CopyCommittedBlocks();
+        WriteLevels(content->Path(), GeneratedCount, 1);
+        const ToolsTest::Outcome outcome = ToolsTest::RunCatalogue(content->Path(), false);
+        exitCode = outcome.ExitCode;
+        problems = outcome.Err;
+        if (exitCode == 0)
+            info = LevelInfo::FromJson(nlohmann::json::parse(content->Read("LevelInfo.json")),
+                                       "LevelInfo.json");
+    }
+    static void TearDownTestSuite() {
+        delete content;
+        content = nullptr;
+    }
+
+    static inline ScratchContent* content = nullptr;
+    static inline int exitCode = -1;
+    static inline std::string problems;
+    static inline LevelInfo info;
+};
+
+TEST_F(GeneratedLevels, AreAcceptedByTheCatalogue) {
+    EXPECT_EQ(exitCode, 0) << problems;
+    EXPECT_EQ(info.LevelCount, GeneratedCount);
+    EXPECT_EQ(info.LevelSets, (std::vector<Brisklet::LevelSet>{{"Levels", GeneratedCount}}));
+}
+
+TEST_F(GeneratedLevels, BringMoreZombiesTowardsTheEnd) {
+    ASSERT_EQ(info.LevelMetas.size(), static_cast<std::size_t>(GeneratedCount));
+    EXPECT_EQ(ZombieCount(info.LevelMetas.front()), 2);
+    EXPECT_GE(ZombieCount(info.LevelMetas.back()), 12);
+    // Rising over each sixth of the set, not only from end to end.
+    constexpr int Stretch = GeneratedCount / 6;
+    for (int from = 0; from + 2 * Stretch <= GeneratedCount; from += Stretch) {
+        int earlier = 0, later = 0;
+        for (int i = from; i < from + Stretch; ++i) {
+            earlier += ZombieCount(info.LevelMetas[i]);
+            later += ZombieCount(info.LevelMetas[i + Stretch]);
+        }
+        EXPECT_LT(earlier, later) << "levels " << from + 1 << " to " << from + Stretch;
+    }
+}
+
+TEST_F(GeneratedLevels, IntroduceEachKindOfZombieAtItsLevel) {
+    struct Introduction {
+        const char* Kind;
+        int32_t LevelMeta::*Count;
+        int FirstLevel;
+    };
+    const Introduction introductions[] = {
+        {"Basic", &LevelMeta::ZombieBasicCount, 1},
+        {"Baseball", &LevelMeta::ZombieBaseballCount, 4},
+        {"Football", &LevelMeta::ZombieAmericanFootballCount, 8},
+        {"Bomber", &LevelMeta::ZombieBomberCount, 15},
+    };
+    ASSERT_EQ(info.LevelMetas.size(), static_cast<std::size_t>(GeneratedCount));
+    for (const Introduction& kind : introductions) {
+        int first = 0;
+        for (int i = 0; i < GeneratedCount && first == 0; ++i)
+            if (info.LevelMetas[i].*kind.Count > 0) first = i + 1;
+        EXPECT_EQ(first, kind.FirstLevel) << kind.Kind;
+    }
+}
+
+TEST_F(GeneratedLevels, HaveOneBossEveryTenthLevelAndOneToThreeHostages) {
+    ASSERT_EQ(info.LevelMetas.size(), static_cast<std::size_t>(GeneratedCount));
+    for (int number = 1; number <= GeneratedCount; ++number) {
+        const LevelMeta& meta = info.LevelMetas[number - 1];
+        EXPECT_EQ(meta.ZombieBossCount, number % 10 == 0 ? 1 : 0) << "level " << number;
+        EXPECT_GE(meta.HostageCount, 1) << "level " << number;
+        EXPECT_LE(meta.HostageCount, 3) << "level " << number;
+    }
+}
+
+// The game builds its navigation mesh from the level's colliders but those of
+// the characters themselves and of the layer kept off the mesh.
+constexpr int32_t NavigableLayers = ~((1 << 11) | (1 << 12) | (1 << 17));
+
+struct Reach {
+    float Min, Max;
+};
+
+void ExpectStandingOnTheMesh(const Engine::NavMesh& mesh, const Engine::Object& character,
+                             Reach fromPlayer) {
+    const Engine::Vec3 at = character.GetTransform().Position();
+    Engine::Vec3 onMesh;
+    ASSERT_TRUE(mesh.SamplePosition(at, 1, onMesh)) << character.Path();
+    EXPECT_LT(glm::distance(at, onMesh), 0.2f) << character.Path();
+    EXPECT_GE(glm::distance(at, PlayerPosition), fromPlayer.Min) << character.Path();
+    EXPECT_LE(glm::distance(at, PlayerPosition), fromPlayer.Max) << character.Path();
+}
+
+TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOfTheHostages) {
+    Engine::App app;
+    Engine::ComponentRegistry registry;
+    Engine::RegisterEngineComponents(registry);
+    Brisklet::RegisterGameComponents(registry);
+    Engine::Resources& resources = Engine::InstallContent(app, content->Path(), registry);
+
+    for (int number = 1; number <= GeneratedCount; ++number) {
+        SCOPED_TRACE(Brisklet::Tools::LevelFileStem(number));
+        Engine::Object& world = app.GetScene().CreateObject("World");
+        Engine::NavSurface& surface = world.AddComponent<Engine::NavSurface>();
+        surface.LayerMask = NavigableLayers;
+        Engine::Instantiate(
+            app.GetScene(),
+            resources.RequireTemplate("Levels/" + Brisklet::Tools::LevelFileStem(number)), world);
+        ASSERT_TRUE(surface.Build());
+        const Engine::NavMesh& mesh = *surface.Mesh();
+
+        const std::vector<Hostage*> hostages = world.GetComponentsInChildren<Hostage>();
+        for (const Hostage* hostage : hostages)
+            ExpectStandingOnTheMesh(
+                mesh, hostage->GetObject(),
+                {Brisklet::LevelGen::HostageMinDistance, Brisklet::LevelGen::HostageMaxDistance});
+        for (const Zombie* zombie : world.GetComponentsInChildren<Zombie>()) {
+            ExpectStandingOnTheMesh(
+                mesh, zombie->GetObject(),
+                {Brisklet::LevelGen::ZombieMinDistance, Brisklet::LevelGen::ZombieMaxDistance});
+            for (const Hostage* hostage : hostages) {
+                Engine::NavPath path;
+                EXPECT_TRUE(mesh.CalculatePath(zombie->GetTransform().Position(),
+                                               hostage->GetTransform().Position(), path))
+                    << zombie->GetObject().Path() << " to " << hostage->GetObject().Path();
+            }
+        }
+        app.GetScene().DestroyImmediate(world);
+    }
+}
+
+TEST(LevelGenerator, WritesTheSameLevelsForTheSameSeed) {
+    ScratchContent first, second;
+    WriteLevels(first.Path(), 12, 7);
+    WriteLevels(second.Path(), 12, 7);
+
+    for (int number = 1; number <= 12; ++number) {
+        const std::string file = "Levels/" + Brisklet::Tools::LevelFileStem(number) + ".json";
+        EXPECT_EQ(first.Read(file), second.Read(file)) << file;
+        EXPECT_EQ(first.Read(file), LevelText(number, 7)) << file;
+    }
+}
+
+TEST(LevelGenerator, LaysOutOtherLevelsForAnotherSeed) {
+    int differing = 0;
+    for (int number = 1; number <= 12; ++number)
+        if (LevelText(number, 7) != LevelText(number, 8)) ++differing;
+
+    EXPECT_EQ(differing, 12);
+}
+
+TEST(LevelGenerator, RemovesTheLevelsBeyondAShorterRun) {
+    ScratchContent content;
+    WriteLevels(content.Path(), 5, 1);
+
+    const std::vector<std::string> removed = WriteLevels(content.Path(), 3, 1);
+
+    EXPECT_EQ(removed, (std::vector<std::string>{"Level004.json", "Level005.json"}));
+    EXPECT_TRUE(content.Exists("Levels/Level003.json"));
+    EXPECT_FALSE(content.Exists("Levels/Level004.json"));
+    EXPECT_FALSE(content.Exists("Levels/Level005.json"));
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "tools/levelgen/Layout.h"
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace Brisklet::LevelGen {
+
+namespace {
+
+Placement Block(const std::string& name, Engine::Vec3 position) {
+    return {"Prefabs/Blocks/" + name, name, position, 0};
+}
+
+// A row of buildings along z on both sides of the middle, at x = +-offset.
+void AddSideBuildings(Layout& layout, float offset, std::initializer_list<float> zs) {
+    int index = 0;
+    for (float z : zs) {
+        ++index;
+        for (const auto& [side, x] : {std::pair{"Left", -offset}, std::pair{"Right", offset}}) {
+            Placement building = Block("Rooftop", {x, 0, z});
+            building.Name = "Building" + std::string(side) + std::to_string(index);
+            layout.Blocks.push_back(building);
+        }
+    }
+}
+
+Layout BaseLayout() {
+    Layout layout;
+    layout.Blocks = {Block("Ground", {0, 0, 0}),
+                     Block("FiringPosition", PlayerPosition - Engine::Vec3(0, 6, 0))};
+    return layout;
+}
+
+// An 8 m road with sidewalks running away from the player, lined with buildings.
+Layout StreetLayout() {
+    Layout layout = BaseLayout();
+    layout.Blocks.push_back(Block("Street", {0, 0, 16}));
+    AddSideBuildings(layout, 13, {-2, 10, 22, 34});
+    layout.HostageArea = {-3.3f, 3.3f, -5, 0.5f, 0};
+    layout.ZombieArea = {-3.3f, 3.3f, 4, 24, 0};
+    layout.ObstacleArea = {-2.5f, 2.5f, 1.5f, 20, 0};
+    layout.ObstacleKinds = {ObstacleKind::Crate, ObstacleKind::Barrier, ObstacleKind::CarWreck};
+    layout.ZombieDestination = {0, 0, -8};
+    return layout;
+}
+
+// A square below the player; a 6 m alley between two tall buildings opens onto it.
+Layout AlleyLayout() {
+    Layout layout = BaseLayout();
+    layout.Blocks.push_back(Block("Alley", {0, 0, 16}));
+    AddSideBuildings(layout, 13, {-2});
+    layout.HostageArea = {-4, 4, -5, 0.5f, 0};
+    layout.ZombieArea = {-2, 2, 3, 23, 0};
+    layout.ObstacleArea = {-3, 3, 1.5f, 6, 0};
+    layout.ObstacleKinds = {ObstacleKind::Crate, ObstacleKind::Barrier};
+    layout.ZombieDestination = {0, 0, -8};
+    return layout;
+}
+
+// Three buildings in a row whose roofs, level with the player's, make one long
+// walkable top; the first starts a metre beyond the firing position.
+Layout RooftopsLayout() {
+    Layout layout = BaseLayout();
+    layout.ArmRotation = Brisklet::ArmRotation::Plain;
+    for (const auto& [name, z] : {std::pair{"RooftopNear", -4.0f}, std::pair{"RooftopMiddle", 8.0f},
+                                  std::pair{"RooftopFar", 20.0f}}) {
+        Placement roof = Block("Rooftop", {0, 0, z});
+        roof.Name = name;
+        layout.Blocks.push_back(roof);
+    }
+    AddSideBuildings(layout, 14, {2, 14});
+    layout.HostageArea = {-4.5f, 4.5f, -6, 1.5f, 6};
+    layout.ZombieArea = {-4.5f, 4.5f, 3, 25, 6};
+    layout.ObstacleArea = {-3.5f, 3.5f, -1, 20, 6};
+    layout.ObstacleKinds = {ObstacleKind::Crate};
+    layout.ZombieDestination = {0, 6, -8};
+    return layout;
+}
+
+}  // namespace
+
+Layout MakeLayout(LayoutKind kind) {
+    switch (kind) {
+        case LayoutKind::Street:
+            return StreetLayout();
+        case LayoutKind::Alley:
+            return AlleyLayout();
+        case LayoutKind::Rooftops:
+            return RooftopsLayout();
+    }
+    return StreetLayout();
+}
+
+}  // namespace Brisklet::LevelGen

@@ -1,0 +1,165 @@
+#include "tools/levelgen/LevelDesigner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "tools/levelgen/FreeGround.h"
+#include "tools/levelgen/Layout.h"
+#include "tools/levelgen/Roster.h"
+
+namespace Brisklet::LevelGen {
+
+namespace {
+
+// Keep-out radii: characters stand 1.3 m apart; obstacles keep 1.4 m between
+// each other for the zombies to pass, and 0.7 m from characters.
+constexpr float CharacterKeepOut = 0.65f;
+constexpr float ObstacleMargin = 0.7f;
+
+constexpr int MostObstacles = 5;
+// Now and then a level zooms the sniper and the rifle closer than usual.
+constexpr float CloseZoomChance = 0.15f;
+constexpr float LightOverrideChance = 0.12f;
+constexpr float ShadowlessChance = 0.1f;
+// Sun directions other than the game's default (50, -30, 0): evening, noon, morning.
+constexpr Engine::Vec3 SunRotations[] = {{22, 65, 0}, {80, -10, 0}, {30, -125, 0}};
+
+struct ObstacleShape {
+    ObstacleKind Kind;
+    const char* Name;
+    float Radius;  // half the footprint's diagonal
+};
+
+constexpr ObstacleShape ObstacleShapes[] = {
+    {ObstacleKind::Crate, "Crate", 0.71f},
+    {ObstacleKind::Barrier, "Barrier", 1.24f},
+    {ObstacleKind::CarWreck, "CarWreck", 2.3f},
+};
+
+const ObstacleShape& ShapeOf(ObstacleKind kind) {
+    return *std::find_if(std::begin(ObstacleShapes), std::end(ObstacleShapes),
+                         [kind](const ObstacleShape& shape) { return shape.Kind == kind; });
+}
+
+const char* TemplateOf(ZombieType type) {
+    switch (type) {
+        case ZombieType::Basic:
+            return "Prefabs/Zombies/ZombieBasic";
+        case ZombieType::Baseball:
+            return "Prefabs/Zombies/ZombieBaseball";
+        case ZombieType::Football:
+            return "Prefabs/Zombies/ZombieFootball";
+        case ZombieType::Boss:
+            return "Prefabs/Zombies/ZombieBoss";
+        case ZombieType::Bomber:
+            return "Prefabs/Zombies/ZombieBomber";
+    }
+    return "Prefabs/Zombies/ZombieBasic";
+}
+
+uint64_t LevelSeed(uint64_t seed, int number) {
+    // SplitMix64 of both, so neighbouring seeds and levels draw unrelated layouts.
+    uint64_t z = seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(number);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    return z ^ (z >> 31);
+}
+
+LayoutKind PickLayout(int number, Engine::Random& random) {
+    // The first levels are the plain street; then a mix, roofs a third of the time.
+    constexpr int FirstMixedLevel = 3;
+    if (number < FirstMixedLevel) return LayoutKind::Street;
+    const float draw = random.Value();
+    return draw < 0.4f   ? LayoutKind::Street
+           : draw < 0.7f ? LayoutKind::Alley
+                         : LayoutKind::Rooftops;
+}
+
+float Yaw(float around, float spread, Engine::Random& random) {
+    return std::round(around + random.Range(-spread, spread));
+}
+
+float ObstacleYaw(ObstacleKind kind, Engine::Random& random) {
+    switch (kind) {
+        case ObstacleKind::Crate:
+            return Yaw(45, 45, random);
+        case ObstacleKind::Barrier:
+            return Yaw(0, 15, random);  // across the way
+        case ObstacleKind::CarWreck:
+            return Yaw(random.Value() < 0.5f ? 0.0f : 180.0f, 25, random);  // along the way
+    }
+    return 0;
+}
+
+void PlaceObstacles(const Layout& layout, int number, FreeGround& ground, Engine::Random& random,
+                    LevelPlan& plan) {
+    const int count = std::min(MostObstacles, 1 + number / 15 + random.Range(0, 2));
+    int index[std::size(ObstacleShapes)] = {};
+    for (int i = 0; i < count; ++i) {
+        const ObstacleKind kind =
+            layout.ObstacleKinds[random.Range(0, static_cast<int>(layout.ObstacleKinds.size()))];
+        const ObstacleShape& shape = ShapeOf(kind);
+        // An obstacle with no room left is simply left out.
+        const auto spot =
+            ground.Take(layout.ObstacleArea, shape.Radius + ObstacleMargin, {}, random);
+        if (!spot) continue;
+        const std::string name = shape.Name + std::to_string(++index[static_cast<int>(kind)]);
+        plan.Obstacles.push_back(
+            {std::string("Prefabs/Blocks/") + shape.Name, name, *spot, ObstacleYaw(kind, random)});
+    }
+}
+
+// Where a kind of character may start, and how far it may turn from facing the
+// player's end of the level.
+struct Start {
+    const Area& Where;
+    DistanceRange FromPlayer;
+    float YawSpread;
+};
+
+Placement PlaceCharacter(const char* templatePath, std::string name, const Start& start,
+                         FreeGround& ground, Engine::Random& random, int number) {
+    const auto spot = ground.Take(start.Where, CharacterKeepOut, start.FromPlayer, random);
+    if (!spot)
+        throw std::runtime_error("level " + std::to_string(number) + ": no room for " + name);
+    return {templatePath, std::move(name), *spot, Yaw(180, start.YawSpread, random)};
+}
+
+void ChooseSettings(LevelPlan& plan, Engine::Random& random) {
+    if (random.Value() < CloseZoomChance) plan.GunOverrides = {{"Sniper", 18, 45}, {"M4", 20, 45}};
+    if (random.Value() < LightOverrideChance)
+        plan.LightRotation =
+            SunRotations[random.Range(0, static_cast<int>(std::size(SunRotations)))];
+    if (random.Value() < ShadowlessChance) plan.ShadowsEnabled = false;
+}
+
+}  // namespace
+
+LevelPlan DesignLevel(int number, uint64_t seed) {
+    Engine::Random random(LevelSeed(seed, number));
+    const Layout layout = MakeLayout(PickLayout(number, random));
+    LevelPlan plan;
+    plan.Number = number;
+    plan.ArmRotation = layout.ArmRotation;
+    plan.Blocks = layout.Blocks;
+    plan.ZombieDestination = layout.ZombieDestination;
+
+    const Roster roster = RosterFor(number, random);
+    FreeGround ground;
+    PlaceObstacles(layout, number, ground, random, plan);
+    const Start hostageStart{layout.HostageArea, {HostageMinDistance, HostageMaxDistance}, 30};
+    for (int i = 1; i <= roster.HostageCount; ++i)
+        plan.Hostages.push_back(PlaceCharacter("Prefabs/Hostage", "Hostage" + std::to_string(i),
+                                               hostageStart, ground, random, number));
+    const Start zombieStart{layout.ZombieArea, {ZombieMinDistance, ZombieMaxDistance}, 25};
+    int index = 0;
+    for (ZombieType type : roster.Zombies)
+        plan.Zombies.push_back(PlaceCharacter(TemplateOf(type), "Zombie" + std::to_string(++index),
+                                              zombieStart, ground, random, number));
+    ChooseSettings(plan, random);
+    return plan;
+}
+
+}  // namespace Brisklet::LevelGen

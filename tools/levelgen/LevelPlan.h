@@ -1,0 +1,42 @@
+#pragma once
+// What the generator decides for one level, before it is written as a template:
+// the blocks and characters it places and the level's own settings.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/levels/ArmRotation.h"
+
+namespace Brisklet::LevelGen {
+
+// One copy of a block template, standing upright and turned about Y.
+struct Placement {
+    std::string Template;  // "Prefabs/Blocks/Crate"
+    std::string Name;
+    Engine::Vec3 Position{0};
+    float Yaw = 0;  // degrees
+};
+
+// A gun whose camera fields of view the level overrides.
+struct GunFov {
+    std::string GunType;  // as authored: "Sniper"
+    float CrosshairCameraFOV = 0;
+    float DefaultCameraFOV = 0;
+};
+
+struct LevelPlan {
+    int Number = 0;
+    Brisklet::ArmRotation ArmRotation = Brisklet::ArmRotation::TopDown;
+    std::vector<Placement> Blocks;
+    std::vector<Placement> Obstacles;
+    std::vector<Placement> Hostages;
+    std::vector<Placement> Zombies;
+    Engine::Vec3 ZombieDestination{0};
+    std::vector<GunFov> GunOverrides;
+    std::optional<bool> ShadowsEnabled;         // set: the level overrides the sun's shadows
+    std::optional<Engine::Vec3> LightRotation;  // set: the level turns the sun
+};
+
+}  // namespace Brisklet::LevelGen

@@ -1,0 +1,78 @@
+#include "tools/levelgen/LevelTemplate.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tools/common/LevelNaming.h"
+
+namespace Brisklet::LevelGen {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Whole numbers without a decimal point, others to the centimetre.
+Json Number(float value) {
+    const double rounded = std::round(static_cast<double>(value) * 100) / 100;
+    if (rounded == std::floor(rounded)) return static_cast<int64_t>(rounded);
+    return rounded;
+}
+
+Json Vector(Engine::Vec3 v) {
+    return Json::array({Number(v.x), Number(v.y), Number(v.z)});
+}
+
+Json Node(const Placement& placement) {
+    Json node = {{"template", placement.Template}, {"name", placement.Name}};
+    if (placement.Position != Engine::Vec3(0)) node["position"] = Vector(placement.Position);
+    if (placement.Yaw != 0) node["rotation"] = Vector({0, placement.Yaw, 0});
+    return node;
+}
+
+Json Group(const char* name, const std::vector<Placement>& placements) {
+    Json children = Json::array();
+    for (const Placement& placement : placements) children.push_back(Node(placement));
+    return {{"name", name}, {"children", std::move(children)}};
+}
+
+Json LevelComponent(const LevelPlan& plan) {
+    Json level = {{"type", "Level"}};
+    if (!plan.GunOverrides.empty()) {
+        Json guns = Json::array();
+        for (const GunFov& gun : plan.GunOverrides)
+            guns.push_back({{"GunType", gun.GunType},
+                            {"IsOverrideFOV", true},
+                            {"CrosshairCameraFOV", Number(gun.CrosshairCameraFOV)},
+                            {"DefaultCameraFOV", Number(gun.DefaultCameraFOV)}});
+        level["GunAttributes"] = std::move(guns);
+    }
+    level["ArmRotation"] = plan.ArmRotation == ArmRotation::Plain ? "Plain" : "TopDown";
+    level["ZombieDestinationPoint"] = ZombieDestinationName;
+    if (plan.ShadowsEnabled) {
+        level["IsOverrideShadowSettings"] = true;
+        level["IsShadowsEnabled"] = *plan.ShadowsEnabled;
+    }
+    if (plan.LightRotation) {
+        level["IsOverrideLightSettings"] = true;
+        level["LightRotation"] = Vector(*plan.LightRotation);
+    }
+    return level;
+}
+
+}  // namespace
+
+Json LevelTemplate(const LevelPlan& plan) {
+    Json children = Json::array();
+    for (const Placement& block : plan.Blocks) children.push_back(Node(block));
+    children.push_back(
+        {{"name", ZombieDestinationName}, {"position", Vector(plan.ZombieDestination)}});
+    if (!plan.Obstacles.empty()) children.push_back(Group("Obstacles", plan.Obstacles));
+    children.push_back(Group("Hostages", plan.Hostages));
+    children.push_back(Group("Zombies", plan.Zombies));
+    return {{"name", Tools::LevelFileStem(plan.Number)},
+            {"components", Json::array({LevelComponent(plan)})},
+            {"children", std::move(children)}};
+}
+
+}  // namespace Brisklet::LevelGen

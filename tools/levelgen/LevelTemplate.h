@@ -1,0 +1,17 @@
+#pragma once
+// The template of a planned level, laid out as a designer would write it: the
+// "Level" component on the root, then the blocks, the zombies' destination and
+// one group each of obstacles, hostages and zombies.
+
+#include <nlohmann/json.hpp>
+
+#include "tools/levelgen/LevelPlan.h"
+
+namespace Brisklet::LevelGen {
+
+// The object that the level's ZombieDestinationPoint names.
+inline constexpr const char* ZombieDestinationName = "ZombieDestination";
+
+nlohmann::ordered_json LevelTemplate(const LevelPlan& plan);
+
+}  // namespace Brisklet::LevelGen
