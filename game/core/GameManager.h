@@ -15,22 +15,21 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Sequence.h"
+#include "engine/nav/NavSurface.h"
+#include "engine/render/Light.h"
 #include "game/config/LevelData.h"
 #include "game/core/GameTypes.h"
+#include "game/levels/Level.h"
 #include "game/levels/LevelInfo.h"
+#include "game/player/PlayerController.h"
 
 namespace Engine {
-class Light;
-class NavSurface;
 class Template;
 template <class T>
 class ComponentType;
 }  // namespace Engine
 
 namespace Brisklet {
-
-class Level;
-class PlayerController;
 
 class GameManager : public Engine::Component {
 public:

@@ -1,0 +1,76 @@
+// Loading a shipped level in the running game scene: the go-to sequence from the
+// request to the level's start-up (template instantiation, the navigation
+// rebuild, agents switched on), and one playing frame of that level.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/App.h"
+#include "game/GameComponents.h"
+#include "game/config/Config.h"
+#include "game/config/Registry.h"
+#include "game/core/GameManager.h"
+
+namespace {
+
+constexpr float FrameTime = 1.0f / 60;
+
+// The game scene over the repository's content, with a save file of its own.
+class GameScene {
+public:
+    GameScene() {
+        Engine::RegisterEngineComponents(m_Registry);
+        Brisklet::RegisterGameComponents(m_Registry);
+        std::filesystem::remove_all(m_Data);
+        Engine::InstallContent(m_App, std::filesystem::path(BRISKLET_BENCH_CONTENT_DIR),
+                               m_Registry);
+        Brisklet::Registry::Open(m_Data / "save.db");
+        m_App.LoadSceneNow("Game");
+        Step(3);
+    }
+    ~GameScene() {
+        Brisklet::Registry::Close();
+        Brisklet::Config::Reset();
+        std::filesystem::remove_all(m_Data);
+    }
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) m_App.Step(FrameTime);
+    }
+    Brisklet::GameManager& Game() { return *Brisklet::GameManager::Instance(); }
+
+private:
+    std::filesystem::path m_Data =
+        std::filesystem::temp_directory_path() / "brisklet-bench-level-load";
+    Engine::ComponentRegistry m_Registry;
+    Engine::App m_App{{1, m_Data}};
+};
+
+// A level number from the argument: 1 is the smallest, 60 the most crowded.
+void LevelLoad(benchmark::State& state) {
+    GameScene scene;
+    const auto level = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        scene.Game().GoTo(level, -1, true);
+        scene.Step(2);
+        if (!scene.Game().CurrentLevel) state.SkipWithError("the level did not load");
+    }
+}
+BENCHMARK(LevelLoad)->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
+
+void PlayingFrame(benchmark::State& state) {
+    GameScene scene;
+    scene.Game().GoTo(static_cast<int32_t>(state.range(0)), -1, true);
+    scene.Step(2);
+    for (auto _ : state) scene.Step(1);
+}
+BENCHMARK(PlayingFrame)->Arg(60)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
