@@ -9,11 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
+
+#include "tests/support/ScratchFolder.h"
 
 namespace RunnerTesting {
 
@@ -27,21 +28,7 @@ struct Outcome {
 
 class RunnerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_Dir = fs::temp_directory_path() /
-                ("brisklet-runner-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
-
-    static std::string Read(const fs::path& file) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string Read(const fs::path& file) { return TestSupport::ReadText(file); }
 
     Outcome Run(const std::string& arguments) const {
         const fs::path out = m_Dir / "stdout.txt";
@@ -54,9 +41,7 @@ protected:
     }
 
     fs::path Write(const std::string& name, const std::string& text) const {
-        const fs::path file = m_Dir / name;
-        std::ofstream(file) << text;
-        return file;
+        return m_Folder.Write(name, text);
     }
 
     // Every line of a JSON Lines trace.
@@ -68,7 +53,8 @@ protected:
         return lines;
     }
 
-    fs::path m_Dir;
+    TestSupport::ScratchFolder m_Folder;
+    const fs::path& m_Dir = m_Folder.Path();
 };
 
 }  // namespace RunnerTesting

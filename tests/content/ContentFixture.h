@@ -17,6 +17,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace ContentTest {
 
@@ -152,36 +153,7 @@ inline const Engine::ComponentRegistry& Registry() {
     return registry;
 }
 
-// A content folder of its own for each test, removed afterwards.
-class ContentFolder {
-public:
-    ContentFolder() {
-        // Named after the test, since ctest runs tests in parallel processes.
-        static std::atomic<int> next{0};
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string(test->test_suite_name()) + "." + test->name() + "-" +
-                           std::to_string(next++);
-        std::ranges::replace(name, '/', '_');
-        m_Path = std::filesystem::path(::testing::TempDir()) / ("brisklet-" + name);
-        std::filesystem::remove_all(m_Path);
-        std::filesystem::create_directories(m_Path);
-    }
-    ~ContentFolder() { std::filesystem::remove_all(m_Path); }
-    ContentFolder(const ContentFolder&) = delete;
-    ContentFolder& operator=(const ContentFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return m_Path; }
-
-    // relative is a file name with its extension: "Prefabs/Zombie.json".
-    void Write(const std::string& relative, std::string_view text) const {
-        const std::filesystem::path file = m_Path / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
-    }
-
-private:
-    std::filesystem::path m_Path;
-};
+using ContentFolder = TestSupport::ScratchFolder;
 
 // An app with the content module installed on a scratch folder.
 class ContentFixture : public ::testing::Test {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +23,7 @@
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
 #include "game/player/PlayerController.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace GameTest {
 
@@ -60,10 +60,6 @@ protected:
     static constexpr float FrameTime = 1.0f / 60;
 
     void SetUp() override {
-        m_Dir = std::filesystem::temp_directory_path() /
-                ("brisklet-game-" +
-                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(m_Dir);
         Engine::RegisterEngineComponents(m_Registry);
         Brisklet::RegisterGameComponents(m_Registry);
         Brisklet::Config::Reset();
@@ -74,13 +70,10 @@ protected:
         Brisklet::Registry::Close();
         Brisklet::Config::Reset();
         Engine::RemoteConfig::SetCurrent(nullptr);
-        std::filesystem::remove_all(m_Dir);
     }
 
     void Write(const std::string& path, const std::string& text) const {
-        const std::filesystem::path file = m_Dir / "content" / path;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << text;
+        m_Folder.Write("content/" + path, text);
     }
 
     // Templates set/Level001 ... set/LevelNNN, each named after its number.
@@ -109,9 +102,9 @@ protected:
     void Start(uint64_t seed = 1) {
         WriteCatalogue();
         Write("Scenes/Game.json", SceneText());
-        app = std::make_unique<Engine::App>(Engine::AppOptions{seed, m_Dir / "data"});
-        Engine::InstallContent(*app, m_Dir / "content", m_Registry);
-        Brisklet::Registry::Open(m_Dir / "data" / "save.db", &app->GetTrace());
+        app = std::make_unique<Engine::App>(Engine::AppOptions{seed, m_Folder.Path() / "data"});
+        Engine::InstallContent(*app, m_Folder.Path() / "content", m_Registry);
+        Brisklet::Registry::Open(m_Folder.Path() / "data" / "save.db", &app->GetTrace());
         app->LoadSceneNow("Game");
     }
     // Ends this run without saving, as when the process is killed, and starts again.
@@ -185,7 +178,7 @@ private:
         ]})";
     }
 
-    std::filesystem::path m_Dir;
+    TestSupport::ScratchFolder m_Folder;
     Engine::ComponentRegistry m_Registry;
     std::map<std::string, int> m_SetCounts;
 };

@@ -20,6 +20,7 @@
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace {
 
@@ -29,19 +30,13 @@ protected:
         Engine::RegisterEngineComponents(registry);
         Brisklet::RegisterGameComponents(registry);
         Brisklet::Config::Reset();
-        std::filesystem::remove_all(data);
         Brisklet::Registry::Open(data / "save.db");
     }
-    void TearDown() override {
-        Brisklet::Registry::Close();
-        std::filesystem::remove_all(data);
-    }
+    void TearDown() override { Brisklet::Registry::Close(); }
 
     const std::filesystem::path content = std::filesystem::path(BRISKLET_SOURCE_DIR) / "content";
-    const std::filesystem::path data =
-        std::filesystem::temp_directory_path() /
-        ("brisklet-shipped-" +
-         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    TestSupport::ScratchFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
     Engine::ComponentRegistry registry;
     Engine::App app{{1, data}};
 };
