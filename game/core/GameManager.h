@@ -63,6 +63,9 @@ public:
     // Created before everything else in its scene.
     int CreationOrder() const override { return -1000; }
 
+    // The aiming code's old sensitivity mode is retired.
+    bool IsOldSensivityActive() const { return false; }
+
     Brisklet::GameState GameState() const { return m_GameState; }
     // Runs the state's effects on every assignment, also of the state already held.
     void SetGameState(Brisklet::GameState state);

@@ -72,6 +72,7 @@ protected:
         Engine::RemoteConfig::SetCurrent(nullptr);
     }
 
+    std::filesystem::path ContentDir() const { return m_Folder.Path() / "content"; }
     void Write(const std::string& path, const std::string& text) const {
         m_Folder.Write("content/" + path, text);
     }
@@ -138,9 +139,12 @@ protected:
 
     FakeRemoteConfig remote;
     std::unique_ptr<Engine::App> app;
+    // Replaces the catalogue made from the written sets.
+    std::string catalogueText;
 
 private:
     void WriteCatalogue() const {
+        if (!catalogueText.empty()) return Write("LevelInfo.json", catalogueText);
         nlohmann::json sets = nlohmann::json::array();
         for (const auto& [name, count] : m_SetCounts)
             sets.push_back({{"Name", name}, {"Count", count}});

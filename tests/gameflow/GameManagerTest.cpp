@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "GameFixture.h"
+#include "engine/core/Log.h"
 #include "engine/store/Store.h"
 
 using namespace Brisklet;
@@ -151,6 +152,33 @@ TEST_F(GameManagerTest, CoinChangesThatWouldGoNegativeAreIgnoredSilently) {
     StartAgain();
     Step(2);
     EXPECT_EQ(Game().CoinCount, 5) << "every level load takes the saved balance";
+}
+
+TEST_F(GameManagerTest, ABrokenCatalogueIsReportedAndTheGameGoesOnWithoutLevels) {
+    WriteLevelSet("Levels", 2);
+    catalogueText = R"({"LevelCount": "two"})";
+    Engine::Log::Capture log;
+    Start();
+    Step(3);
+    EXPECT_TRUE(log.Contains("LevelInfo.json")) << log.Lines().front();
+    EXPECT_TRUE(Game().ActiveLevels().empty());
+    EXPECT_EQ(CurrentLevel(), nullptr);
+    EXPECT_EQ(Game().GameState(), GameState::MainMenu);
+}
+
+TEST_F(GameManagerTest, AMissingLevelTemplateIsReportedAndLoadsNothing) {
+    WriteLevelSet("Levels", 3);
+    std::filesystem::remove(ContentDir() / "Levels" / "Level002.json");
+    Start();
+    Step(2);
+    Engine::Log::Capture log;
+    Game().GoTo(2, -1, true);
+    Step(2);
+    EXPECT_EQ(CurrentLevel(), nullptr);
+    EXPECT_TRUE(log.Contains("no level template for level 2")) << log.Lines().size();
+    Game().GoTo(3, -1, true);
+    Step(2);
+    EXPECT_EQ(CurrentLevelName(), "Levels-Level003");
 }
 
 struct OrderCase {
