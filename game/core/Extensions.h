@@ -14,6 +14,11 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/tween/TweenHandle.h"
+
+namespace Engine {
+class Text;
+}
 
 namespace Brisklet {
 
@@ -34,6 +39,9 @@ public:
 
     // The object, then each child in child order, depth first.
     static void SetLayerRecursively(Engine::Object& obj, int layer);
+
+    // The text's font size from its value at the start to endValue (see PropertyTweens.h).
+    static Engine::TweenHandle TweenFontSize(Engine::Text& target, float endValue, float duration);
 
     // The value whose name matches without regard to letter case; a number is taken
     // as the value itself. Surrounding blanks are ignored. Anything else throws
