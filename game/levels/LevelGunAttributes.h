@@ -3,7 +3,7 @@
 // gun of that type takes these fields of view while the level runs.
 
 #include "engine/content/ComponentRegistry.h"
-#include "game/player/GunType.h"
+#include "game/player/GunTypeNames.h"
 
 namespace Brisklet {
 

@@ -1,6 +1,7 @@
 #include "game/player/Gun.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "game/player/GunTypeNames.h"
 
 void Gun::Describe(Engine::ComponentType<Gun>& type) {
     type.Field("UnlockLevel", &Gun::UnlockLevel)

@@ -3,8 +3,6 @@
 
 #include <cstdint>
 
-#include "engine/content/ComponentRegistry.h"
-
 enum class GunType : int32_t {
     Sniper = 0,
     Minigun = 1,
@@ -17,10 +15,3 @@ enum class GunType : int32_t {
 inline constexpr GunType AllGunTypes[] = {GunType::Sniper,         GunType::Minigun,
                                           GunType::RocketLauncher, GunType::M4,
                                           GunType::AirStrike,      GunType::Shotgun};
-
-// Names as authored in content.
-inline const Engine::EnumNames& GunTypeNames() {
-    static const Engine::EnumNames names = {{"Sniper", 0}, {"Minigun", 1},   {"RocketLauncher", 2},
-                                            {"M4", 3},     {"AirStrike", 4}, {"Shotgun", 5}};
-    return names;
-}
