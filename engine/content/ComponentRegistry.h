@@ -358,10 +358,17 @@ private:
 template <class E>
 using EnumList = std::initializer_list<std::pair<std::string, std::type_identity_t<E>>>;
 
+template <class E>
+EnumNames ToEnumNames(EnumList<E> names) {
+    EnumNames table;
+    for (const auto& [name, value] : names) table.emplace_back(name, static_cast<int64_t>(value));
+    return table;
+}
+
 // The members of an authored record, declared once in the record's own
 //   static void Describe(RecordType<GunSetting>& type) {
-//       type.Field("Fov", &GunSetting::Fov).EnumField("Gun", &GunSetting::Gun, {{"Rifle",
-//       Gun::Rifle}});
+//       type.Field("Fov", &GunSetting::Fov)
+//           .EnumField("Gun", &GunSetting::Gun, {{"Rifle", Gun::Rifle}});
 //   }
 // Members are plain values (no references or templates); unlisted ones keep
 // their defaults and unknown ones are refused.
@@ -386,10 +393,7 @@ public:
     template <class E>
     requires std::is_enum_v<E> RecordType& EnumField(std::string name, E R::*member,
                                                      EnumList<E> names) {
-        EnumNames table;
-        for (const auto& [enumName, value] : names)
-            table.emplace_back(enumName, static_cast<int64_t>(value));
-        return Add(std::move(name), member, std::move(table));
+        return Add(std::move(name), member, ToEnumNames<E>(names));
     }
     template <class E>
     requires std::is_enum_v<E> RecordType& EnumField(std::string name, E R::*member,
@@ -453,12 +457,12 @@ public:
     template <class E>
     requires std::is_enum_v<E> ComponentType& EnumField(std::string name, E T::*member,
                                                         EnumList<E> names) {
-        return Add(std::move(name), member, Names<E>(names));
+        return Add(std::move(name), member, ToEnumNames<E>(names));
     }
     template <class E>
     requires std::is_enum_v<E> ComponentType& EnumField(std::string name, std::vector<E> T::*member,
                                                         EnumList<E> names) {
-        return Add(std::move(name), member, Names<E>(names));
+        return Add(std::move(name), member, ToEnumNames<E>(names));
     }
     // With a name table shared by several types.
     template <class E>
@@ -473,13 +477,6 @@ private:
         AddField(
             std::make_unique<Detail::MemberField<T, V>>(std::move(name), member, std::move(names)));
         return *this;
-    }
-    template <class E>
-    static EnumNames Names(EnumList<E> names) {
-        EnumNames table;
-        for (const auto& [name, value] : names)
-            table.emplace_back(name, static_cast<int64_t>(value));
-        return table;
     }
 };
 

@@ -47,7 +47,7 @@ void ValidateDebugCommand(const nlohmann::json& line) {
         throw std::invalid_argument("\"level\" must be 1 or more");
 }
 
-void RunDebugCommand(Engine::App& /*app*/, const nlohmann::json& line) {
+void RunDebugCommand(const nlohmann::json& line) {
     GameManager* game = GameManager::Instance();
     const std::string command = line.at("command").get<std::string>();
     if (!game) {
@@ -71,10 +71,9 @@ void RunDebugCommand(Engine::App& /*app*/, const nlohmann::json& line) {
 }
 
 void RegisterDebugCommands(Engine::InputScript& script) {
-    script.SetHandler("debug", ValidateDebugCommand,
-                      [](Engine::App& app, const Engine::ScriptAction& action) {
-                          RunDebugCommand(app, action.Line);
-                      });
+    script.SetHandler(
+        "debug", ValidateDebugCommand,
+        [](Engine::App&, const Engine::ScriptAction& action) { RunDebugCommand(action.Line); });
 }
 
 void DebugKeys::OnInput(Engine::App& app) {
@@ -88,7 +87,7 @@ void DebugKeys::OnInput(Engine::App& app) {
         nlohmann::json line = {{"command", command}};
         if (command == "coins") line["amount"] = 100;
         if (command == "goto") line["level"] = Registry::CurrentLevelNo() + 1;
-        RunDebugCommand(app, line);
+        RunDebugCommand(line);
     }
 }
 

@@ -23,7 +23,7 @@ void RegisterDebugCommands(Engine::InputScript& script);
 // Throws std::invalid_argument saying what is wrong with a command line.
 void ValidateDebugCommand(const nlohmann::json& line);
 // Runs a validated command against the game scene's coordinator, if there is one.
-void RunDebugCommand(Engine::App& app, const nlohmann::json& line);
+void RunDebugCommand(const nlohmann::json& line);
 
 // The same commands on keys, for the window: F5 progress, F6 game over,
 // F7 restart, F8 100 coins, F9 next level, F10 kill the zombies, F11 kill the hostages.

@@ -95,7 +95,6 @@ public:
     void ClearArmRotation();
 
     const std::vector<std::string>& ActiveLevels() const { return m_ActiveLevels; }
-    const std::vector<std::string>& BonusLevels() const { return m_BonusLevels; }
 
 protected:
     void OnCreate() override;
