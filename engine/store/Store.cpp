@@ -1,124 +1,16 @@
 #include "engine/store/Store.h"
 
-#include <algorithm>
-#include <cstddef>
-#include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include "engine/core/Log.h"
+#include "engine/store/sqlite/SaveFile.h"
 
 namespace Engine {
 namespace {
-
-// Exactly one of the two value columns is set in every row.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT, "
-    "CHECK((int_value IS NULL) <> (string_value IS NULL)))";
-// The prefs columns as DescribeColumns reports them for a table made by kCreateTable.
-constexpr std::string_view kExpectedColumns =
-    "key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT";
-
-// Why a save file cannot be used. A damaged file's content is at fault, so moving
-// it aside and starting afresh helps; otherwise the place itself is unusable.
-class StoreError : public std::runtime_error {
-public:
-    StoreError(const std::string& reason, bool damaged)
-        : std::runtime_error(reason), m_Damaged(damaged) {}
-    bool Damaged() const { return m_Damaged; }
-
-private:
-    bool m_Damaged;
-};
-
-void Check(sqlite3* database, int result) {
-    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
-    const int primary = result & 0xff;
-    throw StoreError(sqlite3_errmsg(database),
-                     primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT);
-}
-
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-Statement Prepare(sqlite3* database, std::string_view sql) {
-    sqlite3_stmt* statement = nullptr;
-    Check(database, sqlite3_prepare_v2(database, sql.data(), static_cast<int>(sql.size()),
-                                       &statement, nullptr));
-    return Statement(statement);
-}
-
-// Advances to the next row; false once there are no more.
-bool Step(sqlite3* database, sqlite3_stmt* statement) {
-    const int result = sqlite3_step(statement);
-    Check(database, result);
-    return result == SQLITE_ROW;
-}
-
-void Execute(sqlite3* database, const char* sql) {
-    Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
-}
-
-std::string_view ColumnText(sqlite3_stmt* statement, int column) {
-    // Braces fix the order: the text must be fetched before its length.
-    return {reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-            static_cast<std::size_t>(sqlite3_column_bytes(statement, column))};
-}
-
-int BindText(sqlite3_stmt* statement, int index, std::string_view text) {
-    return sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()),
-                             SQLITE_STATIC);
-}
-
-// Rolls back unless committed, so a failed write leaves the file as it was.
-class Transaction {
-public:
-    explicit Transaction(sqlite3* database) : m_Database(database) {
-        Execute(database, "BEGIN IMMEDIATE");
-    }
-    ~Transaction() {
-        if (m_Database) sqlite3_exec(m_Database, "ROLLBACK", nullptr, nullptr, nullptr);
-    }
-    Transaction(const Transaction&) = delete;
-    Transaction& operator=(const Transaction&) = delete;
-
-    void Commit() {
-        Execute(m_Database, "COMMIT");
-        m_Database = nullptr;
-    }
-
-private:
-    sqlite3* m_Database;
-};
-
-// Reads every page, so corruption anywhere shows at open rather than at a later flush.
-void CheckIntegrity(sqlite3* database) {
-    const Statement check = Prepare(database, "PRAGMA quick_check");
-    if (!Step(database, check.get())) return;
-    std::string findings(ColumnText(check.get(), 0));
-    if (findings == "ok") return;
-    std::ranges::replace(findings, '\n', ' ');
-    throw StoreError("integrity check failed: " + findings, true);
-}
-
-// The prefs table's columns as "name TYPE[ PRIMARY KEY], ...".
-std::string DescribeColumns(sqlite3* database) {
-    const Statement columns =
-        Prepare(database, "SELECT name, type, pk FROM pragma_table_info('prefs')");
-    std::string description;
-    while (Step(database, columns.get())) {
-        if (!description.empty()) description += ", ";
-        description +=
-            fmt::format("{} {}{}", ColumnText(columns.get(), 0), ColumnText(columns.get(), 1),
-                        sqlite3_column_int(columns.get(), 2) != 0 ? " PRIMARY KEY" : "");
-    }
-    return description;
-}
 
 std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix) {
     path += suffix;
@@ -134,9 +26,9 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_v
         aside = WithSuffix(path, ".damaged-" + std::to_string(n));
     std::filesystem::rename(path, aside, error);
     if (error) {
-        throw StoreError(fmt::format("{}; cannot move it aside to {}: {}", damage, aside.string(),
-                                     error.message()),
-                         false);
+        throw SaveFileError(fmt::format("{}; cannot move it aside to {}: {}", damage,
+                                        aside.string(), error.message()),
+                            false);
     }
     // A leftover journal goes along, or SQLite would replay it into the fresh file.
     // Usually there is none, so a failed rename here is expected.
@@ -145,78 +37,57 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_v
     return aside;
 }
 
-}  // namespace
-
-void Store::DatabaseCloser::operator()(sqlite3* database) const {
-    sqlite3_close(database);
+void ReportBadRows(const std::filesystem::path& path, const std::vector<BadRow>& rows) {
+    for (const BadRow& row : rows) {
+        Log::Error("save file {}: key \"{}\" {}; it reads as absent until it is saved again",
+                   path.string(), row.Key, row.Problem);
+    }
 }
+
+}  // namespace
 
 Store::Store(std::filesystem::path path) : m_Path(std::move(path)) {
     try {
         OpenOrRecover();
-    } catch (const StoreError& error) {
+    } catch (const SaveFileError& error) {
         Log::Error("cannot use save file {}: {}; progress is kept in memory only", m_Path.string(),
                    error.what());
     }
 }
 
+Store::~Store() = default;
+
 void Store::OpenOrRecover() {
     try {
-        Open();
-    } catch (const StoreError& error) {
+        auto file = std::make_unique<SaveFile>(m_Path);
+        SaveContents contents = file->Read();
+        ReportBadRows(m_Path, contents.BadRows);
+        Load(contents.Values, false);
+        m_File = std::move(file);
+    } catch (const SaveFileError& error) {
         if (!error.Damaged()) throw;
-        m_MovedAside = MoveAside(m_Path, error.what());
-        Log::Error("save file {} is damaged: {}; moved it aside to {} and started afresh",
-                   m_Path.string(), error.what(), m_MovedAside->string());
-        Open();
+        Recover(error.what());
     }
 }
 
-void Store::Open() {
-    std::error_code error;
-    if (m_Path.has_parent_path()) std::filesystem::create_directories(m_Path.parent_path(), error);
-    if (error) {
-        throw StoreError(fmt::format("cannot create folder {}: {}", m_Path.parent_path().string(),
-                                     error.message()),
-                         false);
-    }
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(m_Path.c_str(), &opened,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    Database database(opened);
-    Check(database.get(), result);
-
-    CheckIntegrity(database.get());
-    Execute(database.get(), kCreateTable);
-    if (const std::string columns = DescribeColumns(database.get()); columns != kExpectedColumns) {
-        throw StoreError(
-            fmt::format("prefs table has columns ({}), expected ({})", columns, kExpectedColumns),
-            true);
-    }
-    m_Entries = Load(database.get());
-    m_Database = std::move(database);
+// Keeps the damaged file aside as it was and carries what it still holds into a
+// fresh one.
+void Store::Recover(const std::string& damage) {
+    const SaveContents salvaged = SaveFile::Salvage(m_Path);
+    m_MovedAside = MoveAside(m_Path, damage);
+    const std::size_t kept = salvaged.Values.size();
+    Log::Error("save file {} is damaged: {}; moved it aside to {} and started afresh{}",
+               m_Path.string(), damage, m_MovedAside->string(),
+               kept == 0 ? "" : fmt::format(" with the {} keys still readable", kept));
+    ReportBadRows(*m_MovedAside, salvaged.BadRows);
+    Load(salvaged.Values, true);
+    m_File = std::make_unique<SaveFile>(m_Path);
+    if (kept > 0) Flush();
 }
 
-Store::Entries Store::Load(sqlite3* database) {
-    const Statement rows = Prepare(database, "SELECT key, int_value, string_value FROM prefs");
-    Entries entries;
-    while (Step(database, rows.get())) {
-        sqlite3_stmt* row = rows.get();
-        if (sqlite3_column_type(row, 0) != SQLITE_TEXT)
-            throw StoreError("a prefs row has no text key", true);
-        std::string key(ColumnText(row, 0));
-        const int intType = sqlite3_column_type(row, 1);
-        const int stringType = sqlite3_column_type(row, 2);
-        if (intType == SQLITE_INTEGER && stringType == SQLITE_NULL &&
-            std::in_range<int32_t>(sqlite3_column_int64(row, 1))) {
-            entries.emplace(std::move(key), Entry{sqlite3_column_int(row, 1)});
-        } else if (intType == SQLITE_NULL && stringType == SQLITE_TEXT) {
-            entries.emplace(std::move(key), Entry{std::string(ColumnText(row, 2))});
-        } else {
-            throw StoreError(fmt::format("prefs row \"{}\" holds no valid value", key), true);
-        }
-    }
-    return entries;
+void Store::Load(const StoredValues& values, bool pending) {
+    m_Entries.clear();
+    for (const auto& [key, value] : values) m_Entries.emplace(key, Entry{value, pending});
 }
 
 int32_t Store::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -233,6 +104,13 @@ bool Store::HasKey(std::string_view key) const {
     return m_Entries.contains(key);
 }
 
+Store::ValueType Store::TypeOf(std::string_view key) const {
+    const auto found = m_Entries.find(key);
+    if (found == m_Entries.end()) return ValueType::None;
+    return std::holds_alternative<int32_t>(found->second.Value) ? ValueType::Int
+                                                                : ValueType::String;
+}
+
 void Store::SetInt(std::string_view key, int32_t value) {
     Set(key, value);
 }
@@ -241,44 +119,31 @@ void Store::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
-void Store::Set(std::string_view key, Value value) {
+void Store::Set(std::string_view key, StoredValue value) {
     m_Entries.insert_or_assign(std::string(key), Entry{std::move(value), true});
 }
 
 template <class T>
 const T* Store::Find(std::string_view key) const {
     const auto found = m_Entries.find(key);
-    return found == m_Entries.end() ? nullptr : std::get_if<T>(&found->second.value);
+    return found == m_Entries.end() ? nullptr : std::get_if<T>(&found->second.Value);
 }
 
 bool Store::Flush() {
-    if (!m_Database) {
+    if (!m_File) {
         Log::Error("cannot save progress: save file {} could not be opened", m_Path.string());
         return false;
     }
-    sqlite3* database = m_Database.get();
+    std::vector<std::pair<const std::string*, const StoredValue*>> pending;
+    for (const auto& [key, entry] : m_Entries)
+        if (entry.Pending) pending.emplace_back(&key, &entry.Value);
     try {
-        Transaction transaction(database);
-        const Statement write = Prepare(
-            database, "INSERT OR REPLACE INTO prefs(key, int_value, string_value) VALUES(?, ?, ?)");
-        for (const auto& [key, entry] : m_Entries) {
-            if (!entry.pending) continue;
-            const auto* number = std::get_if<int32_t>(&entry.value);
-            const auto* text = std::get_if<std::string>(&entry.value);
-            Check(database, BindText(write.get(), 1, key));
-            Check(database, number ? sqlite3_bind_int(write.get(), 2, *number)
-                                   : sqlite3_bind_null(write.get(), 2));
-            Check(database,
-                  text ? BindText(write.get(), 3, *text) : sqlite3_bind_null(write.get(), 3));
-            Step(database, write.get());
-            Check(database, sqlite3_reset(write.get()));
-        }
-        transaction.Commit();
-    } catch (const StoreError& error) {
+        m_File->Write(pending);
+    } catch (const SaveFileError& error) {
         Log::Error("cannot save progress to {}: {}", m_Path.string(), error.what());
         return false;
     }
-    for (auto& [key, entry] : m_Entries) entry.pending = false;
+    for (auto& [key, entry] : m_Entries) entry.Pending = false;
     return true;
 }
 

@@ -6,6 +6,21 @@
 // The destructor does NOT flush: a session that ends without a Flush loses its
 // pending values, as when the system kills a mobile app. Callers flush at the
 // points where progress must survive.
+//
+// What opening makes of a file found in the data folder:
+// - a readable file of ours is used as it is; a row that holds no usable value
+//   (a value of the wrong type, an integer beyond 32 bits, no value, a key that
+//   is not text) is logged with the file and its key and reads as absent, so its
+//   key takes the caller's default. The row stays in the file until that key is
+//   written again.
+// - a damaged file is logged, moved aside (see MovedAside) and replaced by a
+//   fresh one holding every row that could still be read from it. Damaged means
+//   SQLite refuses it (not a database; a truncated file, which SQLite reports as
+//   malformed), its integrity check fails, or its "prefs" table is not ours
+//   (other columns or column types; without a "key" column nothing is readable).
+// - a database without a "prefs" table gets one beside whatever else it holds.
+// If no file can be used at all, the error is logged and the store works in
+// memory only: reads and writes work, Flush returns false.
 
 #include <cstdint>
 #include <filesystem>
@@ -14,19 +29,19 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
-struct sqlite3;
+#include "engine/store/StoredValue.h"
 
 namespace Engine {
 
+class SaveFile;
+
 class Store {
 public:
-    // Opens or creates the file, creating missing parent folders, and loads every
-    // value. A damaged file is logged, moved aside (see MovedAside) and replaced by
-    // a fresh one. If no file can be used at all, the error is logged and the
-    // store works in memory only: reads and writes work, Flush returns false.
+    enum class ValueType { None, Int, String };
+
     explicit Store(std::filesystem::path path);
+    ~Store();
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
 
@@ -35,6 +50,7 @@ public:
     int32_t GetInt(std::string_view key, int32_t defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     bool HasKey(std::string_view key) const;
+    ValueType TypeOf(std::string_view key) const;
 
     // Sets the key's value, replacing whatever it held, of either type.
     void SetInt(std::string_view key, int32_t value);
@@ -50,27 +66,22 @@ public:
     std::optional<std::filesystem::path> MovedAside() const { return m_MovedAside; }
 
 private:
-    using Value = std::variant<int32_t, std::string>;
     struct Entry {
-        Value value;
-        bool pending = false;
+        StoredValue Value;
+        bool Pending = false;
     };
     using Entries = std::map<std::string, Entry, std::less<>>;
-    struct DatabaseCloser {
-        void operator()(sqlite3* database) const;
-    };
-    using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 
     void OpenOrRecover();
-    void Open();
-    static Entries Load(sqlite3* database);
-    void Set(std::string_view key, Value value);
+    void Recover(const std::string& damage);
+    void Load(const StoredValues& values, bool pending);
+    void Set(std::string_view key, StoredValue value);
     template <class T>
     const T* Find(std::string_view key) const;
 
     std::filesystem::path m_Path;
     std::optional<std::filesystem::path> m_MovedAside;
-    Database m_Database;
+    std::unique_ptr<SaveFile> m_File;
     Entries m_Entries;
 };
 

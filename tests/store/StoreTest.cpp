@@ -9,10 +9,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -260,33 +262,231 @@ void CreateWrongColumns(const fs::path& path) {
               SQLITE_OK);
 }
 
-void CreateRowWithoutValue(const fs::path& path) {
-    ASSERT_EQ(ExecuteSql(path,
-                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, "
-                         "string_value TEXT); INSERT INTO prefs VALUES('coins', NULL, NULL)"),
-              SQLITE_OK);
+// A real save of many pages.
+void WriteSave(const fs::path& path) {
+    Store store(path);
+    for (int i = 0; i < 500; ++i) store.SetString("key" + std::to_string(i), "value");
+    ASSERT_TRUE(store.Flush());
 }
 
 // A real save whose pages after the first (the table's data) are overwritten.
 void CorruptPages(const fs::path& path) {
-    {
-        Store store(path);
-        for (int i = 0; i < 500; ++i) store.SetString("key" + std::to_string(i), "value");
-        ASSERT_TRUE(store.Flush());
-    }
+    WriteSave(path);
     std::string bytes = ReadBytes(path);
     ASSERT_GT(bytes.size(), 8192u);
     std::fill(bytes.begin() + 4096, bytes.end(), '\xAB');
     WriteBytes(path, bytes);
 }
 
+// A real save cut in half, as a copy that stopped early leaves it.
+void Truncate(const fs::path& path) {
+    WriteSave(path);
+    const std::string bytes = ReadBytes(path);
+    WriteBytes(path, std::string_view(bytes).substr(0, bytes.size() / 2));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Damage, StoreDamageTest,
     ::testing::Values(DamageCase{"Garbage", WriteGarbage, "not a database"},
                       DamageCase{"WrongColumns", CreateWrongColumns, "name TEXT, value INTEGER"},
-                      DamageCase{"RowWithoutValue", CreateRowWithoutValue, "\"coins\""},
-                      DamageCase{"CorruptPages", CorruptPages, "integrity check failed"}),
+                      DamageCase{"CorruptPages", CorruptPages, "integrity check failed"},
+                      DamageCase{"Truncated", Truncate, "malformed"}),
     [](const ::testing::TestParamInfo<DamageCase>& test) { return test.param.name; });
+
+// Counts the rows of the file's prefs table that match the condition.
+int64_t CountRows(const fs::path& path, const std::string& condition) {
+    sqlite3* database = nullptr;
+    int64_t count = -1;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    const std::string sql = "SELECT count(*) FROM prefs WHERE " + condition;
+    if (sqlite3_prepare_v2(database, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        count = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    return count;
+}
+
+struct BadRowCase {
+    const char* name;
+    const char* row;      // the bad row's VALUES
+    const char* key;      // as reported
+    const char* problem;  // expected in the log line
+};
+
+void PrintTo(const BadRowCase& badRow, std::ostream* out) {
+    *out << badRow.name;
+}
+
+class StoreBadRowTest : public StoreTest, public ::testing::WithParamInterface<BadRowCase> {};
+
+// Our columns, made without the one-value check so that any row can be written.
+TEST_P(StoreBadRowTest, IsReportedAndReadsAsAbsentWhileTheFileAndEveryOtherKeyAreKept) {
+    const BadRowCase& bad = GetParam();
+    const fs::path path = SavePath();
+    ASSERT_EQ(ExecuteSql(path, std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value "
+                                           "INTEGER, string_value TEXT);"
+                                           "INSERT INTO prefs VALUES('level', 7, NULL), "
+                                           "('hero', NULL, 'Ada'), ") +
+                                   bad.row),
+              SQLITE_OK);
+    const std::string bytes = ReadBytes(path);
+    {
+        Log::Capture capture;
+        Store store(path);
+        EXPECT_EQ(CountLinesWith(capture, path.string()), 1u);
+        EXPECT_TRUE(capture.Contains(fmt::format("key \"{}\" {}", bad.key, bad.problem)))
+            << capture.Lines().front();
+        EXPECT_FALSE(store.MovedAside());
+        EXPECT_EQ(ReadBytes(path), bytes) << "opening changes nothing";
+        EXPECT_EQ(store.GetInt("level", 0), 7);
+        EXPECT_EQ(store.GetString("hero", ""), "Ada");
+        EXPECT_FALSE(store.HasKey(bad.key));
+        EXPECT_EQ(store.GetInt(bad.key, -1), -1);
+
+        store.SetInt("gems", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(CountRows(path, "key NOT IN ('level', 'hero', 'gems')"), 1)
+        << "the bad row stays until its key is written";
+    {
+        Store store(path);
+        store.SetInt(bad.key, 5);
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(Store(path).GetInt(bad.key, 0), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadRows, StoreBadRowTest,
+    ::testing::Values(
+        BadRowCase{"BeyondThirtyTwoBits", "('coins', 4294967296, NULL)", "coins",
+                   "holds 4294967296, beyond the 32-bit range"},
+        BadRowCase{"RealNumber", "('coins', 5.5, NULL)", "coins",
+                   "holds a real number where an integer belongs"},
+        BadRowCase{"TextWhereAnIntegerBelongs", "('coins', 'lots', NULL)", "coins",
+                   "holds text where an integer belongs"},
+        BadRowCase{"BlobWhereTextBelongs", "('hat', NULL, x'00ff')", "hat",
+                   "holds a blob where text belongs"},
+        BadRowCase{"NoValue", "('coins', NULL, NULL)", "coins", "holds no value"},
+        BadRowCase{"TwoValues", "('coins', 5, 'five')", "coins", "holds both an integer and text"},
+        BadRowCase{"KeyThatIsNotText", "(x'6b6579', 1, NULL)", "key", "is not a text key"}),
+    [](const ::testing::TestParamInfo<BadRowCase>& test) { return test.param.name; });
+
+struct SalvageCase {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* reason;  // expected in the log line
+    std::map<std::string, int32_t> kept;
+};
+
+void PrintTo(const SalvageCase& salvage, std::ostream* out) {
+    *out << salvage.name;
+}
+
+class StoreSalvageTest : public StoreTest, public ::testing::WithParamInterface<SalvageCase> {};
+
+TEST_P(StoreSalvageTest, MovesTheFileAsideAndKeepsEveryReadableKeyInTheFreshOne) {
+    const SalvageCase& salvage = GetParam();
+    const fs::path path = SavePath();
+    ASSERT_NO_FATAL_FAILURE(salvage.make(path));
+    const std::string damagedBytes = ReadBytes(path);
+    {
+        Log::Capture capture;
+        Store store(path);
+        EXPECT_TRUE(capture.Contains(salvage.reason)) << capture.Lines().front();
+        ASSERT_EQ(store.MovedAside(), WithSuffix(path, ".damaged"));
+        EXPECT_EQ(ReadBytes(*store.MovedAside()), damagedBytes);
+        for (const auto& [key, value] : salvage.kept)
+            EXPECT_EQ(store.GetInt(key, -1), value) << key;
+    }
+    Log::Capture capture;
+    const Store reopened(path);
+    EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front();
+    for (const auto& [key, value] : salvage.kept) EXPECT_EQ(reopened.GetInt(key, -1), value) << key;
+}
+
+// A real save whose unique index on the keys, not the table, is overwritten.
+void CorruptKeyIndex(const fs::path& path) {
+    {
+        Store store(path);
+        store.SetInt("coins", 777);
+        store.SetInt("level", 12);
+        for (int i = 0; i < 500; ++i) store.SetString("key" + std::to_string(i), "value");
+        ASSERT_TRUE(store.Flush());
+    }
+    sqlite3* database = nullptr;
+    sqlite3_open(path.c_str(), &database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_autoindex_prefs_1'",
+                       -1, &statement, nullptr);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    const int page = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(database);
+    std::string bytes = ReadBytes(path);
+    std::fill_n(bytes.begin() + (page - 1) * 4096, 4096, '\xAB');
+    WriteBytes(path, bytes);
+}
+
+void CreateUntypedColumns(const fs::path& path) {
+    ASSERT_EQ(ExecuteSql(path,
+                         "CREATE TABLE prefs(key, int_value, string_value);"
+                         "INSERT INTO prefs VALUES('coins', 777, NULL), ('level', 12, NULL), "
+                         "('coins', 1, NULL), ('broken', 'x', 'y')"),
+              SQLITE_OK);
+}
+
+void CreateTableWithoutTextColumn(const fs::path& path) {
+    ASSERT_EQ(ExecuteSql(path,
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER);"
+                         "INSERT INTO prefs VALUES('coins', 777), ('level', 12)"),
+              SQLITE_OK);
+}
+
+void CreateExtraColumn(const fs::path& path) {
+    ASSERT_EQ(ExecuteSql(path,
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value "
+                         "TEXT, note TEXT); INSERT INTO prefs VALUES('coins', 777, NULL, 'n'), "
+                         "('level', 12, NULL, NULL)"),
+              SQLITE_OK);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Salvage, StoreSalvageTest,
+    ::testing::Values(SalvageCase{"CorruptKeyIndex",
+                                  CorruptKeyIndex,
+                                  "integrity check failed",
+                                  {{"coins", 777}, {"level", 12}}},
+                      SalvageCase{"UntypedColumnsWithADuplicateKey",
+                                  CreateUntypedColumns,
+                                  "prefs table has columns (key, int_value, string_value)",
+                                  {{"coins", 777}, {"level", 12}}},
+                      SalvageCase{"TableWithoutTextColumn",
+                                  CreateTableWithoutTextColumn,
+                                  "columns (key TEXT PRIMARY KEY, int_value INTEGER)",
+                                  {{"coins", 777}, {"level", 12}}},
+                      SalvageCase{"ExtraColumn",
+                                  CreateExtraColumn,
+                                  "string_value TEXT, note TEXT",
+                                  {{"coins", 777}, {"level", 12}}}),
+    [](const ::testing::TestParamInfo<SalvageCase>& test) { return test.param.name; });
+
+TEST_F(StoreTest, ADatabaseWithoutOurTableGetsOneBesideWhatItHolds) {
+    ASSERT_EQ(
+        ExecuteSql(SavePath(), "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x')"),
+        SQLITE_OK);
+    {
+        Store store(SavePath());
+        EXPECT_FALSE(store.MovedAside());
+        store.SetInt("coins", 5);
+        ASSERT_TRUE(store.Flush());
+    }
+    EXPECT_EQ(Store(SavePath()).GetInt("coins", 0), 5);
+    EXPECT_EQ(ExecuteSql(SavePath(), "DELETE FROM notes WHERE text = 'x'"), SQLITE_OK);
+}
 
 TEST_F(StoreTest, LaterDamageNeverOverwritesAnEarlierDamagedFile) {
     const fs::path path = SavePath();
