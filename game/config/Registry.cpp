@@ -2,9 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/store/Store.h"
 
@@ -12,16 +18,28 @@ namespace Brisklet {
 
 namespace {
 
-constexpr std::string_view RateusGivenKey = "RateusGivenKey";
-constexpr std::string_view VibrationPrefKey = "VibrationPrefKey";
-constexpr std::string_view SoundPrefKey = "SoundPrefKey";
-constexpr std::string_view ShopAutoOpenOnceKey = "ShopAutoOpenOnceKey";
+// An integer key: its default, and the values a run can use. A stored value
+// outside them, or text where a number belongs, is reported once and reads as
+// the default.
+struct IntKey {
+    std::string_view Name;
+    int32_t Default = 0;
+    int32_t Min = INT32_MIN;
+    int32_t Max = INT32_MAX;
+};
+
+constexpr IntKey RateusGivenKey{"RateusGivenKey"};
+constexpr IntKey VibrationPrefKey{"VibrationPrefKey"};
+constexpr IntKey SoundPrefKey{"SoundPrefKey", 1};
+constexpr IntKey ShopAutoOpenOnceKey{"ShopAutoOpenOnceKey"};
+constexpr IntKey CoinCountKey{"CoinCountKey"};
+// Level numbers start at 1.
+constexpr IntKey CurrentLevelKey{"CurrentLevelKey", 1, 1};
+constexpr IntKey ExtendedLevelLastIndexKey{"ExtendedLevelLastIndexKey", 0, 0};
+constexpr IntKey SelectedGunKey{"SelectedGunKey", 0, 0,
+                                static_cast<int32_t>(std::size(AllGunTypes)) - 1};
+constexpr IntKey LastPlayedCarLevelKey{"LastPlayedCarLevelKey"};
 constexpr std::string_view LastWatchAndRewardCoinKey = "LastWatchAndRewardCoinKey";
-constexpr std::string_view CoinCountKey = "CoinCountKey";
-constexpr std::string_view CurrentLevelKey = "CurrentLevelKey";
-constexpr std::string_view ExtendedLevelLastIndexKey = "ExtendedLevelLastIndexKey";
-constexpr std::string_view SelectedGunKey = "SelectedGunKey";
-constexpr std::string_view LastPlayedCarLevelKey = "LastPlayedCarLevelKey";
 constexpr std::string_view OwnedAccessoriesKey = "OwnedAccessoriesKey";
 constexpr std::string_view EquippedAccessoriesKey = "EquippedAccessoriesKey";
 
@@ -37,9 +55,24 @@ struct Session {
     Engine::Trace* Trace = nullptr;
     // Loaded on the first use after Open; afterwards the only truth for both lists.
     std::optional<Accessories> Lists;
+    // Keys whose stored value was reported unusable in this session.
+    std::set<std::string, std::less<>> Reported;
 };
 
 Session s_Session;
+
+void ReportOnce(std::string_view key, std::string_view problem, std::string_view fallback) {
+    if (!s_Session.Reported.emplace(key).second) return;
+    Engine::Log::Error("save file {}: key \"{}\" {}; using {} instead",
+                       s_Session.Store->Path().string(), key, problem, fallback);
+}
+
+// Text under key, or "" when absent; a number there is reported once and reads as "".
+std::string ReadString(const Engine::Store& store, std::string_view key) {
+    if (store.TypeOf(key) == Engine::Store::ValueType::Int)
+        ReportOnce(key, "holds a number where text belongs", "nothing");
+    return store.GetString(key, "");
+}
 
 // Names each followed by one semicolon; empty pieces are dropped, duplicates kept.
 NameList ParseNames(std::string_view text) {
@@ -63,8 +96,8 @@ Engine::Store& Store() {
     if (!s_Session.Store) throw std::logic_error("Registry used before Open");
     if (!s_Session.Lists) {
         s_Session.Lists =
-            Accessories{ParseNames(s_Session.Store->GetString(OwnedAccessoriesKey, "")),
-                        ParseNames(s_Session.Store->GetString(EquippedAccessoriesKey, ""))};
+            Accessories{ParseNames(ReadString(*s_Session.Store, OwnedAccessoriesKey)),
+                        ParseNames(ReadString(*s_Session.Store, EquippedAccessoriesKey))};
     }
     return *s_Session.Store;
 }
@@ -74,11 +107,33 @@ Accessories& Lists() {
     return *s_Session.Lists;
 }
 
-bool GetBool(std::string_view key, bool defaultValue) {
-    return Store().GetInt(key, defaultValue ? 1 : 0) > 0;
+int32_t ReadInt(const IntKey& key) {
+    const Engine::Store& store = Store();
+    const std::string fallback = std::to_string(key.Default);
+    switch (store.TypeOf(key.Name)) {
+        case Engine::Store::ValueType::None:
+            return key.Default;
+        case Engine::Store::ValueType::String:
+            ReportOnce(key.Name, "holds text where a number belongs", fallback);
+            return key.Default;
+        case Engine::Store::ValueType::Int:
+            break;
+    }
+    const int32_t value = store.GetInt(key.Name, key.Default);
+    if (value >= key.Min && value <= key.Max) return value;
+    ReportOnce(key.Name, fmt::format("holds {}, outside {} to {}", value, key.Min, key.Max),
+               fallback);
+    return key.Default;
 }
-void SetBool(std::string_view key, bool value) {
-    Store().SetInt(key, value ? 1 : 0);
+void WriteInt(const IntKey& key, int32_t value) {
+    Store().SetInt(key.Name, value);
+}
+
+bool GetBool(const IntKey& key) {
+    return ReadInt(key) > 0;
+}
+void SetBool(const IntKey& key, bool value) {
+    WriteInt(key, value ? 1 : 0);
 }
 
 void Add(NameList& list, std::string_view name) {
@@ -104,32 +159,32 @@ void Registry::Close() {
 }
 
 bool Registry::RateusGiven() {
-    return GetBool(RateusGivenKey, false);
+    return GetBool(RateusGivenKey);
 }
 void Registry::SetRateusGiven(bool value) {
     SetBool(RateusGivenKey, value);
 }
 bool Registry::VibrationEnabled() {
-    return GetBool(VibrationPrefKey, false);
+    return GetBool(VibrationPrefKey);
 }
 void Registry::SetVibrationEnabled(bool value) {
     SetBool(VibrationPrefKey, value);
 }
 bool Registry::SoundEnabled() {
-    return GetBool(SoundPrefKey, true);
+    return GetBool(SoundPrefKey);
 }
 void Registry::SetSoundEnabled(bool value) {
     SetBool(SoundPrefKey, value);
 }
 bool Registry::ShopAutoOpenOnce() {
-    return GetBool(ShopAutoOpenOnceKey, false);
+    return GetBool(ShopAutoOpenOnceKey);
 }
 void Registry::SetShopAutoOpenOnce(bool value) {
     SetBool(ShopAutoOpenOnceKey, value);
 }
 
 std::optional<LocalDateTime> Registry::LastWatchAndRewardCoinTime() {
-    const std::string text = Store().GetString(LastWatchAndRewardCoinKey, "");
+    const std::string text = ReadString(Store(), LastWatchAndRewardCoinKey);
     int64_t ticks = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, ticks);
@@ -145,34 +200,34 @@ void Registry::SetLastWatchAndRewardCoinTime(std::optional<LocalDateTime> value)
 }
 
 int32_t Registry::CoinCount() {
-    return Store().GetInt(CoinCountKey, 0);
+    return ReadInt(CoinCountKey);
 }
 void Registry::SetCoinCount(int32_t value) {
-    Store().SetInt(CoinCountKey, value);
+    WriteInt(CoinCountKey, value);
 }
 int32_t Registry::CurrentLevelNo() {
-    return Store().GetInt(CurrentLevelKey, 1);
+    return ReadInt(CurrentLevelKey);
 }
 void Registry::SetCurrentLevelNo(int32_t value) {
-    Store().SetInt(CurrentLevelKey, value);
+    WriteInt(CurrentLevelKey, value);
 }
 int32_t Registry::ExtendedLevelLastIndex() {
-    return Store().GetInt(ExtendedLevelLastIndexKey, 0);
+    return ReadInt(ExtendedLevelLastIndexKey);
 }
 void Registry::SetExtendedLevelLastIndex(int32_t value) {
-    Store().SetInt(ExtendedLevelLastIndexKey, value);
+    WriteInt(ExtendedLevelLastIndexKey, value);
 }
 GunType Registry::SelectedGun() {
-    return static_cast<GunType>(Store().GetInt(SelectedGunKey, 0));
+    return static_cast<GunType>(ReadInt(SelectedGunKey));
 }
 void Registry::SetSelectedGun(GunType value) {
-    Store().SetInt(SelectedGunKey, static_cast<int32_t>(value));
+    WriteInt(SelectedGunKey, static_cast<int32_t>(value));
 }
 int32_t Registry::LastPlayedCarLevel() {
-    return Store().GetInt(LastPlayedCarLevelKey, 0);
+    return ReadInt(LastPlayedCarLevelKey);
 }
 void Registry::SetLastPlayedCarLevel(int32_t value) {
-    Store().SetInt(LastPlayedCarLevelKey, value);
+    WriteInt(LastPlayedCarLevelKey, value);
 }
 
 void Registry::AddToOwnedAccessories(std::string_view accessory) {

@@ -10,6 +10,7 @@
 #include "engine/input/InputScript.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelNumber.h"
 #include "game/levels/Level.h"
 
 namespace Brisklet {
@@ -86,7 +87,7 @@ void DebugKeys::OnInput(Engine::App& app) {
         if (!input.KeyPressedThisFrame(key)) continue;
         nlohmann::json line = {{"command", command}};
         if (command == "coins") line["amount"] = 100;
-        if (command == "goto") line["level"] = Registry::CurrentLevelNo() + 1;
+        if (command == "goto") line["level"] = NextLevelNumber(Registry::CurrentLevelNo());
         RunDebugCommand(line);
     }
 }

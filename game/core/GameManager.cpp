@@ -19,6 +19,7 @@
 #include "game/config/Config.h"
 #include "game/config/Registry.h"
 #include "game/core/Extensions.h"
+#include "game/core/LevelNumber.h"
 #include "game/levels/Level.h"
 #include "game/player/PlayerController.h"
 
@@ -58,6 +59,9 @@ void GameManager::OnCreate() {
     SetGameState(Brisklet::GameState::MainMenu);
     GetApp().SetTargetFrameRate(60);
 
+    // The balance shown before any level loads is the saved one.
+    CoinCount = Registry::CoinCount();
+
     Config& config = Config::Instance();
     m_RemoteConfigSubscription =
         config.OnRemoteConfigInited.Subscribe([this] { OnRemoteConfigReady(); });
@@ -76,7 +80,8 @@ void GameManager::OnDestroy() {
 
 void GameManager::OnFrame() {
     if (FirstUpdate) {
-        GoTo(Registry::CurrentLevelNo(), StoredRecurringIndex(), false);
+        const int32_t levelNo = Registry::CurrentLevelNo();
+        GoTo(levelNo, StoredRecurringIndex(levelNo), false);
         FirstUpdate = false;
     }
     if (m_GameState == Brisklet::GameState::Playing) AdTimer += GetApp().GetTime().DeltaTime();
@@ -127,6 +132,10 @@ void GameManager::LoadLevels() {
         }
     }
     if (m_ActiveLevels.size() < MinimumActiveLevels) m_ActiveLevels = std::move(allLevels);
+
+    // The pool outlives a rebuild: a shorter list leaves some of its indices behind.
+    const auto count = static_cast<int32_t>(m_ActiveLevels.size());
+    std::erase_if(m_RecurringLevels, [count](int32_t index) { return index >= count; });
 }
 
 void GameManager::ReadRemoteConfig() {
@@ -168,7 +177,7 @@ void GameManager::SettleStartingGun() {
     int32_t bonusIndex = 0;
     const bool bonusSlot = GetBonusLevelIndex(levelNo, bonusIndex);
     if (bonusSlot && Registry::LastPlayedCarLevel() != levelNo) {
-        Player->CheckUnlockStatuses(levelNo - 1, LevelInfo.LevelCount);
+        Player->CheckUnlockStatuses(PreviousLevelNumber(levelNo), LevelInfo.LevelCount);
         Player->SelectGun(Registry::SelectedGun());
     } else if (bonusSlot) {
         Player->CheckUnlockStatuses(levelNo, LevelInfo.LevelCount);
@@ -179,7 +188,14 @@ void GameManager::SettleStartingGun() {
     }
 }
 
-int32_t GameManager::StoredRecurringIndex() const {
+bool GameManager::IsRecurringLevelNumber(int32_t levelNumber) const {
+    return levelNumber > static_cast<int64_t>(m_ActiveLevels.size());
+}
+
+int32_t GameManager::StoredRecurringIndex(int32_t levelNumber) const {
+    // The stored index stands for the recurring level last drawn, never for a
+    // number that the list plays in order.
+    if (!IsRecurringLevelNumber(levelNumber)) return -1;
     const int32_t stored = Registry::ExtendedLevelLastIndex();
     return stored > 0 ? stored : -1;
 }
@@ -212,6 +228,8 @@ Engine::Sequence GameManager::GoToSequence(int32_t levelNumber, int32_t preferre
     co_await Engine::NextPhysicsStep();
 
     Registry::SetCurrentLevelNo(levelNumber);
+    // A level left at the end of the frame may still be there: one level at a time.
+    if (Level* leaving = m_LeavingLevel.Get()) GetScene().DestroyImmediate(leaving->GetObject());
     if (levelTemplate) {
         Engine::Object* parent = NavigationSurface ? &NavigationSurface->GetObject() : nullptr;
         Engine::Object& root = parent ? Engine::Instantiate(GetScene(), *levelTemplate, *parent)
@@ -259,6 +277,7 @@ void GameManager::DestroyCurrentLevel(bool immediately) {
         GetScene().DestroyImmediate(level->GetObject());
     } else {
         GetScene().Destroy(level->GetObject());
+        m_LeavingLevel = level;
     }
 }
 
@@ -274,7 +293,7 @@ void GameManager::ProgressGame() {
             if (CurrentLevel && CurrentLevel->CarLevel) {
                 Registry::SetLastPlayedCarLevel(Registry::CurrentLevelNo());
             } else {
-                Registry::SetCurrentLevelNo(Registry::CurrentLevelNo() + 1);
+                Registry::SetCurrentLevelNo(NextLevelNumber(Registry::CurrentLevelNo()));
                 Registry::Save();
             }
             break;
@@ -298,11 +317,12 @@ Engine::Sequence GameManager::RestartSequence() {
     SetGameState(Brisklet::GameState::Loading);
     co_await Engine::NextFrame();
     DestroyCurrentLevel(false);
-    GoTo(Registry::CurrentLevelNo(), StoredRecurringIndex(), true);
+    Restart();
 }
 
 void GameManager::Restart() {
-    GoTo(Registry::CurrentLevelNo(), StoredRecurringIndex(), true);
+    const int32_t levelNo = Registry::CurrentLevelNo();
+    GoTo(levelNo, StoredRecurringIndex(levelNo), true);
 }
 
 Engine::Sequence GameManager::CompleteLevelWithDelay(float delay) {
@@ -339,7 +359,7 @@ void GameManager::UpdateCoins(int32_t coins, bool updateRegistry) {
 
 int32_t GameManager::GetLevelIndex(int32_t levelNumber) {
     const auto count = static_cast<int32_t>(m_ActiveLevels.size());
-    const int32_t index = std::max(levelNumber - 1, 0);
+    const int32_t index = levelNumber > 1 ? levelNumber - 1 : 0;
     if (index < count) return index;
     if (m_RecurringLevels.empty()) {
         const int32_t start = count >= 10 ? 40 : 0;

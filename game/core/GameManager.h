@@ -115,7 +115,10 @@ private:
     void SelectLastUnlockedGun(Accept accept);
     const Engine::Template* FindLevelTemplate(const std::string& path);
     void DestroyCurrentLevel(bool immediately);
-    int32_t StoredRecurringIndex() const;
+    // Numbers past the active list play recurring levels.
+    bool IsRecurringLevelNumber(int32_t levelNumber) const;
+    // The stored recurring index for levelNumber, or -1 when there is none to resume.
+    int32_t StoredRecurringIndex(int32_t levelNumber) const;
 
     Brisklet::GameState m_GameState = Brisklet::GameState::MainMenu;
     static inline GameManager* m_Instance = nullptr;
@@ -128,6 +131,8 @@ private:
     Engine::Quat _plainArmRotation;
     Engine::Subscription m_RemoteConfigSubscription;
     Engine::SequenceHandle m_GoToSequence;
+    // A level destroyed at the end of the frame, until it is gone.
+    Engine::Handle<Level> m_LeavingLevel;
 };
 
 }  // namespace Brisklet

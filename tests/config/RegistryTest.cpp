@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/store/Store.h"
@@ -105,6 +107,62 @@ TEST_F(RegistryTest, FlagsAreSetOnlyByStoredValuesAboveZero) {
         Preload([stored = stored](Engine::Store& store) { store.SetInt("SoundPrefKey", stored); });
         EXPECT_EQ(Registry::SoundEnabled(), expected) << stored;
     }
+}
+
+struct UnusableValue {
+    const char* Key;
+    std::function<void(Engine::Store&)> Store;
+    std::function<void()> ExpectDefault;
+};
+
+TEST_F(RegistryTest, AnUnusableStoredValueIsReportedOnceAndReadsAsTheDefault) {
+    const std::vector<UnusableValue> values = {
+        {"CoinCountKey", [](Engine::Store& s) { s.SetString("CoinCountKey", "777"); },
+         [] { EXPECT_EQ(Registry::CoinCount(), 0); }},
+        {"CurrentLevelKey", [](Engine::Store& s) { s.SetInt("CurrentLevelKey", 0); },
+         [] { EXPECT_EQ(Registry::CurrentLevelNo(), 1); }},
+        {"CurrentLevelKey", [](Engine::Store& s) { s.SetInt("CurrentLevelKey", -4); },
+         [] { EXPECT_EQ(Registry::CurrentLevelNo(), 1); }},
+        {"CurrentLevelKey", [](Engine::Store& s) { s.SetInt("CurrentLevelKey", INT32_MIN); },
+         [] { EXPECT_EQ(Registry::CurrentLevelNo(), 1); }},
+        {"ExtendedLevelLastIndexKey",
+         [](Engine::Store& s) { s.SetInt("ExtendedLevelLastIndexKey", -1); },
+         [] { EXPECT_EQ(Registry::ExtendedLevelLastIndex(), 0); }},
+        {"SelectedGunKey", [](Engine::Store& s) { s.SetInt("SelectedGunKey", 6); },
+         [] { EXPECT_EQ(Registry::SelectedGun(), GunType::Sniper); }},
+        {"SoundPrefKey", [](Engine::Store& s) { s.SetString("SoundPrefKey", "on"); },
+         [] { EXPECT_TRUE(Registry::SoundEnabled()); }},
+        {"OwnedAccessoriesKey", [](Engine::Store& s) { s.SetInt("OwnedAccessoriesKey", 3); },
+         [] { EXPECT_TRUE(Registry::OwnedAccessories().empty()); }},
+    };
+    for (const UnusableValue& value : values) {
+        SCOPED_TRACE(value.Key);
+        Preload([&](Engine::Store& store) {
+            value.Store(store);
+            store.SetInt("LastPlayedCarLevelKey", 9);
+        });
+        Engine::Log::Capture log;
+        value.ExpectDefault();
+        value.ExpectDefault();
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_NE(log.Lines()[0].find(SavePath().string()), std::string::npos) << log.Lines()[0];
+        EXPECT_NE(log.Lines()[0].find(std::string("\"") + value.Key + "\""), std::string::npos)
+            << log.Lines()[0];
+        EXPECT_EQ(Registry::LastPlayedCarLevel(), 9) << "the other keys are kept";
+    }
+}
+
+TEST_F(RegistryTest, TheLevelNumbersAtTheirLimitsAreKept) {
+    Preload([](Engine::Store& store) {
+        store.SetInt("CurrentLevelKey", INT32_MAX);
+        store.SetInt("ExtendedLevelLastIndexKey", INT32_MAX);
+        store.SetInt("LastPlayedCarLevelKey", INT32_MIN);
+    });
+    Engine::Log::Capture log;
+    EXPECT_EQ(Registry::CurrentLevelNo(), INT32_MAX);
+    EXPECT_EQ(Registry::ExtendedLevelLastIndex(), INT32_MAX);
+    EXPECT_EQ(Registry::LastPlayedCarLevel(), INT32_MIN);
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 TEST_F(RegistryTest, PendingValuesAreLostWithoutSave) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <vector>
 
@@ -288,6 +289,109 @@ TEST_F(GameManagerTest, PassingARecurringLevelDrawsANewOne) {
     EXPECT_EQ(Registry::CurrentLevelNo(), 62);
     EXPECT_NE(Registry::ExtendedLevelLastIndex(), index);
     EXPECT_GE(Registry::ExtendedLevelLastIndex(), 40);
+}
+
+TEST_F(GameManagerTest, ARecurringIndexStoredEarlierNeverReplacesANumberInsideTheList) {
+    WriteLevelSet("Levels", 60);
+    Start();
+    Step(2);
+    Game().GoTo(61, -1, true);
+    Step(2);
+    ASSERT_GE(Registry::ExtendedLevelLastIndex(), 40);
+    Game().GoTo(5, -1, true);
+    Step(2);
+    ASSERT_EQ(CurrentLevelName(), "Levels-Level005");
+
+    Game().Restart();
+    Step(2);
+    EXPECT_EQ(CurrentLevelName(), "Levels-Level005");
+    Registry::Save();
+    StartAgain();
+    Step(2);
+    EXPECT_EQ(CurrentLevelName(), "Levels-Level005");
+}
+
+TEST_F(GameManagerTest, AShorterListArrivingLaterLeavesOnlyValidIndicesInThePool) {
+    WriteLevelSet("Levels", 60);
+    Start();
+    Step(2);
+    Game().GoTo(61, -1, true);
+    Step(2);
+    remote.Deliver({{"levelConfig", R"({"LevelOrder": "1-50"})"}});
+    ASSERT_EQ(Game().ActiveLevels().size(), 50u);
+
+    // Passing level after level draws the rest of the pool and then refills it.
+    for (int passed = 0; passed < 12; ++passed) {
+        SCOPED_TRACE(passed);
+        Pass();
+        ASSERT_EQ(Game().GameState(), GameState::LevelPassed);
+        Game().ProgressGame();
+        Step(2);
+        ASSERT_EQ(Game().GameState(), GameState::Playing);
+        ASSERT_NE(CurrentLevel(), nullptr);
+        const int32_t index = Registry::ExtendedLevelLastIndex();
+        EXPECT_GE(index, 40);
+        EXPECT_LT(index, 50);
+        EXPECT_EQ(Engine::Store(ContentDir().parent_path() / "data" / "save.db")
+                      .GetInt("ExtendedLevelLastIndexKey", -1),
+                  index);
+    }
+}
+
+TEST_F(GameManagerTest, OnContinueTheOldLevelIsGoneBeforeTheNewOneIsLoaded) {
+    WriteLevelSet("Levels", 3);
+    Start();
+    Play();
+    const Engine::Handle<Level> first = CurrentLevel();
+    std::vector<std::size_t> levelsAtLoad;
+    const auto counting = Game().LevelLoaded.Subscribe([&] {
+        std::size_t levels = 0;
+        for (Engine::Object* root : app->GetScene().Roots())
+            levels += root->GetComponentsInChildren<Level>(true).size();
+        levelsAtLoad.push_back(levels);
+    });
+    Pass();
+    Game().ProgressGame();
+    Step(2);
+    EXPECT_EQ(CurrentLevelName(), "Levels-Level002");
+    EXPECT_FALSE(first);
+    EXPECT_EQ(levelsAtLoad, std::vector<std::size_t>{1});
+
+    KillHostages();
+    Game().ProgressGame();
+    Step(3);
+    EXPECT_EQ(Game().GameState(), GameState::Playing) << "the restart after a game over too";
+    EXPECT_EQ(levelsAtLoad, (std::vector<std::size_t>{1, 1}));
+}
+
+TEST_F(GameManagerTest, ACoinChangeBeforeAnyLevelLoadsAddsToTheSavedBalance) {
+    WriteLevelSet("Levels", 2);
+    catalogueText = R"({"LevelCount": "two"})";
+    Start();
+    Registry::SetCoinCount(777);
+    Registry::Save();
+    StartAgain();
+    EXPECT_EQ(Game().CoinCount, 777);
+    Step(3);
+    ASSERT_EQ(CurrentLevel(), nullptr);
+    Game().UpdateCoinsDiff(5, true);
+    EXPECT_EQ(Registry::CoinCount(), 782);
+}
+
+TEST_F(GameManagerTest, LevelNumbersAtTheLimitsStepWithoutWrapping) {
+    WriteLevelSet("Levels", 60);
+    Start();
+    for (const int32_t levelNumber : {INT32_MIN, -1, 0})
+        EXPECT_EQ(Game().GetLevelIndex(levelNumber), 0);
+    Step(2);
+    Game().GoTo(INT32_MAX, -1, true);
+    Step(2);
+    ASSERT_NE(CurrentLevel(), nullptr);
+    Pass();
+    EXPECT_EQ(Registry::CurrentLevelNo(), INT32_MAX) << "the last number stays the last";
+    Game().ProgressGame();
+    Step(2);
+    EXPECT_EQ(Game().GameState(), GameState::Playing);
 }
 
 struct BonusCase {
