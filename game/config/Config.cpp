@@ -87,7 +87,9 @@ void Config::FollowService() {
     RemoteConfig* service = RemoteConfig::Current();
     if (!service) return;
     m_LoadedSubscription = service->Loaded.Subscribe([this] { OnRemoteConfigLoaded(); });
-    if (service->IsCoreRunning()) ReadConfigValues();
+    // Before its first delivery a running service has nothing to read: the
+    // consumers' defaults apply until the delivery, which is read then.
+    if (service->IsCoreRunning() && service->HasConfig()) ReadConfigValues();
 }
 
 void Config::ReadConfigValues() {

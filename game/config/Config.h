@@ -24,7 +24,7 @@ public:
     static constexpr std::string_view InvalidString = "_Invalid_";
 
     // Created on first use: it then follows the current service's deliveries and,
-    // if that service's core is running, reads the values at once.
+    // if that service's core is running and has delivered, reads the values at once.
     static Config& Instance();
     // Forces the creation.
     static void Init() { Instance(); }

@@ -1,7 +1,10 @@
 // The game through the runner: scripted debug commands, the trace and save.db.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <climits>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +116,108 @@ TEST_F(GameScenarioTest, ABadDebugLineIsRefusedWithItsLine) {
     EXPECT_EQ(outcome.ExitCode, 2);
     EXPECT_NE(outcome.Err.find("bad.jsonl:2:"), std::string::npos) << outcome.Err;
     EXPECT_NE(outcome.Err.find("amount"), std::string::npos) << outcome.Err;
+}
+
+struct StoredLevelCase {
+    int32_t Stored;
+    std::vector<int64_t> Loaded;  // start, continue after a pass, the next-level key
+};
+
+TEST_F(GameScenarioTest, StoredLevelNumbersAtTheLimitsPlayPassAndStepOnWithoutWrapping) {
+    const StoredLevelCase cases[] = {{INT32_MAX, {INT32_MAX, INT32_MAX, INT32_MAX}},
+                                     {INT32_MIN, {1, 2, 3}},
+                                     {0, {1, 2, 3}},
+                                     {-5, {1, 2, 3}}};
+    for (const StoredLevelCase& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        fs::remove_all(m_Dir / "data");
+        {
+            Engine::Store store(m_Dir / "data" / "save.db");
+            store.SetInt("CurrentLevelKey", c.Stored);
+            ASSERT_TRUE(store.Flush());
+        }
+        const auto trace = Play(R"({"frame": 10, "action": "debug", "command": "progress"}
+{"frame": 20, "action": "debug", "command": "kill-zombies"}
+{"frame": 100, "action": "debug", "command": "progress"}
+{"frame": 130, "action": "key", "key": "F9"})",
+                                160);
+        std::vector<int64_t> loaded;
+        for (const auto& load : Loads(trace)) loaded.push_back(load["levelNumber"]);
+        EXPECT_EQ(loaded, c.Loaded);
+        EXPECT_EQ(States(trace).back(), "Playing");
+    }
+}
+
+// The shipped content with a catalogue that cannot be read.
+fs::path ContentWithBrokenCatalogue(const fs::path& folder) {
+    const fs::path content = folder / "content";
+    fs::copy(BRISKLET_SOURCE_DIR "/content", content, fs::copy_options::recursive);
+    std::ofstream(content / "LevelInfo.json") << R"({"LevelCount": "many"})";
+    return content;
+}
+
+TEST_F(GameScenarioTest, ACoinChangeBeforeAnyLevelLoadsAddsToTheSavedBalance) {
+    {
+        Engine::Store store(m_Dir / "data" / "save.db");
+        store.SetInt("CoinCountKey", 777);
+        ASSERT_TRUE(store.Flush());
+    }
+    const fs::path content = ContentWithBrokenCatalogue(m_Dir);
+    const fs::path script =
+        Write("coins.jsonl", R"({"frame": 5, "action": "debug", "command": "coins", "amount": 5})");
+    const Outcome outcome = Run("--headless --frames 10 --content '" + content.string() +
+                                "' --script '" + script.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_NE(outcome.Err.find("LevelInfo.json"), std::string::npos) << outcome.Err;
+    EXPECT_EQ(Engine::Store(m_Dir / "data" / "save.db").GetInt("CoinCountKey", 0), 782);
+}
+
+TEST_F(GameScenarioTest, BadSavedValuesAreReportedAndEveryGoodKeyIsKept) {
+    const fs::path save = m_Dir / "data" / "save.db";
+    {
+        Engine::Store store(save);
+        store.SetInt("CurrentLevelKey", 3);
+        store.SetString("CoinCountKey", "777");
+        store.SetString("OwnedAccessoriesKey", "Hat;");
+        ASSERT_TRUE(store.Flush());
+    }
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database, "INSERT INTO prefs VALUES('SelectedGunKey', 4294967296, NULL)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+
+    const fs::path trace = m_Dir / "t.jsonl";
+    const Outcome outcome = Run("--headless --frames 10 --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    for (const char* key : {"\"CoinCountKey\"", "\"SelectedGunKey\""}) {
+        const auto line = outcome.Err.find(key);
+        ASSERT_NE(line, std::string::npos) << key << "\n" << outcome.Err;
+        EXPECT_NE(outcome.Err.rfind(save.string(), line), std::string::npos) << outcome.Err;
+    }
+    EXPECT_FALSE(fs::exists(m_Dir / "data" / "save.db.damaged"));
+    const auto loads = Loads(ReadTrace(trace));
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0]["levelNumber"], 3);
+    const Engine::Store after(save);
+    EXPECT_EQ(after.GetString("OwnedAccessoriesKey", ""), "Hat;");
+    EXPECT_EQ(after.GetString("CoinCountKey", ""), "777") << "nothing was written over it";
+}
+
+TEST_F(GameScenarioTest, ARemoteConfigurationNotDeliveredYetLeavesTheDefaultsQuietly) {
+    const fs::path remote =
+        Write("remote.json", R"({"levelConfig": "{\"LevelOrder\": \"60-1\"}"})");
+    const fs::path trace = m_Dir / "t.jsonl";
+    const Outcome outcome = Run("--headless --frames 30 --remote-config '" + remote.string() +
+                                "' --remote-config-delay 600 --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    EXPECT_EQ(outcome.Err, "");
+    const auto events = ReadTrace(trace);
+    EXPECT_FALSE(events.back()["events"].contains("RemoteConfigLoaded"));
+    const auto loads = Loads(events);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0]["path"], "Levels/Level001");
 }
 
 }  // namespace

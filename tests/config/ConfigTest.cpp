@@ -353,19 +353,23 @@ TEST_F(ConfigTest, ABadRateUsTextClearsTheEarlierList) {
                                "Config ParseRateusLevels SingleNumber Parse Error with data: 3-5"});
 }
 
-TEST_F(ConfigTest, AServiceWithoutItsAccessorFailsTheReadAndTheNextDeliveryRecovers) {
+TEST_F(ConfigTest, ARunningServiceThatHasNotDeliveredYetIsReadQuietlyOnDelivery) {
     FakeRemoteConfig service;
     service.Available = false;
     Engine::Log::Capture log;
     Config& config = Create();
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
     EXPECT_FALSE(config.RemoteConfigInited());
-    EXPECT_EQ(log.Lines(),
-              std::vector<std::string>{"Config ReadConfigValues General with exception: remote "
-                                       "configuration is not available --- innerexception: "});
+    // Keys whose read default is valid would be stored by a read; none happened.
+    EXPECT_EQ(config.GetNoThanksDelay(), std::nullopt);
+    EXPECT_EQ(config.GetIntersititialBeforeLevelEnd(), std::nullopt);
+    EXPECT_EQ(config.GetRateUsLevel(), std::nullopt);
 
     service.Deliver({{"bannerRefresh", 3}});
     EXPECT_TRUE(config.RemoteConfigInited());
     EXPECT_EQ(config.GetBannerRefresh(), 3);
+    EXPECT_EQ(config.GetNoThanksDelay(), 2);
+    EXPECT_EQ(m_InitedRaises, 1);
 }
 
 TEST_F(ConfigTest, TheLoggedFailureNamesTheInnerException) {
