@@ -39,8 +39,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_v
 
 void ReportBadRows(const std::filesystem::path& path, const std::vector<BadRow>& rows) {
     for (const BadRow& row : rows) {
-        Log::Error("save file {}: key \"{}\" {}; it reads as absent until it is saved again",
-                   path.string(), row.Key, row.Problem);
+        Log::Error("save file {}: key \"{}\" {}; that row is not used", path.string(), row.Key,
+                   row.Problem);
     }
 }
 
@@ -74,13 +74,14 @@ void Store::OpenOrRecover() {
 // fresh one.
 void Store::Recover(const std::string& damage) {
     const SaveContents salvaged = SaveFile::Salvage(m_Path);
+    // Loaded first, so that they stay in memory even if the file cannot be replaced.
+    Load(salvaged.Values, true);
     m_MovedAside = MoveAside(m_Path, damage);
     const std::size_t kept = salvaged.Values.size();
     Log::Error("save file {} is damaged: {}; moved it aside to {} and started afresh{}",
                m_Path.string(), damage, m_MovedAside->string(),
                kept == 0 ? "" : fmt::format(" with the {} keys still readable", kept));
     ReportBadRows(*m_MovedAside, salvaged.BadRows);
-    Load(salvaged.Values, true);
     m_File = std::make_unique<SaveFile>(m_Path);
     if (kept > 0) Flush();
 }

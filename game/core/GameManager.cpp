@@ -31,6 +31,11 @@ constexpr const char* DefaultBonusLevelSet = "SkarnDrivingLevels";
 // A remote level order naming fewer usable levels is ignored.
 constexpr std::size_t MinimumActiveLevels = 50;
 
+// The first list index that recurring levels are drawn from.
+int32_t RecurringStart(int32_t count) {
+    return count >= 10 ? 40 : 0;
+}
+
 std::string LevelPath(const std::string& set, int32_t number) {
     return fmt::format("{}/Level{:03}", set, number);
 }
@@ -133,9 +138,11 @@ void GameManager::LoadLevels() {
     }
     if (m_ActiveLevels.size() < MinimumActiveLevels) m_ActiveLevels = std::move(allLevels);
 
-    // The pool outlives a rebuild: a shorter list leaves some of its indices behind.
+    // The pool outlives a rebuild: keep only the indices the new list still draws from.
     const auto count = static_cast<int32_t>(m_ActiveLevels.size());
-    std::erase_if(m_RecurringLevels, [count](int32_t index) { return index >= count; });
+    std::erase_if(m_RecurringLevels, [count](int32_t index) {
+        return index < RecurringStart(count) || index >= count;
+    });
 }
 
 void GameManager::ReadRemoteConfig() {
@@ -362,8 +369,7 @@ int32_t GameManager::GetLevelIndex(int32_t levelNumber) {
     const int32_t index = levelNumber > 1 ? levelNumber - 1 : 0;
     if (index < count) return index;
     if (m_RecurringLevels.empty()) {
-        const int32_t start = count >= 10 ? 40 : 0;
-        for (int32_t i = start; i < count; ++i) m_RecurringLevels.push_back(i);
+        for (int32_t i = RecurringStart(count); i < count; ++i) m_RecurringLevels.push_back(i);
         Extensions::Shuffle(m_RecurringLevels, GetApp().GetRandom());
     }
     // With 10 to 40 levels the pool is empty: replay the last one.

@@ -184,7 +184,7 @@ void ReadRows(sqlite3* database, sqlite3_stmt* rows, SaveContents& contents) {
         if (auto* problem = std::get_if<std::string>(&value)) {
             contents.BadRows.push_back({std::move(key), std::move(*problem)});
         } else if (!contents.Values.emplace(key, std::get<StoredValue>(std::move(value))).second) {
-            contents.BadRows.push_back({std::move(key), "appears again; the first row is used"});
+            contents.BadRows.push_back({std::move(key), "appears again"});
         }
     }
 }
