@@ -50,6 +50,7 @@ public:
     int32_t GetInt(std::string_view key, int32_t defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     bool HasKey(std::string_view key) const;
+    // The type of the key's value; None when the key is absent.
     ValueType TypeOf(std::string_view key) const;
 
     // Sets the key's value, replacing whatever it held, of either type.

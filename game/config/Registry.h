@@ -2,7 +2,9 @@
 // The one place where progress and preferences persist between runs: typed
 // properties over the save file's key-value store, plus the owned and equipped
 // accessory lists held in memory. Setters leave their values pending; only Save
-// writes them to the device.
+// writes them to the device. A stored value a run cannot use (text where a
+// number belongs, a level number below 1, a gun that does not exist) is logged
+// once with the file and the key, and reads as that key's default.
 
 #include <chrono>
 #include <cstdint>
