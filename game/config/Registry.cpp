@@ -5,6 +5,7 @@
 #include <climits>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 
@@ -107,6 +108,14 @@ Accessories& Lists() {
     return *s_Session.Lists;
 }
 
+// The text as a 32-bit integer when it is one and nothing else.
+std::optional<int32_t> WholeNumber(std::string_view text) {
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 int32_t ReadInt(const IntKey& key) {
     const Engine::Store& store = Store();
     const std::string fallback = std::to_string(key.Default);
@@ -114,6 +123,13 @@ int32_t ReadInt(const IntKey& key) {
         case Engine::Store::ValueType::None:
             return key.Default;
         case Engine::Store::ValueType::String:
+            // A number written as text (an older or hand-edited save) keeps its value,
+            // so the next save does not replace a balance with the default.
+            if (const auto number = WholeNumber(store.GetString(key.Name, ""));
+                number && *number >= key.Min && *number <= key.Max) {
+                ReportOnce(key.Name, "holds its number as text", std::to_string(*number));
+                return *number;
+            }
             ReportOnce(key.Name, "holds text where a number belongs", fallback);
             return key.Default;
         case Engine::Store::ValueType::Int:

@@ -117,7 +117,9 @@ struct UnusableValue {
 
 TEST_F(RegistryTest, AnUnusableStoredValueIsReportedOnceAndReadsAsTheDefault) {
     const std::vector<UnusableValue> values = {
-        {"CoinCountKey", [](Engine::Store& s) { s.SetString("CoinCountKey", "777"); },
+        {"CoinCountKey", [](Engine::Store& s) { s.SetString("CoinCountKey", "777 coins"); },
+         [] { EXPECT_EQ(Registry::CoinCount(), 0); }},
+        {"CoinCountKey", [](Engine::Store& s) { s.SetString("CoinCountKey", "7.5"); },
          [] { EXPECT_EQ(Registry::CoinCount(), 0); }},
         {"CurrentLevelKey", [](Engine::Store& s) { s.SetInt("CurrentLevelKey", 0); },
          [] { EXPECT_EQ(Registry::CurrentLevelNo(), 1); }},
@@ -150,6 +152,17 @@ TEST_F(RegistryTest, AnUnusableStoredValueIsReportedOnceAndReadsAsTheDefault) {
             << log.Lines()[0];
         EXPECT_EQ(Registry::LastPlayedCarLevel(), 9) << "the other keys are kept";
     }
+}
+
+TEST_F(RegistryTest, ANumberSavedAsTextKeepsItsValueSoASaveCannotWipeIt) {
+    Preload([](Engine::Store& store) { store.SetString("CoinCountKey", "777"); });
+    Engine::Log::Capture log;
+    EXPECT_EQ(Registry::CoinCount(), 777);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find("\"CoinCountKey\""), std::string::npos) << log.Lines()[0];
+    Registry::SetCoinCount(Registry::CoinCount() + 5);
+    Registry::Save();
+    EXPECT_EQ(Engine::Store(SavePath()).GetInt("CoinCountKey", 0), 782);
 }
 
 TEST_F(RegistryTest, TheLevelNumbersAtTheirLimitsAreKept) {
