@@ -13,6 +13,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/render/Materials.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameComponents.h"
@@ -57,6 +58,26 @@ TEST_F(ShippedContentTest, TheIntroLeadsToTheGameWhichLoadsTheFirstLevelBehindTh
     EXPECT_GE(game->LevelInfo.LevelCount, 60);
     ASSERT_TRUE(game->CurrentLevel);
     EXPECT_EQ(game->ActiveLevels().front(), "Levels/Level001");
+}
+
+// The committed bakes are what the game's own level loads make: every shipped
+// level starts on its baked navigation mesh instead of building one.
+TEST_F(ShippedContentTest, EveryShippedLevelStartsOnItsBakedNavigationMesh) {
+    Engine::InstallContent(app, content, registry);
+    app.LoadSceneNow("Game");
+    for (int frame = 0; frame < 3; ++frame) app.Step(1.0f / 60);
+    Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->NavigationSurface);
+    ASSERT_GE(game->LevelInfo.LevelCount, 60);
+
+    for (int32_t number = 1; number <= game->LevelInfo.LevelCount; ++number) {
+        game->GoTo(number, number - 1, false);
+        for (int frame = 0; frame < 2; ++frame) app.Step(1.0f / 60);
+        ASSERT_TRUE(game->CurrentLevel) << "level " << number;
+        EXPECT_TRUE(game->NavigationSurface->MeshFromBake())
+            << "level " << number << " built its navigation mesh; rerun brisklet_catalogue";
+    }
 }
 
 // Every material the scenes, effects and levels name is in the shipped table.
