@@ -1,7 +1,8 @@
 // Loading a shipped level in the running game scene: the go-to sequence from the
 // request to the level's start-up (template instantiation, the navigation mesh
-// from its bake, agents switched on); the same with the mesh built in the run,
-// as for a level without a current bake; and one playing frame of that level.
+// from its bake, agents switched on), with the template already read and the
+// first time, when it is read from its file too; the same with the mesh built
+// in the run, as for a level without a current bake; and one playing frame.
 
 #include <benchmark/benchmark.h>
 
@@ -79,6 +80,23 @@ void LevelLoad(benchmark::State& state) {
     LoadLevel(state, Navigation::Baked);
 }
 BENCHMARK(LevelLoad)->Arg(1)->Arg(60)->Unit(benchmark::kMillisecond);
+
+void LevelLoadFirstTime(benchmark::State& state) {
+    const auto level = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto scene = std::make_unique<GameScene>();
+        state.ResumeTiming();
+        scene->Game().GoTo(level, -1, true);
+        scene->Step(2);
+        state.PauseTiming();
+        if (!scene->Game().CurrentLevel) state.SkipWithError("the level did not load");
+        scene.reset();
+        state.ResumeTiming();
+    }
+}
+// Level 1 is already read: the game loads it behind the main menu.
+BENCHMARK(LevelLoadFirstTime)->Arg(2)->Arg(60)->Unit(benchmark::kMillisecond);
 
 void LevelLoadBuildingNavigation(benchmark::State& state) {
     LoadLevel(state, Navigation::Built);
