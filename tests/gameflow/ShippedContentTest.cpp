@@ -13,6 +13,7 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/render/Materials.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,6 +22,8 @@
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/world/Hostage.h"
+#include "game/world/Zombie.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -78,6 +81,32 @@ TEST_F(ShippedContentTest, EveryShippedLevelStartsOnItsBakedNavigationMesh) {
         EXPECT_TRUE(game->NavigationSurface->MeshFromBake())
             << "level " << number << " built its navigation mesh; rerun brisklet_catalogue";
     }
+}
+
+// Zombies and hostages stand on the mesh but are no part of it: where they are
+// does not change what the surface builds from, so neither does it stale a bake.
+TEST_F(ShippedContentTest, TheNavigationSurfaceLeavesTheCharactersOut) {
+    Engine::InstallContent(app, content, registry);
+    app.LoadSceneNow("Game");
+    for (int frame = 0; frame < 3; ++frame) app.Step(1.0f / 60);
+    Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    game->GoTo(60, 59, false);
+    for (int frame = 0; frame < 2; ++frame) app.Step(1.0f / 60);
+    ASSERT_TRUE(game->CurrentLevel);
+    const Brisklet::Level& level = *game->CurrentLevel;
+    ASSERT_FALSE(level.Zombies.empty());
+    ASSERT_FALSE(level.Hostages.empty());
+    const Engine::NavSurface& surface = *game->NavigationSurface;
+
+    for (const auto& zombie : level.Zombies)
+        zombie->GetTransform().SetPosition(zombie->GetTransform().Position() +
+                                           Engine::Vec3(1, 0, 1));
+    for (const auto& hostage : level.Hostages)
+        hostage->GetTransform().SetPosition(hostage->GetTransform().Position() +
+                                            Engine::Vec3(-1, 0, 1));
+
+    EXPECT_EQ(Engine::NavMeshBuilder(surface.Settings()).Key(surface.CollectGeometry()),
+              surface.MeshKey());
 }
 
 // Every material the scenes, effects and levels name is in the shipped table.
