@@ -26,18 +26,18 @@ constexpr float FrameTime = 1.0f / 60;
 
 // The game's registry and configuration are process-wide: the survey keeps its
 // progress in memory and leaves neither behind.
-class GameState {
+class ProgressInMemory {
 public:
-    GameState() {
+    ProgressInMemory() {
         Config::Reset();
         Registry::Open(":memory:");
     }
-    ~GameState() {
+    ~ProgressInMemory() {
         Registry::Close();
         Config::Reset();
     }
-    GameState(const GameState&) = delete;
-    GameState& operator=(const GameState&) = delete;
+    ProgressInMemory(const ProgressInMemory&) = delete;
+    ProgressInMemory& operator=(const ProgressInMemory&) = delete;
 };
 
 // Places the level where the game's level load places it, under the surface's
@@ -75,10 +75,13 @@ NavigationSurvey SurveyNavigation(const std::filesystem::path& contentDir,
     Engine::ComponentRegistry registry;
     Engine::RegisterEngineComponents(registry);
     RegisterGameComponents(registry);
-    GameState state;
+    ProgressInMemory progress;
     Engine::App app;
     Engine::Resources& resources = Engine::InstallContent(app, contentDir, registry);
     if (build) app.Install(std::make_unique<Engine::NavBakes>());
+    // What is being read, for a message when it throws; after a throw the game
+    // may be half way through a frame, so the survey stops there.
+    std::string file = scene + ".json";
     try {
         app.LoadSceneNow(GameSceneName);
         GameManager* game = GameManager::Instance();
@@ -88,6 +91,7 @@ NavigationSurvey SurveyNavigation(const std::filesystem::path& contentDir,
         // The game loads its stored level on its first frame; here the survey loads them.
         game->FirstUpdate = false;
         for (const std::string& path : templates) {
+            file = path + ".json";
             // A template that does not load is the catalogue's to report.
             if (auto source = resources.LoadTemplate(path))
                 survey.Levels.push_back(
@@ -96,7 +100,7 @@ NavigationSurvey SurveyNavigation(const std::filesystem::path& contentDir,
     } catch (const Engine::ContentError& error) {
         survey.Problems.push_back(error.what());
     } catch (const std::exception& error) {
-        survey.Problems.push_back(scene + ".json: " + error.what());
+        survey.Problems.push_back(file + ": " + error.what());
     }
     return survey;
 }
