@@ -90,8 +90,12 @@ void LevelLoadFirstTime(benchmark::State& state) {
         scene->Game().GoTo(level, -1, true);
         scene->Step(2);
         state.PauseTiming();
-        if (!scene->Game().CurrentLevel) state.SkipWithError("the level did not load");
+        const bool loaded = scene->Game().CurrentLevel.Get() != nullptr;
         scene.reset();
+        if (!loaded) {
+            state.SkipWithError("the level did not load");
+            break;
+        }
         state.ResumeTiming();
     }
 }

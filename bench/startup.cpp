@@ -81,10 +81,15 @@ void StartUpToTheMainMenu(benchmark::State& state) {
     for (auto _ : state) {
         auto game = std::make_unique<StartedGame>();
         state.PauseTiming();
-        if (!StartedGame::LevelStarted()) state.SkipWithError("level 1 did not start");
-        if (!StartedGame::LevelOnItsBake())
-            state.SkipWithError("level 1 built its navigation mesh: its bake is stale");
+        const char* problem = !StartedGame::LevelStarted() ? "level 1 did not start"
+                              : !StartedGame::LevelOnItsBake()
+                                  ? "level 1 built its navigation mesh: its bake is stale"
+                                  : nullptr;
         game.reset();
+        if (problem) {
+            state.SkipWithError(problem);
+            break;
+        }
         state.ResumeTiming();
     }
     std::filesystem::remove_all(DataDir);
