@@ -1,6 +1,9 @@
 #include "engine/nav/NavMesh.h"
 
+#include <DetourCommon.h>
+
 #include <atomic>
+#include <cstring>
 #include <limits>
 
 #include <glm/gtc/type_ptr.hpp>
@@ -46,6 +49,21 @@ private:
 
 // Corners of one straight path.
 constexpr int MaxCorners = MaxPathPolygons + 1;
+
+// The bytes a tile's header says its parts take, as Detour lays them out; Detour
+// itself trusts the header, so a short tile is refused before it sees it.
+std::size_t TileSizeOf(const dtMeshHeader& header) {
+    const auto part = [](std::size_t itemSize, int count) {
+        return count < 0 ? std::numeric_limits<std::size_t>::max() / 16
+                         : (itemSize * static_cast<std::size_t>(count) + 3) & ~std::size_t{3};
+    };
+    return part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, header.vertCount) +
+           part(sizeof(dtPoly), header.polyCount) + part(sizeof(dtLink), header.maxLinkCount) +
+           part(sizeof(dtPolyDetail), header.detailMeshCount) +
+           part(sizeof(float) * 3, header.detailVertCount) + part(4, header.detailTriCount) +
+           part(sizeof(dtBVNode), header.bvNodeCount) +
+           part(sizeof(dtOffMeshConnection), header.offMeshConCount);
+}
 
 }  // namespace
 
@@ -119,6 +137,63 @@ NavPath NavMesh::Impl::FindPath(dtPolyRef start, Vec3 startPoint, Vec3 target) c
     for (int i = 0; i < cornerCount; ++i) corners.push_back(ToVec3(cornerPoints + 3 * i));
     return NavPath(partial ? NavPathStatus::Partial : NavPathStatus::Complete, std::move(corners),
                    std::vector<uint64_t>(polygons, polygons + polygonCount), Id);
+}
+
+std::shared_ptr<NavMesh> NavMesh::Impl::FromOwnedTile(unsigned char* tile, int size,
+                                                      std::string& error) {
+    auto impl = std::make_unique<NavMesh::Impl>();
+    impl->Mesh.reset(dtAllocNavMesh());
+    if (!impl->Mesh) {
+        dtFree(tile);
+        error = "allocating the navigation mesh failed";
+        return nullptr;
+    }
+    // Once loaded, the mesh owns the tile data.
+    if (dtStatusFailed(impl->Mesh->init(tile, size, DT_TILE_FREE_DATA))) {
+        dtFree(tile);
+        error = "Detour refused the tile";
+        return nullptr;
+    }
+    impl->Query.reset(dtAllocNavMeshQuery());
+    if (!impl->Query || dtStatusFailed(impl->Query->init(impl->Mesh.get(), QueryNodes))) {
+        error = "preparing mesh queries failed";
+        return nullptr;
+    }
+    return std::make_shared<NavMesh>(std::move(impl));
+}
+
+std::shared_ptr<NavMesh> NavMesh::FromTile(std::span<const unsigned char> tile,
+                                           std::string& error) {
+    dtMeshHeader header{};
+    if (tile.size() < sizeof header ||
+        tile.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "the tile is " + std::to_string(tile.size()) + " bytes, not a Detour tile";
+        return nullptr;
+    }
+    std::memcpy(&header, tile.data(), sizeof header);
+    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) {
+        error = "not a tile of this Detour version and byte order";
+        return nullptr;
+    }
+    if (TileSizeOf(header) > tile.size()) {
+        error = "the tile is cut short: its header needs " + std::to_string(TileSizeOf(header)) +
+                " bytes, it has " + std::to_string(tile.size());
+        return nullptr;
+    }
+    auto* copy = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));
+    if (!copy) {
+        error = "out of memory for the tile";
+        return nullptr;
+    }
+    std::memcpy(copy, tile.data(), tile.size());
+    return Impl::FromOwnedTile(copy, static_cast<int>(tile.size()), error);
+}
+
+std::vector<unsigned char> NavMesh::TileData() const {
+    const dtNavMesh& mesh = *m_Impl->Mesh;
+    const dtMeshTile* tile = mesh.getTile(0);
+    if (!tile || !tile->data) return {};
+    return {tile->data, tile->data + tile->dataSize};
 }
 
 NavMesh::NavMesh(std::unique_ptr<Impl> impl) : m_Impl(std::move(impl)) {

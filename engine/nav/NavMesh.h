@@ -1,10 +1,13 @@
 #pragma once
 // A built navigation mesh: convex polygons over the walkable ground, already
 // shrunk by the agent radius it was built for. Its surface follows the ground
-// to within half a CellHeight. Built by NavMeshBuilder.
+// to within half a CellHeight. Built by NavMeshBuilder, or loaded from the
+// tile data of a mesh built before (a bake).
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -24,6 +27,14 @@ public:
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
+
+    // A mesh from the bytes TileData gave; nullptr with `error` set when they
+    // are not a whole tile of this Detour version and byte order.
+    static std::shared_ptr<NavMesh> FromTile(std::span<const unsigned char> tile,
+                                             std::string& error);
+    // The mesh's one Detour tile. Builds of the same geometry and settings give
+    // the same bytes, and a mesh loaded from them gives them back unchanged.
+    std::vector<unsigned char> TileData() const;
 
     // Different for every mesh built, so a path knows which mesh it is for.
     uint64_t Id() const;

@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/nav/BakeHash.h"
 #include "engine/nav/NavMeshImpl.h"
 
 namespace Engine {
@@ -44,6 +45,9 @@ constexpr float MaxSimplificationError = 1.3f;
 constexpr int MaxVerticesPerPolygon = 6;
 constexpr float DetailSampleDistanceCells = 6.0f;
 constexpr float DetailSampleMaxErrorCells = 1.0f;
+// Raised whenever the build turns the same geometry into a different mesh, so
+// that every bake made before goes stale.
+constexpr uint32_t BuildVersion = 1;
 
 std::string CheckSettings(const NavBuildSettings& s) {
     const auto check = [](bool ok, const char* name, float value, const char* range) {
@@ -82,6 +86,28 @@ int CellsAtMost(float length, float cell) {
 }
 
 }  // namespace
+
+uint64_t NavMeshBuilder::Key(const NavGeometry& geometry) const {
+    BakeHash hash;
+    hash.Add(BuildVersion);
+    hash.Add(static_cast<uint32_t>(DT_NAVMESH_VERSION));
+    const NavBuildSettings& s = m_Settings;
+    for (float value :
+         {s.AgentRadius, s.AgentHeight, s.MaxSlope, s.StepHeight, s.CellSize, s.CellHeight,
+          MinRegionArea, MergeRegionArea, MaxEdgeLength, MaxSimplificationError,
+          DetailSampleDistanceCells, DetailSampleMaxErrorCells, CellRounding})
+        hash.Add(value);
+    hash.Add(static_cast<uint32_t>(MaxVerticesPerPolygon));
+    hash.Add(static_cast<uint64_t>(geometry.Vertices.size()));
+    for (const Vec3& v : geometry.Vertices) {
+        hash.Add(v.x);
+        hash.Add(v.y);
+        hash.Add(v.z);
+    }
+    hash.Add(static_cast<uint64_t>(geometry.Indices.size()));
+    for (uint32_t index : geometry.Indices) hash.Add(index);
+    return hash.Value();
+}
 
 std::shared_ptr<NavMesh> NavMeshBuilder::Fail(std::string error) {
     m_Error = std::move(error);
@@ -213,21 +239,9 @@ std::shared_ptr<NavMesh> NavMeshBuilder::Build(const NavGeometry& geometry) {
         return Fail(fmt::format("packing {} polygons and {} vertices into a tile failed",
                                 polygons->npolys, polygons->nverts));
 
-    auto impl = std::make_unique<NavMesh::Impl>();
-    impl->Mesh.reset(dtAllocNavMesh());
-    if (!impl->Mesh) {
-        dtFree(data);
-        return Fail("allocating the navigation mesh failed");
-    }
-    // Once loaded, the mesh owns the tile data.
-    if (dtStatusFailed(impl->Mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        return Fail("loading the tile failed");
-    }
-    impl->Query.reset(dtAllocNavMeshQuery());
-    if (!impl->Query || dtStatusFailed(impl->Query->init(impl->Mesh.get(), QueryNodes)))
-        return Fail("preparing mesh queries failed");
-    return std::make_shared<NavMesh>(std::move(impl));
+    std::string error;
+    std::shared_ptr<NavMesh> mesh = NavMesh::Impl::FromOwnedTile(data, dataSize, error);
+    return mesh ? mesh : Fail(error);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 // Builds a navigation mesh from triangles (Recast voxelisation, then one
 // Detour tile). Synchronous; a 60 m x 60 m level takes milliseconds.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,12 @@ public:
     explicit NavMeshBuilder(NavBuildSettings settings = {}) : m_Settings(settings) {}
 
     const NavBuildSettings& Settings() const { return m_Settings; }
+
+    // What a build of `geometry` is made from: a hash of its exact vertices and
+    // triangles, of the settings, of the builder's own tuning and of the Detour
+    // tile version. Equal keys build equal meshes, so a mesh baked under a key
+    // stands in for the build (see NavBakes.h).
+    uint64_t Key(const NavGeometry& geometry) const;
 
     // nullptr when the settings are out of range, the geometry is empty or
     // malformed, or nothing in it is walkable; Error() then says which.

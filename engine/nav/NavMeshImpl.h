@@ -6,6 +6,7 @@
 #include <DetourNavMeshQuery.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/nav/NavMesh.h"
 
@@ -33,6 +34,11 @@ struct NavMesh::Impl {
     std::unique_ptr<dtNavMeshQuery, DetourDeleter> Query;
     dtQueryFilter Filter;
     uint64_t Id = 0;  // set by NavMesh
+
+    // A mesh over one tile, which it takes over (allocated with dtAlloc and
+    // freed on failure too); nullptr with `error` set when Detour refuses it.
+    static std::shared_ptr<NavMesh> FromOwnedTile(unsigned char* tile, int size,
+                                                  std::string& error);
 
     // The polygon and the point on it nearest to `point` within `maxDistance`.
     bool Nearest(Vec3 point, float maxDistance, dtPolyRef& polygon, Vec3& nearest) const;

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/nav/NavBakes.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
@@ -37,14 +38,35 @@ NavGeometry NavSurface::CollectGeometry() const {
 
 bool NavSurface::Build() {
     NavMeshBuilder builder(Settings());
-    std::shared_ptr<NavMesh> mesh = builder.Build(CollectGeometry());
-    if (!mesh) {
-        Log::Error("navigation surface '{}': {}", GetObject().Path(), builder.Error());
-        return false;
+    const NavGeometry geometry = CollectGeometry();
+    const uint64_t key = builder.Key(geometry);
+    NavBakes::Found baked = NavBakes::Of(GetApp()).Load(key);
+    std::shared_ptr<NavMesh> mesh = std::move(baked.Mesh);
+    const bool fromBake = mesh != nullptr;
+    if (fromBake) {
+        Log::Debug("navigation surface '{}': loaded the bake {} (key {:016x})", GetObject().Path(),
+                   baked.File.generic_string(), key);
+    } else {
+        mesh = builder.Build(geometry);
+        if (!mesh) {
+            Log::Error("navigation surface '{}': {}", GetObject().Path(), builder.Error());
+            return false;
+        }
+        Log::Debug("navigation surface '{}': built the mesh, no bake has its key {:016x}",
+                   GetObject().Path(), key);
     }
+    m_MeshFromBake = fromBake;
+    m_MeshKey = key;
     m_Mesh = std::move(mesh);
     if (IsActiveAndEnabled()) Navigation::Of(GetApp()).SetMesh(m_Mesh);
     return true;
+}
+
+void NavSurface::ClearMesh() {
+    if (m_Mesh && IsActiveAndEnabled()) Navigation::Of(GetApp()).RemoveMesh(*m_Mesh);
+    m_Mesh.reset();
+    m_MeshKey = 0;
+    m_MeshFromBake = false;
 }
 
 void NavSurface::OnStart() {

@@ -13,6 +13,8 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
+#include "engine/nav/NavMeshBuilder.h"
+#include "engine/nav/NavSurface.h"
 #include "engine/render/Materials.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameComponents.h"
@@ -20,6 +22,8 @@
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/world/Hostage.h"
+#include "game/world/Zombie.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -57,6 +61,52 @@ TEST_F(ShippedContentTest, TheIntroLeadsToTheGameWhichLoadsTheFirstLevelBehindTh
     EXPECT_GE(game->LevelInfo.LevelCount, 60);
     ASSERT_TRUE(game->CurrentLevel);
     EXPECT_EQ(game->ActiveLevels().front(), "Levels/Level001");
+}
+
+// The committed bakes are what the game's own level loads make: every shipped
+// level starts on its baked navigation mesh instead of building one.
+TEST_F(ShippedContentTest, EveryShippedLevelStartsOnItsBakedNavigationMesh) {
+    Engine::InstallContent(app, content, registry);
+    app.LoadSceneNow("Game");
+    for (int frame = 0; frame < 3; ++frame) app.Step(1.0f / 60);
+    Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->NavigationSurface);
+    ASSERT_GE(game->LevelInfo.LevelCount, 60);
+
+    for (int32_t number = 1; number <= game->LevelInfo.LevelCount; ++number) {
+        game->GoTo(number, number - 1, false);
+        for (int frame = 0; frame < 2; ++frame) app.Step(1.0f / 60);
+        ASSERT_TRUE(game->CurrentLevel) << "level " << number;
+        EXPECT_TRUE(game->NavigationSurface->MeshFromBake())
+            << "level " << number << " built its navigation mesh; rerun brisklet_catalogue";
+    }
+}
+
+// Zombies and hostages stand on the mesh but are no part of it: where they are
+// does not change what the surface builds from, so neither does it stale a bake.
+TEST_F(ShippedContentTest, TheNavigationSurfaceLeavesTheCharactersOut) {
+    Engine::InstallContent(app, content, registry);
+    app.LoadSceneNow("Game");
+    for (int frame = 0; frame < 3; ++frame) app.Step(1.0f / 60);
+    Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    game->GoTo(60, 59, false);
+    for (int frame = 0; frame < 2; ++frame) app.Step(1.0f / 60);
+    ASSERT_TRUE(game->CurrentLevel);
+    const Brisklet::Level& level = *game->CurrentLevel;
+    ASSERT_FALSE(level.Zombies.empty());
+    ASSERT_FALSE(level.Hostages.empty());
+    const Engine::NavSurface& surface = *game->NavigationSurface;
+
+    for (const auto& zombie : level.Zombies)
+        zombie->GetTransform().SetPosition(zombie->GetTransform().Position() +
+                                           Engine::Vec3(1, 0, 1));
+    for (const auto& hostage : level.Hostages)
+        hostage->GetTransform().SetPosition(hostage->GetTransform().Position() +
+                                            Engine::Vec3(-1, 0, 1));
+
+    EXPECT_EQ(Engine::NavMeshBuilder(surface.Settings()).Key(surface.CollectGeometry()),
+              surface.MeshKey());
 }
 
 // Every material the scenes, effects and levels name is in the shipped table.

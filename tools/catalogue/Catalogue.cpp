@@ -21,6 +21,7 @@
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "tools/common/LevelNaming.h"
+#include "tools/navbake/Bakes.h"
 
 namespace Brisklet::Catalogue {
 
@@ -106,10 +107,32 @@ std::string SetsText(const std::vector<LevelSet>& sets) {
     return info.ToJson()["LevelSets"].dump();
 }
 
+std::string RerunHint(const std::filesystem::path& contentDir) {
+    return "; run " + std::string(ToolName) + " --content " + contentDir.string() +
+           " to rewrite it";
+}
+
+// Every level template of the sets, by resource path.
+std::vector<std::string> TemplatesOf(const std::vector<LevelSet>& sets) {
+    std::vector<std::string> templates;
+    for (const LevelSet& set : sets)
+        for (int number = 1; number <= set.Count; ++number)
+            templates.push_back(SetFile(set.Name, Tools::LevelFileStem(number)));
+    return templates;
+}
+
+// Prints a bake run's lines; gives its exit code.
+int Report(const NavBake::BakeReport& report, const std::string& problemSuffix, std::ostream& out,
+           std::ostream& err) {
+    for (const std::string& problem : report.Problems) Print(err, problem + problemSuffix);
+    if (!report.Problems.empty()) return 1;
+    for (const std::string& note : report.Notes) Print(out, note);
+    return 0;
+}
+
 int Check(const std::filesystem::path& file, const LevelInfo& surveyed, std::ostream& out,
           std::ostream& err) {
-    const std::string rerun = "; run " + std::string(ToolName) + " --content " +
-                              file.parent_path().string() + " to rewrite it";
+    const std::string rerun = RerunHint(file.parent_path());
     std::ifstream in(file);
     if (!in) {
         Print(err, std::string(CatalogueFileName) + ": missing" + rerun);
@@ -229,7 +252,15 @@ int Run(const std::filesystem::path& contentDir, bool check, std::ostream& out, 
     for (const std::string& problem : survey.Problems) Print(err, problem);
     if (!survey.Problems.empty()) return 1;
     const std::filesystem::path file = contentDir / CatalogueFileName;
-    return check ? Check(file, survey.Info, out, err) : Write(file, survey.Info, out, err);
+    const std::vector<std::string> templates = TemplatesOf(survey.Info.LevelSets);
+    if (check) {
+        const int catalogue = Check(file, survey.Info, out, err);
+        const int bakes =
+            Report(NavBake::CheckBakes(contentDir, templates), RerunHint(contentDir), out, err);
+        return catalogue != 0 ? catalogue : bakes;
+    }
+    if (const int written = Write(file, survey.Info, out, err); written != 0) return written;
+    return Report(NavBake::WriteBakes(contentDir, templates), "", out, err);
 }
 
 }  // namespace Brisklet::Catalogue

@@ -39,9 +39,10 @@ Survey SurveyContent(const std::filesystem::path& contentDir);
 // What differs between two catalogues, ignoring LastUpdated; empty when nothing.
 std::string DescribeDifference(const LevelInfo& committed, const LevelInfo& surveyed);
 
-// The tool: writes <content>/LevelInfo.json, or with `check` only compares it
-// with the templates. Messages go to `out` and `err`; gives the exit code, 1 for
-// a problem in the content or, with `check`, a stale catalogue.
+// The tool: writes <content>/LevelInfo.json and the levels' navigation bakes
+// (tools/navbake/Bakes.h), or with `check` only compares them with the
+// templates. Messages go to `out` and `err`; gives the exit code, 1 for a
+// problem in the content or, with `check`, a stale catalogue or bake.
 int Run(const std::filesystem::path& contentDir, bool check, std::ostream& out, std::ostream& err);
 
 }  // namespace Brisklet::Catalogue
