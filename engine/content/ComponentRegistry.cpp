@@ -146,7 +146,10 @@ void ComponentTypeInfo::AddField(std::unique_ptr<FieldInfo> field) {
 void ComponentTypeInfo::Apply(Component& component, const nlohmann::json& values,
                               FieldContext* context) const {
     if (!values.is_object()) Expected("an object of field values", values);
-    for (const auto& [name, value] : values.items()) {
+    // Members by name, not structured bindings: lambdas below use them, which clang 14 refuses.
+    for (const auto& member : values.items()) {
+        const std::string& name = member.key();
+        const nlohmann::json& value = member.value();
         const FieldInfo* field = FindField(name);
         if (!field) {
             std::vector<std::string_view> known;

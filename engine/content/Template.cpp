@@ -268,7 +268,9 @@ private:
 
     void ParseOverrides(const json& overrides, TemplateNode& instance, const std::string& where) {
         InContext("overrides", [&] { RequireObject(overrides, "an object of changes by path"); });
-        for (const auto& [path, change] : overrides.items()) {
+        for (const auto& item : overrides.items()) {
+            const std::string& path = item.key();
+            const json& change = item.value();
             const std::string label = fmt::format("override \"{}\"", path);
             InContext(label, [&] {
                 TemplateNode* target = instance.Find(path);

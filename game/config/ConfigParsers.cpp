@@ -138,8 +138,7 @@ std::optional<std::vector<int32_t>> ParseRateusLevels(std::string_view text) {
         levels.push_back(*number);
     }
     std::ranges::sort(levels);
-    const auto duplicates = std::ranges::unique(levels);
-    levels.erase(duplicates.begin(), duplicates.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     return levels;
 }
 
