@@ -104,9 +104,10 @@ public:
         if constexpr (std::is_same_v<Exception, nlohmann::json::out_of_range>) {
             // The position is just past the number.
             const Place place = PlaceAt(m_Text, position - std::min(position, token.size()));
+            // A number may be a megabyte of digits: its start says enough.
             throw JsonError(
-                fmt::format("number out of range at line {}, column {}: {} does not "
-                            "fit a double",
+                fmt::format("number out of range at line {}, column {}: {:.40} does "
+                            "not fit a double",
                             place.Line, place.Column, token));
         }
         // What follows the library's "[json.exception.parse_error.101] " tag gives line and column.
