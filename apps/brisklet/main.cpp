@@ -1,5 +1,7 @@
 // The game runner: argument parsing and wiring only.
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -8,12 +10,16 @@
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "apps/brisklet/RunFiles.h"
 #include "engine/content/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
+#include "engine/core/NumberText.h"
 #include "engine/core/RunLoop.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -30,7 +36,10 @@
 namespace {
 
 constexpr int UsageError = 2;
+constexpr int OutputLost = 1;
 constexpr double DefaultHeadlessSeconds = 60;
+// Far beyond any real run, and small enough that frames and times stay exact.
+constexpr double MaxSeconds = 1e7;
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -57,9 +66,55 @@ struct Options {
     double RemoteConfigDelay = 0;
 };
 
+// Numbers are checked as text, before CLI11 converts them: that conversion lets
+// "nan" and numbers beyond 64 bits through.
+CLI::Validator WholeNumber(uint64_t min) {
+    return CLI::Validator(
+        [min](const std::string& text) -> std::string {
+            const std::optional<uint64_t> number = Engine::ParseNumber<uint64_t>(text);
+            if (number && *number >= min) return "";
+            return fmt::format("expected a whole number from {} to {}", min, UINT64_MAX);
+        },
+        "UINT");
+}
+
+CLI::Validator Seconds(bool allowZero) {
+    return CLI::Validator(
+        [allowZero](const std::string& text) -> std::string {
+            const std::optional<double> seconds = Engine::ParseNumber<double>(text);
+            if (seconds && std::isfinite(*seconds) && *seconds <= MaxSeconds &&
+                (*seconds > 0 || (allowZero && *seconds == 0)))
+                return "";
+            return fmt::format("expected seconds {} 0 up to {}", allowZero ? "from" : "above",
+                               MaxSeconds);
+        },
+        "SECONDS");
+}
+
+// Only a regular file: a FIFO or a device would block the start or never end.
+const CLI::Validator RegularFile(
+    [](const std::string& text) -> std::string {
+        return Engine::IsRegularFile(text) ? "" : "not a regular file: " + text;
+    },
+    "FILE");
+
 int Fail(const std::string& message) {
     std::cerr << "brisklet: " << message << '\n';
     return UsageError;
+}
+
+Runner::RunFiles RunFilesOf(const Options& options) {
+    Runner::RunFiles files{{}, options.ContentDir, options.DataDir, {}};
+    const auto add = [](std::vector<Runner::NamedPath>& list, const char* option,
+                        const std::optional<std::filesystem::path>& path) {
+        if (path) list.push_back({option, *path});
+    };
+    add(files.Inputs, "--script", options.Script);
+    add(files.Inputs, "--remote-config", options.RemoteConfig);
+    add(files.Outputs, "--trace", options.Trace);
+    add(files.Outputs, "--log", options.LogFile);
+    add(files.Outputs, "--screenshot", options.Screenshot);
+    return files;
 }
 
 }  // namespace
@@ -72,15 +127,15 @@ int main(int argc, char** argv) {
                    "Folder for save.db and logs (default: XDG data folder/brisklet)");
     cli.add_option("--content", options.ContentDir, "Content folder")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--seed", options.Seed, "Seed of the random source");
-    auto* frames = cli.add_option("--frames", options.Frames, "Stop after N frames")
-                       ->check(CLI::PositiveNumber);
+    cli.add_option("--seed", options.Seed, "Seed of the random source")->check(WholeNumber(0));
+    auto* frames =
+        cli.add_option("--frames", options.Frames, "Stop after N frames")->check(WholeNumber(1));
     cli.add_option("--seconds", options.Seconds, "Stop after S seconds of game time")
-        ->check(CLI::PositiveNumber)
+        ->check(Seconds(false))
         ->excludes(frames);
     cli.add_flag("--realtime", options.Realtime,
                  "Pace at the target frame rate (headless runs flat out otherwise)");
-    cli.add_option("--script", options.Script, "JSON Lines input script")->check(CLI::ExistingFile);
+    cli.add_option("--script", options.Script, "JSON Lines input script")->check(RegularFile);
     cli.add_option("--trace", options.Trace, "Write a JSON Lines trace of the run");
     cli.add_option("--log", options.LogFile, "Send the debug log to a file");
     cli.add_option("--resolution", options.Resolution, "Screen size: " + Engine::PresetList())
@@ -94,10 +149,10 @@ int main(int argc, char** argv) {
                    "Write a PNG of the window after the last frame");
     auto* remoteConfig = cli.add_option("--remote-config", options.RemoteConfig,
                                         "JSON file of remote configuration values (key -> value)")
-                             ->check(CLI::ExistingFile);
+                             ->check(RegularFile);
     cli.add_option("--remote-config-delay", options.RemoteConfigDelay,
                    "Deliver the remote configuration after S seconds of real time")
-        ->check(CLI::NonNegativeNumber)
+        ->check(Seconds(true))
         ->needs(remoteConfig);
     try {
         cli.parse(argc, argv);
@@ -106,6 +161,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
     }
+
+    if (const auto clash = Runner::FindOutputClash(RunFilesOf(options))) return Fail(*clash);
 
     try {
         if (options.LogFile) Engine::Log::SendToFile(*options.LogFile);
@@ -167,6 +224,9 @@ int main(int argc, char** argv) {
         const Engine::Time& time = app.GetTime();
         std::cout << "brisklet: " << time.FrameCount() << " frames, " << time.GameTime()
                   << " s of game time, scene " << app.SceneName() << '\n';
+        // Flushed here, so that a failure to write is known for the exit code.
+        app.GetTrace().Flush();
+        if (app.GetTrace().WriteFailed() || Engine::Log::WriteFailed()) return OutputLost;
     } catch (const std::exception& e) {
         return Fail(e.what());
     }

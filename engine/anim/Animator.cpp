@@ -20,15 +20,18 @@ void StepState(AnimatorStateInfo& state, float seconds) {
 
 }  // namespace
 
+void AnimatorState::Describe(RecordType<AnimatorState>& type) {
+    type.Field("Name", &AnimatorState::Name)
+        .Field("Length", &AnimatorState::Length)
+        .Field("Loop", &AnimatorState::Loop);
+}
+
 void Animator::Describe(ComponentType<Animator>& type) {
-    type.Field("StateNames", &Animator::StateNames)
-        .Field("StateLengths", &Animator::StateLengths)
-        .Field("StateLoops", &Animator::StateLoops)
-        .Field("DefaultState", &Animator::DefaultState);
+    type.Field("States", &Animator::States).Field("DefaultState", &Animator::DefaultState);
 }
 
 bool Animator::HasState(std::string_view name) const {
-    return std::ranges::find(StateNames, name) != StateNames.end();
+    return std::ranges::find(States, name, &AnimatorState::Name) != States.end();
 }
 
 void Animator::Play(std::string_view state) {
@@ -108,19 +111,18 @@ void Animator::RunIKPass() {
 }
 
 void Animator::EnsureStarted() {
-    if (!m_Current.Name.empty() || StateNames.empty()) return;
-    m_Current =
-        StateStart(HasState(DefaultState) ? std::string_view(DefaultState) : StateNames.front());
+    if (!m_Current.Name.empty() || States.empty()) return;
+    m_Current = StateStart(HasState(DefaultState) ? std::string_view(DefaultState)
+                                                  : std::string_view(States.front().Name));
 }
 
 AnimatorStateInfo Animator::StateStart(std::string_view name) const {
-    const auto found = std::ranges::find(StateNames, name);
-    if (found == StateNames.end()) return {};
-    const auto index = static_cast<std::size_t>(found - StateNames.begin());
+    const auto found = std::ranges::find(States, name, &AnimatorState::Name);
+    if (found == States.end()) return {};
     AnimatorStateInfo state;
-    state.Name = *found;
-    if (index < StateLengths.size()) state.Length = StateLengths[index];
-    if (index < StateLoops.size()) state.Loop = StateLoops[index];
+    state.Name = found->Name;
+    state.Length = found->Length;
+    state.Loop = found->Loop;
     return state;
 }
 

@@ -4,10 +4,10 @@
 // renderer and the game read this pose state, and the hand goals set in the
 // inverse-kinematics pass, to pose the model. One layer: "all layers" is this one.
 //
-// States are authored as three lists read together: StateNames[i] lasts
-// StateLengths[i] seconds (1 s when missing) and loops when StateLoops[i]
-// (looping when missing). The animator starts in DefaultState, or the first
-// state when that is empty.
+// States are authored as a list of records, {"Name": "Walk", "Length": 1.2,
+// "Loop": true}, each lasting Length seconds (1 s when left out) and looping
+// unless Loop is false. The animator starts in DefaultState, or the first state
+// when that is empty.
 //
 // The Animation module advances every active, enabled animator by the frame's
 // scaled delta in its animate pass, then runs its IK pass. A disabled animator
@@ -29,6 +29,17 @@ namespace Engine {
 
 template <class T>
 class ComponentType;
+template <class R>
+class RecordType;
+
+// One authored state.
+struct AnimatorState {
+    std::string Name;
+    float Length = 1;  // seconds
+    bool Loop = true;
+
+    static void Describe(RecordType<AnimatorState>& type);
+};
 
 // A state as it plays.
 struct AnimatorStateInfo {
@@ -53,9 +64,7 @@ struct IKGoal {
 
 class Animator : public Component {
 public:
-    std::vector<std::string> StateNames;
-    std::vector<float> StateLengths;  // seconds
-    std::vector<bool> StateLoops;
+    std::vector<AnimatorState> States;
     std::string DefaultState;
 
     static void Describe(ComponentType<Animator>& type);

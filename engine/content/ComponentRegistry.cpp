@@ -5,6 +5,8 @@
 
 #include <fmt/ranges.h>
 
+#include "engine/content/JsonReader.h"
+
 namespace Engine {
 namespace {
 
@@ -25,7 +27,7 @@ glm::vec<N, float> ParseNumbers(const nlohmann::json& value, std::string_view ex
     glm::vec<N, float> out;
     for (glm::length_t i = 0; i < N; ++i) {
         const nlohmann::json& number = value[static_cast<std::size_t>(i)];
-        if (!number.is_number()) Expected(expected, value);
+        if (!Json::FitsFloat(number)) Expected(expected, value);
         out[i] = number.get<float>();
     }
     return out;
@@ -64,6 +66,7 @@ void Parse(const nlohmann::json& value, int32_t& out) {
 
 void Parse(const nlohmann::json& value, float& out) {
     if (!value.is_number()) Expected("a number", value);
+    if (!Json::FitsFloat(value)) Expected("a number within float range", value);
     out = value.get<float>();
 }
 
@@ -143,7 +146,10 @@ void ComponentTypeInfo::AddField(std::unique_ptr<FieldInfo> field) {
 void ComponentTypeInfo::Apply(Component& component, const nlohmann::json& values,
                               FieldContext* context) const {
     if (!values.is_object()) Expected("an object of field values", values);
-    for (const auto& [name, value] : values.items()) {
+    // Members by name, not structured bindings: lambdas below use them, which clang 14 refuses.
+    for (const auto& member : values.items()) {
+        const std::string& name = member.key();
+        const nlohmann::json& value = member.value();
         const FieldInfo* field = FindField(name);
         if (!field) {
             std::vector<std::string_view> known;

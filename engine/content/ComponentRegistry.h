@@ -404,7 +404,9 @@ public:
     void Read(const nlohmann::json& value, R& out) const {
         if (!value.is_object())
             throw ContentError(fmt::format("expected an object, got {}", value.type_name()));
-        for (const auto& [name, memberValue] : value.items()) {
+        for (const auto& item : value.items()) {
+            const std::string& name = item.key();
+            const nlohmann::json& memberValue = item.value();
             const auto it = std::ranges::find(m_Members, name, &Member::Name);
             if (it == m_Members.end()) throw ContentError(fmt::format("unknown member {}", name));
             InContext(fmt::format("member {}", name), [&] { it->ReadInto(memberValue, out); });

@@ -20,8 +20,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Throws JsonError giving the position of the fault when text is not valid JSON.
+// Arrays and objects nest at most this deep in any document we read; real
+// content stays near ten, and deeper input would only exhaust the stack of
+// whatever walks it.
+inline constexpr int MaxNesting = 128;
+
+// Throws JsonError giving the line and column of the fault when text is not
+// valid JSON, holds a number too large for a double (1e400) or nests deeper
+// than MaxNesting.
 nlohmann::json Parse(std::string_view text);
+
+// Whether value is a number a float holds: converting a larger double is undefined.
+bool FitsFloat(const nlohmann::json& value);
 
 // The member whose name equals name ignoring ASCII case; nullptr when there is
 // none or object is not an object. Among several matches the exact-case one
@@ -30,7 +40,7 @@ const nlohmann::json* FindMember(const nlohmann::json& object, std::string_view 
 
 // A member's value, or nullopt when it is absent or null. A value of another
 // type throws JsonError naming the member, the expected and the actual type.
-// ReadInt accepts only integers within 32-bit range; ReadFloat any number.
+// ReadInt accepts only integers within 32-bit range; ReadFloat any number within float range.
 std::optional<std::string> ReadString(const nlohmann::json& object, std::string_view name);
 std::optional<int32_t> ReadInt(const nlohmann::json& object, std::string_view name);
 std::optional<float> ReadFloat(const nlohmann::json& object, std::string_view name);

@@ -1,17 +1,23 @@
 #include "engine/content/Resources.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "engine/content/JsonReader.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
 namespace {
+
+// Real content files stay below 100 KB.
+constexpr std::size_t MaxContentFileBytes = 16 << 20;
+// Templates nesting templates: each file loads the next one inside its own load.
+constexpr std::size_t MaxTemplateChain = 32;
 
 // The cache key: the path as written, once it is known to stay inside the content folder.
 std::string CheckedPath(std::string_view path) {
@@ -30,17 +36,10 @@ std::string CheckedPath(std::string_view path) {
 }
 
 nlohmann::json ReadDocument(const std::filesystem::path& file, const std::string& name) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw ContentError(fmt::format("{}: cannot be read", name));
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // What follows the library's "[json.exception.parse_error.101] " tag gives line and column.
-        std::string_view detail = error.what();
-        if (const std::size_t tag = detail.find("] "); tag != std::string_view::npos)
-            detail.remove_prefix(tag + 2);
-        throw ContentError(fmt::format("{}: malformed JSON: {}", name, detail));
+        return Json::Parse(ReadFileText(file, MaxContentFileBytes));
+    } catch (const std::runtime_error& error) {
+        throw ContentError(fmt::format("{}: {}", name, error.what()));
     }
 }
 
@@ -75,6 +74,10 @@ std::shared_ptr<const Template> Resources::FetchTemplate(std::string_view path, 
     if (const auto loading = std::ranges::find(m_Loading, key); loading != m_Loading.end()) {
         throw ContentError(fmt::format("{}.json: template cycle: {} -> {}", key,
                                        fmt::join(loading, m_Loading.end(), " -> "), key));
+    }
+    if (m_Loading.size() >= MaxTemplateChain) {
+        throw ContentError(fmt::format("{}.json: nested templates more than {} files deep: {}", key,
+                                       MaxTemplateChain, fmt::join(m_Loading, " -> ")));
     }
     return Fetch(
         m_Templates, key, required, [&](const nlohmann::json& document, const std::string& file) {

@@ -116,9 +116,9 @@ public:
             CheckKeys(document, SceneKeys);
             const auto& objects = ReadList(document, "objects");
             for (std::size_t i = 0; i < objects.size(); ++i)
-                roots.push_back(ParseNode(objects[i], "", fmt::format("objects[{}]", i)));
+                roots.push_back(ParseNode(objects[i], "", fmt::format("objects[{}]", i), 1));
         } else {
-            roots.push_back(ParseNode(document, "", "root"));
+            roots.push_back(ParseNode(document, "", "root", 1));
         }
         auto loaded = std::make_unique<Template>(m_Source.File, isScene, std::move(roots));
         m_Template = loaded.get();
@@ -158,17 +158,20 @@ private:
         std::string Where;
     };
 
+    // depth counts from 1 at a root.
     std::unique_ptr<TemplateNode> ParseNode(const json& value, const std::string& parentPath,
-                                            const std::string& position) {
+                                            const std::string& position, std::size_t depth) {
         const json* nested = nullptr;
         InContext(position, [&] {
+            if (depth > Template::MaxDepth)
+                throw ContentError(
+                    fmt::format("objects nested more than {} deep", Template::MaxDepth));
             RequireObject(value, "an object");
             if (const auto it = value.find("template"); it != value.end()) nested = &*it;
             if (!nested && !value.contains("name")) throw ContentError("missing \"name\"");
         });
         std::unique_ptr<TemplateNode> node =
-            nested ? Instance(*nested, NestedLabel(value, parentPath, position))
-                   : std::make_unique<TemplateNode>();
+            nested ? Instance(*nested, NestedLabel(value, parentPath, position), depth) : NewNode();
         InContext(position, [&] { ReadKey(value, "name", node->Name); });
 
         const std::string path = ChildPath(parentPath, node->Name);
@@ -183,8 +186,8 @@ private:
             const auto& children = InContext(
                 where, [&]() -> const json::array_t& { return ReadList(value, "children"); });
             for (std::size_t i = 0; i < children.size(); ++i)
-                node->Children.push_back(
-                    ParseNode(children[i], path, fmt::format("child {} of '{}'", i, path)));
+                node->Children.push_back(ParseNode(
+                    children[i], path, fmt::format("child {} of '{}'", i, path), depth + 1));
         }
         if (value.contains("overrides"))
             InContext(where, [&] { ParseOverrides(value["overrides"], *node, where); });
@@ -199,7 +202,21 @@ private:
         return ObjectContext(ChildPath(parentPath, name->get<std::string>()));
     }
 
-    std::unique_ptr<TemplateNode> Instance(const json& reference, const std::string& label) {
+    std::unique_ptr<TemplateNode> NewNode() {
+        CountObjects(1);
+        return std::make_unique<TemplateNode>();
+    }
+
+    // Checked before anything is built, since the bounds are there to stop the building.
+    void CountObjects(std::size_t added) {
+        m_ObjectCount += added;
+        if (m_ObjectCount > Template::MaxObjects)
+            throw ContentError(fmt::format("more than {} objects, nested templates included",
+                                           Template::MaxObjects));
+    }
+
+    std::unique_ptr<TemplateNode> Instance(const json& reference, const std::string& label,
+                                           std::size_t depth) {
         return InContext(label + ": nested template", [&] {
             std::string resource;
             Detail::Parse(reference, resource);
@@ -207,6 +224,10 @@ private:
             if (!nested->Root())
                 throw ContentError(
                     fmt::format("{} is a scene file, not a template", nested->File()));
+            if (depth - 1 + nested->Depth() > Template::MaxDepth)
+                throw ContentError(fmt::format("{} puts objects more than {} deep", nested->File(),
+                                               Template::MaxDepth));
+            CountObjects(nested->ObjectCount());
             return CopyTree(*nested->Root());
         });
     }
@@ -247,7 +268,9 @@ private:
 
     void ParseOverrides(const json& overrides, TemplateNode& instance, const std::string& where) {
         InContext("overrides", [&] { RequireObject(overrides, "an object of changes by path"); });
-        for (const auto& [path, change] : overrides.items()) {
+        for (const auto& item : overrides.items()) {
+            const std::string& path = item.key();
+            const json& change = item.value();
             const std::string label = fmt::format("override \"{}\"", path);
             InContext(label, [&] {
                 TemplateNode* target = instance.Find(path);
@@ -294,9 +317,17 @@ private:
 
     const TemplateSource& m_Source;
     const Template* m_Template = nullptr;
+    std::size_t m_ObjectCount = 0;
     std::vector<PendingFields> m_Pending;
     TemplateComponent* m_Current = nullptr;
 };
+
+void Measure(const TemplateNode& node, std::size_t depth, std::size_t& count,
+             std::size_t& deepest) {
+    ++count;
+    deepest = std::max(deepest, depth);
+    for (const auto& child : node.Children) Measure(*child, depth + 1, count, deepest);
+}
 
 template <class Node>
 Node* FindBelow(Node& start, std::string_view path) {
@@ -337,7 +368,9 @@ std::unique_ptr<Template> Template::Load(const nlohmann::json& document,
 }
 
 Template::Template(std::string file, bool isScene, std::vector<std::unique_ptr<TemplateNode>> roots)
-    : m_File(std::move(file)), m_IsScene(isScene), m_Roots(std::move(roots)) {}
+    : m_File(std::move(file)), m_IsScene(isScene), m_Roots(std::move(roots)) {
+    for (const auto& root : m_Roots) Measure(*root, 1, m_ObjectCount, m_Depth);
+}
 
 const TemplateNode* Template::Find(std::string_view path) const {
     if (!m_IsScene) return m_Roots.front()->Find(path);

@@ -69,6 +69,12 @@ struct TemplateSource {
 
 class Template {
 public:
+    // Bounds that no real content comes near, so that small files nesting each
+    // other cannot multiply into more objects than memory holds: objects one
+    // template expands to (nested templates included), and how deep they nest.
+    static constexpr std::size_t MaxObjects = 100000;
+    static constexpr std::size_t MaxDepth = 64;
+
     // Throws ContentError naming the file, the object path, the component and
     // field at fault, what is wrong and what was expected.
     static std::unique_ptr<Template> Load(const nlohmann::json& document,
@@ -81,6 +87,9 @@ public:
     // A template file's root; nullptr for a scene file.
     const TemplateNode* Root() const { return m_IsScene ? nullptr : m_Roots.front().get(); }
     const std::vector<std::unique_ptr<TemplateNode>>& Roots() const { return m_Roots; }
+    // Objects in all trees, and the most objects on one path from a root down.
+    std::size_t ObjectCount() const { return m_ObjectCount; }
+    std::size_t Depth() const { return m_Depth; }
     // A path as reference fields write it: from the root of a template file; in
     // a scene file the first name picks a root.
     const TemplateNode* Find(std::string_view path) const;
@@ -89,6 +98,8 @@ private:
     std::string m_File;
     bool m_IsScene;
     std::vector<std::unique_ptr<TemplateNode>> m_Roots;
+    std::size_t m_ObjectCount = 0;
+    std::size_t m_Depth = 0;
 };
 
 }  // namespace Engine

@@ -1,8 +1,10 @@
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
@@ -15,7 +17,10 @@ struct State {
     std::shared_ptr<spdlog::logger> logger;
     Level level = Level::Info;
     std::vector<Capture*> captures;
+    bool writeFailed = false;
 };
+
+State& GetState();
 
 std::shared_ptr<spdlog::logger> MakeLogger(spdlog::sink_ptr sink) {
     auto logger = std::make_shared<spdlog::logger>("brisklet", std::move(sink));
@@ -64,6 +69,16 @@ void SendToFile(const std::filesystem::path& path) {
     } catch (const spdlog::spdlog_ex&) {
         throw std::runtime_error("cannot open log file " + path.string());
     }
+    GetState().writeFailed = false;
+    GetState().logger->set_error_handler([path](const std::string& problem) {
+        if (std::exchange(GetState().writeFailed, true)) return;
+        std::fprintf(stderr, "brisklet: cannot write log file %s (%s); later lines are lost\n",
+                     path.c_str(), problem.c_str());
+    });
+}
+
+bool WriteFailed() {
+    return GetState().writeFailed;
 }
 
 void SendToStandardError() {

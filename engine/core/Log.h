@@ -41,6 +41,10 @@ void SendToFile(const std::filesystem::path& path);
 // Back to standard error only.
 void SendToStandardError();
 
+// Whether a line could not be written to the log file (a full disk). The first
+// failure is told once on standard error; later lines are lost as quietly.
+bool WriteFailed();
+
 // Records every line written while it lives (all levels), for tests.
 class Capture {
 public:

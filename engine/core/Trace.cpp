@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -10,6 +11,15 @@ void Trace::Open(const std::filesystem::path& path) {
     Close();
     m_File.open(path, std::ios::out | std::ios::trunc);
     if (!m_File) throw std::runtime_error("cannot write trace file " + path.string());
+    m_Path = path;
+    m_WriteFailed = false;
+}
+
+void Trace::CheckWritten() {
+    if (m_File.good() || m_WriteFailed) return;
+    m_WriteFailed = true;
+    Log::Error("cannot write trace file {} (noticed at frame {}): the trace is incomplete",
+               m_Path.string(), m_Time.FrameCount());
 }
 
 nlohmann::ordered_json Trace::Header(std::string_view event) const {
@@ -28,6 +38,13 @@ void Trace::Write(std::string_view event, const nlohmann::ordered_json& fields) 
     nlohmann::ordered_json line = Header(event);
     for (const auto& [key, value] : fields.items()) line[key] = value;
     m_File << line.dump() << '\n';
+    CheckWritten();
+}
+
+void Trace::Flush() {
+    if (!m_File.is_open()) return;
+    m_File.flush();
+    CheckWritten();
 }
 
 void Trace::Close() {
@@ -37,6 +54,7 @@ void Trace::Close() {
     summary["realTime"] = m_Time.RealTime();
     summary["events"] = m_Counts;
     m_File << summary.dump() << '\n';
+    Flush();
     m_File.close();
 }
 

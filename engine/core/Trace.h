@@ -32,16 +32,25 @@ public:
     void Write(std::string_view event,
                const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
 
+    // Writes out what is buffered, checking that it could be.
+    void Flush();
+
     // Writes the Summary line (event counts by name, frames, times) and closes.
     void Close();
 
     uint64_t Count(std::string_view event) const;
 
+    // Whether a line could not be written (a full disk); logged once, when it happens.
+    bool WriteFailed() const { return m_WriteFailed; }
+
 private:
     nlohmann::ordered_json Header(std::string_view event) const;
+    void CheckWritten();
 
     const Time& m_Time;
     std::ofstream m_File;
+    std::filesystem::path m_Path;
+    bool m_WriteFailed = false;
     std::map<std::string, uint64_t, std::less<>> m_Counts;
 };
 

@@ -1,17 +1,21 @@
 #include "engine/input/InputScript.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
+#include "engine/content/JsonReader.h"
+#include "engine/core/FileText.h"
 #include "engine/input/Input.h"
 
 namespace Engine {
 namespace {
 
+// Real scripts are a few kilobytes; this stops an endless or runaway file.
+constexpr std::size_t MaxScriptBytes = 16 << 20;
+
 void RequirePosition(const nlohmann::json& line) {
     for (const char* member : {"x", "y"})
-        if (!line.contains(member) || !line[member].is_number())
+        if (!line.contains(member) || !Json::FitsFloat(line[member]))
             throw std::invalid_argument(std::string("needs a number \"") + member + "\"");
 }
 
@@ -46,11 +50,13 @@ void InputScript::SetHandler(std::string action, Validator validate, Handler app
 }
 
 void InputScript::Load(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ScriptError(file.string() + ": cannot read the script");
-    std::stringstream text;
-    text << in.rdbuf();
-    LoadText(text.str(), file.string());
+    std::string text;
+    try {
+        text = ReadFileText(file, MaxScriptBytes);
+    } catch (const FileTextError& error) {
+        throw ScriptError(file.string() + ": the script " + error.what());
+    }
+    LoadText(text, file.string());
 }
 
 void InputScript::LoadText(std::string_view text, const std::string& sourceName) {
@@ -63,8 +69,13 @@ void InputScript::LoadText(std::string_view text, const std::string& sourceName)
         const auto fail = [&](const std::string& problem) {
             throw ScriptError(sourceName + ":" + std::to_string(number) + ": " + problem);
         };
-        nlohmann::json parsed = nlohmann::json::parse(line, nullptr, false);
-        if (parsed.is_discarded() || !parsed.is_object()) fail("not a JSON object");
+        nlohmann::json parsed;
+        try {
+            parsed = Json::Parse(line);
+        } catch (const Json::JsonError& error) {
+            fail(std::string("not a JSON object: ") + error.what());
+        }
+        if (!parsed.is_object()) fail("not a JSON object");
         if (!parsed.contains("frame") || !parsed["frame"].is_number_unsigned() ||
             parsed["frame"].get<uint64_t>() == 0)
             fail("needs \"frame\", a frame number from 1");

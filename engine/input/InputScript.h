@@ -46,7 +46,8 @@ public:
     // Another action kind, e.g. "debug". Register before loading.
     void SetHandler(std::string action, Validator validate, Handler apply);
 
-    // Throws ScriptError "FILE:LINE: problem" for unreadable files and bad lines.
+    // Throws ScriptError "FILE:LINE: problem" for bad lines, and "FILE: problem" for
+    // a file that cannot be read, is no regular file or is larger than 16 MiB.
     void Load(const std::filesystem::path& file);
     void LoadText(std::string_view text, const std::string& sourceName);
 

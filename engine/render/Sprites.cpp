@@ -9,6 +9,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
+#include "engine/content/JsonReader.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 
@@ -25,7 +26,7 @@ uint32_t BigEndian(const unsigned char* bytes) {
 Vec4 ReadFour(const nlohmann::json& value, std::string_view expected) {
     const bool fits = value.is_array() && value.size() == 4 &&
                       std::all_of(value.begin(), value.end(),
-                                  [](const nlohmann::json& v) { return v.is_number(); });
+                                  [](const nlohmann::json& v) { return Json::FitsFloat(v); });
     if (!fits) throw ContentError(fmt::format("expected {}, got {}", expected, value.dump()));
     return {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(),
             value[3].get<float>()};

@@ -1,14 +1,13 @@
 #include "engine/services/FileRemoteConfig.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
 
 #include "engine/content/JsonReader.h"
+#include "engine/core/FileText.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -24,19 +23,19 @@ std::optional<std::filesystem::file_time_type> ModifiedTime(const std::filesyste
     return time;
 }
 
+// A real configuration is a few kilobytes.
+constexpr std::size_t MaxFileBytes = 4 << 20;
+
 // Throws std::runtime_error "FILE: problem".
 nlohmann::json ReadValues(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(file.string() + ": cannot read the file");
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     try {
-        nlohmann::json values = Json::Parse(text);
+        nlohmann::json values = Json::Parse(ReadFileText(file, MaxFileBytes));
         if (!values.is_object()) {
             throw Json::JsonError(std::string("expected a JSON object of key -> value, got ") +
                                   values.type_name());
         }
         return values;
-    } catch (const Json::JsonError& error) {
+    } catch (const std::runtime_error& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
 }

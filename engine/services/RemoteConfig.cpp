@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/content/JsonReader.h"
 #include "engine/core/NumberText.h"
 
 namespace Engine {
@@ -68,7 +69,7 @@ int32_t RemoteConfig::GetInt(std::string_view key, int32_t defaultValue) const {
 float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const {
     const nlohmann::json* value = Find(key);
     if (!value) return defaultValue;
-    if (value->is_number()) return value->get<float>();
+    if (value->is_number()) return Json::FitsFloat(*value) ? value->get<float>() : defaultValue;
     if (value->is_string())
         return ParseNumber<float>(value->get_ref<const std::string&>()).value_or(defaultValue);
     return defaultValue;

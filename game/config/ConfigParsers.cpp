@@ -1,13 +1,12 @@
 #include "game/config/ConfigParsers.h"
 
 #include <algorithm>
-#include <cctype>
 #include <exception>
-#include <iterator>
 #include <unordered_set>
 
 #include "engine/core/Log.h"
 #include "engine/core/NumberText.h"
+#include "game/core/GameTypes.h"
 
 namespace Brisklet {
 namespace {
@@ -36,17 +35,66 @@ private:
     std::unordered_set<int32_t> m_Seen;
 };
 
+struct Decoded {
+    std::optional<char32_t> CodePoint;  // none for a byte that starts no valid sequence
+    std::size_t Length;
+};
+
+// The code point at the start of text (not empty); a bad byte is one byte long.
+Decoded DecodeUtf8(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text[0]);
+    if (lead < 0x80) return {lead, 1};
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || length > text.size() || lead >= 0xF8) return {std::nullopt, 1};
+    char32_t codePoint = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[i]);
+        if ((next & 0xC0) != 0x80) return {std::nullopt, 1};
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    return {codePoint, length};
+}
+
+// The code points Unicode gives the White_Space property.
+bool IsWhitespace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+           c == 0x205F || c == 0x3000;
+}
+
 std::nullopt_t LogLevelError(std::string_view message, std::string_view text) {
     Engine::Log::Error("{}{}", message, text);
     return std::nullopt;
+}
+
+// Appends the numbers of the range first..second that can be level numbers.
+void AppendRange(int32_t first, int32_t second, std::string_view data, DistinctList& result) {
+    const int32_t low = std::max(std::min(first, second), 1);
+    const int32_t high = std::min(std::max(first, second), MaxLevelNumber);
+    if (std::max(first, second) > MaxLevelNumber || std::min(first, second) < 1) {
+        Engine::Log::Warning(
+            "Config ParseLevel range {}-{} keeps only level numbers 1 to {} with data: {}", first,
+            second, MaxLevelNumber, data);
+    }
+    if (low > high) return;
+    if (first <= second) {
+        for (int32_t number = low; number <= high; ++number) result.Append(number);
+    } else {
+        for (int32_t number = high; number >= low; --number) result.Append(number);
+    }
 }
 
 }  // namespace
 
 std::optional<std::vector<int32_t>> ParseLevel(const std::optional<std::string>& text) {
     DistinctList result;
+    if (!text) {
+        Engine::Log::Error(
+            "Config Parse level exception: the level configuration has no LevelOrder --- data: ");
+        return result.Numbers();
+    }
     try {
-        const std::string& data = text.value();
+        const std::string& data = *text;
         for (const std::string_view rawItem : Split(data, ',')) {
             const std::string item = RemoveWhitespace(rawItem);
             if (item.find('-') == std::string::npos) {
@@ -69,12 +117,7 @@ std::optional<std::vector<int32_t>> ParseLevel(const std::optional<std::string>&
             if (!second)
                 return LogLevelError(
                     "Config ParseLevel MultiNumber SecondNumber Parse Error with data: ", data);
-            // 64-bit so that a range ending at the int32 limit stops instead of overflowing.
-            const int64_t step = *first <= *second ? 1 : -1;
-            for (int64_t number = *first;; number += step) {
-                result.Append(static_cast<int32_t>(number));
-                if (number == *second) break;
-            }
+            AppendRange(*first, *second, data, result);
         }
     } catch (const std::exception& exception) {
         Engine::Log::Error("Config Parse level exception: {} --- data: {}", exception.what(),
@@ -95,15 +138,17 @@ std::optional<std::vector<int32_t>> ParseRateusLevels(std::string_view text) {
         levels.push_back(*number);
     }
     std::ranges::sort(levels);
-    const auto duplicates = std::ranges::unique(levels);
-    levels.erase(duplicates.begin(), duplicates.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     return levels;
 }
 
 std::string RemoveWhitespace(std::string_view text) {
     std::string result;
-    std::ranges::copy_if(text, std::back_inserter(result),
-                         [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+    for (std::size_t i = 0; i < text.size();) {
+        const auto [codePoint, length] = DecodeUtf8(text.substr(i));
+        if (!codePoint || !IsWhitespace(*codePoint)) result.append(text.substr(i, length));
+        i += length;
+    }
     return result;
 }
 

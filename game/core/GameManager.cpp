@@ -115,11 +115,21 @@ void GameManager::LoadLevelInfo() {
     }
 }
 
+std::string GameManager::CatalogueSet(const std::optional<std::string>& remote,
+                                      const char* fallback, const char* key) const {
+    if (!remote || remote->empty()) return fallback;
+    // The name becomes part of a resource path, so only the catalogue's own names are taken.
+    if (std::ranges::find(LevelInfo.LevelSets, *remote, &LevelSet::Name) !=
+        LevelInfo.LevelSets.end())
+        return *remote;
+    Engine::Log::Error("remote {} \"{:.64}\" is not a level set of {}.json; playing \"{}\"", key,
+                       *remote, LevelInfoPath, fallback);
+    return fallback;
+}
+
 void GameManager::LoadLevels() {
-    const std::string levelSet =
-        m_LevelData && m_LevelData->LevelSet && !m_LevelData->LevelSet->empty()
-            ? *m_LevelData->LevelSet
-            : DefaultLevelSet;
+    const std::string levelSet = CatalogueSet(m_LevelData ? m_LevelData->LevelSet : std::nullopt,
+                                              DefaultLevelSet, "LevelSet");
     const std::string bonusSet = GetBonusLevelSet();
 
     m_BonusLevels.clear();
@@ -403,9 +413,8 @@ int32_t GameManager::GetBonusLevelStart() const {
 
 std::string GameManager::GetBonusLevelSet() const {
     const std::optional<LevelData>& levelData = Config::Instance().GetLevelData();
-    if (levelData && levelData->BonusLevelSet && !levelData->BonusLevelSet->empty())
-        return *levelData->BonusLevelSet;
-    return DefaultBonusLevelSet;
+    return CatalogueSet(levelData ? levelData->BonusLevelSet : std::nullopt, DefaultBonusLevelSet,
+                        "BonusLevelSet");
 }
 
 bool GameManager::IsLevelProgressBarActive() const {

@@ -107,6 +107,9 @@ private:
     Engine::Sequence RestartSequence();
     void LoadLevelInfo();
     void LoadLevels();
+    // The remote set name when the catalogue has such a set; otherwise, logged, the fallback.
+    std::string CatalogueSet(const std::optional<std::string>& remote, const char* fallback,
+                             const char* key) const;
     void ReadRemoteConfig();
     void OnRemoteConfigReady();
     void SettleStartingGun();

@@ -6,6 +6,11 @@
 
 namespace Brisklet {
 
+// No catalogue holds more levels, nor a template set more templates; remote
+// level orders are cut to it. Far above any real game, low enough that a list
+// of every level number is small.
+inline constexpr int32_t MaxLevelNumber = 100000;
+
 enum class GameState : int32_t {
     MainMenu = 0,
     Loading = 1,

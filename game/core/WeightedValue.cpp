@@ -1,6 +1,7 @@
 #include "game/core/WeightedValue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <stdexcept>
 
@@ -13,10 +14,10 @@ WeightedValue::WeightedValue(int32_t size) {
 
 void WeightedValue::AddWeightedValue(float value, float weight) {
     const auto size = static_cast<int32_t>(m_WeightedValues.size());
-    const int32_t count = static_cast<int32_t>(static_cast<float>(size - 1) * weight) + 1;
-    if (count <= 0) return;
-    // Past one full turn every slot holds the value; only the index keeps moving.
-    for (int32_t i = 0; i < std::min(count, size); ++i)
+    // Clamped first: converting a product beyond the int32 range is undefined.
+    const float clamped = std::isnan(weight) ? 0.0f : std::clamp(weight, 0.0f, 1.0f);
+    const int32_t count = static_cast<int32_t>(static_cast<float>(size - 1) * clamped) + 1;
+    for (int32_t i = 0; i < count; ++i)
         m_WeightedValues[static_cast<std::size_t>((m_WeightedValuesIndex + i) % size)] = value;
     m_WeightedValuesIndex =
         static_cast<int32_t>((static_cast<int64_t>(m_WeightedValuesIndex) + count) % size);

@@ -13,8 +13,8 @@ public:
     explicit WeightedValue(int32_t size);
 
     // Writes `value` into trunc((size - 1) * weight) + 1 slots from the current one,
-    // wrapping around; a weight of 1 fills the ring, 0 takes one slot, and a count
-    // of 0 or less writes nothing.
+    // wrapping around; a weight of 1 fills the ring, 0 takes one slot. Weights
+    // outside [0, 1] count as the nearer end, NaN as 0.
     void AddWeightedValue(float value, float weight);
     // The mean of every slot, unwritten ones counting as 0.
     float GetWeightedValue() const;

@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "engine/content/ContentError.h"
+#include "game/core/GameTypes.h"
 
 namespace Brisklet {
 
@@ -58,6 +59,11 @@ public:
         return static_cast<int32_t>(Integer(name, 0, std::numeric_limits<int32_t>::max()));
     }
 
+    // A number of levels or templates, each of which the game makes a path for.
+    int32_t LevelCount(std::string_view name) const {
+        return static_cast<int32_t>(Integer(name, 0, MaxLevelNumber));
+    }
+
     std::string String(std::string_view name) const {
         const Json& value = m_Json.at(name);
         if (!value.is_string()) Fail(PlaceOf(name), "expected a string, got " + value.dump());
@@ -101,12 +107,12 @@ int32_t LevelInfo::GetLevelCountBySet(std::string_view levelSet) const {
 LevelInfo LevelInfo::FromJson(const Json& json, std::string_view source) {
     const ObjectReader root(json, source, "", RootMembers);
     LevelInfo info;
-    info.LevelCount = root.Count("LevelCount");
+    info.LevelCount = root.LevelCount("LevelCount");
     info.LastUpdated = std::chrono::sys_seconds(std::chrono::seconds(root.Integer(
         "LastUpdated", std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max())));
     info.LevelSets = root.List("LevelSets", [&](const Json& element, std::string place) {
         const ObjectReader set(element, source, std::move(place), SetMembers);
-        return LevelSet{set.String("Name"), set.Count("Count")};
+        return LevelSet{set.String("Name"), set.LevelCount("Count")};
     });
     info.LevelMetas = root.List("LevelMetas", [&](const Json& element, std::string place) {
         const ObjectReader entry(element, source, std::move(place), std::views::keys(MetaCounts));

@@ -13,9 +13,7 @@ namespace {
 
 // Idle loops over 1 s, Walking over 1.2 s; Bite plays once over 2 s.
 void AuthorStates(Animator& animator) {
-    animator.StateNames = {"Idle", "Walking", "Bite"};
-    animator.StateLengths = {1, 1.2f, 2};
-    animator.StateLoops = {true, true, false};
+    animator.States = {{"Idle", 1, true}, {"Walking", 1.2f, true}, {"Bite", 2, false}};
 }
 
 // Authored before creation, as a template's fields are.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "RunnerFixture.h"
@@ -55,10 +57,16 @@ class RunnerRefuses : public RunnerTest, public ::testing::WithParamInterface<Ba
 TEST_P(RunnerRefuses, WithOneLineAndExitCodeTwo) {
     const fs::path badScript = Write("bad.jsonl", "{\"frame\":1,\"action\":\"fly\"}\n");
     const fs::path badRemoteConfig = Write("remote.json", "{\"bannerActive\": ");
+    const fs::path script = Write("good.jsonl", "{\"frame\":1,\"action\":\"pointer-up\"}\n");
+    const fs::path remoteConfig = Write("good.json", "{\"bannerActive\": 1}");
+    const fs::path fifo = m_Dir / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     std::string arguments = GetParam().Arguments;
     for (const auto& [mark, file] :
-         {std::pair{"@BAD", badScript}, std::pair{"@RC", badRemoteConfig}})
-        if (const auto at = arguments.find(mark); at != std::string::npos)
+         {std::pair{"@BAD", badScript}, std::pair{"@RC", badRemoteConfig},
+          std::pair{"@SCRIPT", script}, std::pair{"@REMOTE", remoteConfig},
+          std::pair{"@FIFO", fifo}, std::pair{"@DATA", m_Dir / "data"}, std::pair{"@DIR", m_Dir}})
+        for (auto at = arguments.find(mark); at != std::string::npos; at = arguments.find(mark))
             arguments.replace(at, std::string_view(mark).size(), file.string());
     const Outcome outcome = Run(arguments);
     EXPECT_EQ(outcome.ExitCode, 2);
@@ -68,18 +76,42 @@ TEST_P(RunnerRefuses, WithOneLineAndExitCodeTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runner, RunnerRefuses,
-    ::testing::Values(BadRun{"--headless --frames many", "--frames"},
-                      BadRun{"--headless --frames 5 --seconds 1", "excludes"},
-                      BadRun{"--headless --bogus", "bogus"},
-                      BadRun{"--headless --script /nonexistent/s.jsonl", "s.jsonl"},
-                      BadRun{"--headless --script '@BAD'", "bad.jsonl:1: unknown action \"fly\""},
-                      BadRun{"--headless --content /nonexistent", "content"},
-                      BadRun{"--headless --trace /nonexistent/dir/t.jsonl", "t.jsonl"},
-                      BadRun{"--headless --remote-config '@RC'", "remote.json: malformed JSON"},
-                      BadRun{"--headless --remote-config /nonexistent/r.json", "r.json"},
-                      BadRun{"--headless --remote-config-delay 1", "--remote-config"},
-                      BadRun{"--headless --remote-config '@RC' --remote-config-delay -1",
-                             "--remote-config-delay"}));
+    ::testing::Values(
+        BadRun{"--headless --frames many", "--frames"},
+        BadRun{"--headless --frames 5 --seconds 1", "excludes"},
+        BadRun{"--headless --bogus", "bogus"},
+        BadRun{"--headless --script /nonexistent/s.jsonl", "s.jsonl"},
+        BadRun{"--headless --script '@BAD'", "bad.jsonl:1: unknown action \"fly\""},
+        BadRun{"--headless --content /nonexistent", "content"},
+        BadRun{"--headless --trace /nonexistent/dir/t.jsonl", "t.jsonl"},
+        BadRun{"--headless --remote-config '@RC'", "remote.json: malformed JSON"},
+        BadRun{"--headless --remote-config /nonexistent/r.json", "r.json"},
+        BadRun{"--headless --remote-config-delay 1", "--remote-config"},
+        BadRun{"--headless --remote-config '@RC' --remote-config-delay -1",
+               "--remote-config-delay"},
+        // Numbers that would never end the run.
+        BadRun{"--headless --seconds nan", "--seconds"},
+        BadRun{"--headless --seconds inf", "--seconds"},
+        BadRun{"--headless --seconds 1e300", "--seconds"},
+        BadRun{"--headless --frames 18446744073709551616", "--frames"},
+        BadRun{"--headless --seed 99999999999999999999", "--seed"},
+        BadRun{"--headless --remote-config '@REMOTE' --remote-config-delay nan",
+               "--remote-config-delay"},
+        // Inputs that would block or never end.
+        BadRun{"--headless --script '@FIFO'", "not a regular file"},
+        BadRun{"--headless --remote-config '@FIFO'", "not a regular file"},
+        BadRun{"--headless --script /dev/zero", "not a regular file"},
+        BadRun{"--headless --remote-config /dev/urandom", "not a regular file"},
+        // Outputs that would destroy an input, the save or each other.
+        BadRun{"--headless --script '@SCRIPT' --trace '@SCRIPT'",
+               "would overwrite the --script file"},
+        BadRun{"--headless --remote-config '@REMOTE' --log '@DIR/./good.json'",
+               "would overwrite the --remote-config file"},
+        BadRun{"--headless --trace '@DATA/save.db'", "would overwrite the saved game"},
+        BadRun{"--headless --log '@DATA/../data/save.db'", "would overwrite the saved game"},
+        BadRun{"--headless --screenshot '@DATA/save.db-journal'", "would overwrite the saved game"},
+        BadRun{"--headless --trace '@DIR/out' --log '@DIR/out'",
+               "would overwrite the --trace file"}));
 
 TEST_F(RunnerTest, ARemoteConfigurationIsDeliveredAfterItsDelay) {
     const fs::path config = Write("remote.json", R"({"bannerActive": 1, "spinInterval": 2})");

@@ -31,8 +31,9 @@ constexpr const char* Rig = R"({
              "LookAt": "Target"}
         ]},
         {"name": "Body", "components": [
-            {"type": "Animator", "StateNames": ["Afraid", "Running"], "StateLengths": [1.5, 0.8],
-             "StateLoops": [true, false], "DefaultState": "Running"}
+            {"type": "Animator", "States": [{"Name": "Afraid", "Length": 1.5},
+                                            {"Name": "Running", "Length": 0.8, "Loop": false}],
+             "DefaultState": "Running"}
         ]}
     ]
 })";

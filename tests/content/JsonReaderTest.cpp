@@ -229,3 +229,55 @@ TEST(JsonRecordReaderTest, NonObjectThrows) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+std::string ParseError(const std::string& text) {
+    try {
+        Json::Parse(text);
+    } catch (const Json::JsonError& error) {
+        return error.what();
+    }
+    return "parsed";
+}
+
+TEST(JsonParseTest, NumbersBeyondADoubleAreRefusedWithTheirPlace) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"1e400", "number out of range at line 1, column 1: 1e400 does not fit a double"},
+        {"{\"a\": [1,\n  -2.5e999]}", "at line 2, column 3: -2.5e999 does not fit"},
+        {"[1.7976931348623157e308, 1e309]", "at line 1, column 26: 1e309"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_NE(ParseError(text).find(message), std::string::npos) << ParseError(text);
+    }
+    EXPECT_EQ(Json::Parse("[1.7976931348623157e308, 1e-400]")[1], 0.0);
+}
+
+TEST(JsonParseTest, NestingIsLimitedAndCountedOutsideStringsOnly) {
+    const auto nested = [](int depth) {
+        return std::string(static_cast<std::size_t>(depth), '[') +
+               std::string(static_cast<std::size_t>(depth), ']');
+    };
+    EXPECT_NO_THROW(Json::Parse(nested(Json::MaxNesting)));
+    EXPECT_NE(ParseError(nested(Json::MaxNesting + 1))
+                  .find("nesting too deep at line 1, column 129: more than 128 levels"),
+              std::string::npos);
+    // 200 KB of brackets would take the stack of whatever walks the tree.
+    EXPECT_NE(ParseError("{\"a\":\n" + nested(100000)).find("at line 2, column 128"),
+              std::string::npos);
+    const std::string brackets(300, '[');
+    const nlohmann::json quoted =
+        Json::Parse("{\"text\": \"" + brackets + "\\\"" + brackets + "\"}");
+    EXPECT_EQ(quoted["text"].get<std::string>().size(), 601u);
+}
+
+TEST(JsonReaderTest, ReadFloatRefusesNumbersBeyondAFloat) {
+    EXPECT_FLOAT_EQ(*Json::ReadFloat(Json::Parse(R"({"f": 3.4e38})"), "f"), 3.4e38f);
+    EXPECT_THROW(Json::ReadFloat(Json::Parse(R"({"f": 1e39})"), "f"), Json::JsonError);
+    EXPECT_THROW(Json::ReadFloat(Json::Parse(R"({"f": -1e300})"), "f"), Json::JsonError);
+}
+
+}  // namespace
+}  // namespace Engine

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "ContentFixture.h"
 #include "engine/core/Log.h"
 
@@ -118,6 +120,89 @@ TEST_F(ResourcesTest, TemplateRefsKeepTheirTemplateAcrossCacheClears) {
     const Template* prefab = live.GetComponent<Everything>()->Prefab.Get();
     ASSERT_NE(prefab, nullptr);
     EXPECT_EQ(Instantiate(scene, *prefab).Name(), "Zombie");
+}
+
+}  // namespace
+
+namespace {
+
+std::string RequireError(Resources& resources, std::string_view path) {
+    try {
+        resources.RequireTemplate(path);
+    } catch (const ContentError& error) {
+        return error.what();
+    }
+    return "loaded";
+}
+
+// Level n places ten copies of level n - 1: eight small files would make 10^8 objects.
+TEST_F(ResourcesTest, NestedTemplatesThatMultiplyStopAtTheObjectLimit) {
+    folder.Write("Grow/L0.json", R"({"name": "Leaf"})");
+    for (int level = 1; level <= 8; ++level) {
+        nlohmann::json children = nlohmann::json::array();
+        for (int i = 0; i < 10; ++i)
+            children.push_back({{"template", fmt::format("Grow/L{}", level - 1)},
+                                {"name", fmt::format("C{}", i)}});
+        folder.Write(fmt::format("Grow/L{}.json", level),
+                     nlohmann::json{{"name", "N"}, {"children", children}}.dump());
+    }
+    EXPECT_EQ(resources.RequireTemplate("Grow/L4").ObjectCount(), 11111u);
+    const std::string error = RequireError(resources, "Grow/L8");
+    EXPECT_NE(error.find("Grow/L5.json: object 'N/C9': nested template: more than 100000 objects, "
+                         "nested templates included"),
+              std::string::npos)
+        << error;
+}
+
+TEST_F(ResourcesTest, ObjectsNestedTooDeepAreRefusedAcrossFiles) {
+    // 40 objects deep in one file, placed at depth 30 of another.
+    nlohmann::json chain = {{"name", "D40"}};
+    for (int depth = 39; depth >= 1; --depth)
+        chain = {{"name", fmt::format("D{}", depth)}, {"children", {chain}}};
+    folder.Write("Deep/Tall.json", chain.dump());
+    nlohmann::json holder = {{"template", "Deep/Tall"}, {"name", "Placed"}};
+    for (int depth = 29; depth >= 1; --depth)
+        holder = {{"name", fmt::format("H{}", depth)}, {"children", {holder}}};
+    folder.Write("Deep/Holder.json", holder.dump());
+    EXPECT_EQ(resources.RequireTemplate("Deep/Tall").Depth(), 40u);
+    const std::string error = RequireError(resources, "Deep/Holder");
+    EXPECT_NE(error.find("Deep/Tall.json puts objects more than 64 deep"), std::string::npos)
+        << error;
+
+    // One file cannot nest so deep as JSON; a document made in memory can.
+    nlohmann::json tower = {{"name", "T65"}};
+    for (int depth = 64; depth >= 1; --depth)
+        tower = {{"name", fmt::format("T{}", depth)}, {"children", {tower}}};
+    const TemplateSource source{"Tower.json", Registry(), nullptr};
+    try {
+        Template::Load(tower, source);
+        ADD_FAILURE() << "loaded";
+    } catch (const ContentError& refused) {
+        EXPECT_NE(std::string(refused.what()).find("objects nested more than 64 deep"),
+                  std::string::npos)
+            << refused.what();
+    }
+}
+
+TEST_F(ResourcesTest, AChainOfFilesNestingEachOtherStopsAtItsLimit) {
+    for (int i = 0; i < 40; ++i)
+        folder.Write(
+            fmt::format("Chain/F{}.json", i),
+            i == 39 ? R"({"name": "End"})" : fmt::format(R"({{"template": "Chain/F{}"}})", i + 1));
+    EXPECT_EQ(resources.RequireTemplate("Chain/F10").Root()->Name, "End");
+    resources.ClearCache();
+    EXPECT_NE(RequireError(resources, "Chain/F0").find("nested templates more than 32 files deep"),
+              std::string::npos);
+}
+
+TEST_F(ResourcesTest, ANumberTooLargeForADoubleNamesTheFileAndThePlace) {
+    folder.Write("Prefabs/Huge.json", "{\"name\": \"Huge\",\n \"position\": [0, 1e400, 0]}");
+    Log::Capture log;
+    EXPECT_EQ(resources.LoadTemplate("Prefabs/Huge"), nullptr);
+    EXPECT_EQ(LinesWith(log,
+                        "Prefabs/Huge.json: number out of range at line 2, column 18: 1e400 "
+                        "does not fit a double"),
+              1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/core/WeightedValue.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -39,12 +40,29 @@ TEST(WeightedValueTest, WritesWrapAroundTheEndOfTheRing) {
 
 TEST(WeightedValueTest, SlotCountTruncatesTowardZero) {
     WeightedValue average(5);
-    average.AddWeightedValue(5.0f, -0.25f);  // trunc(4 x -0.25) + 1 = 0 slots
-    EXPECT_FLOAT_EQ(average.GetWeightedValue(), 0.0f);
-    average.AddWeightedValue(5.0f, -0.2f);  // trunc(-0.8) + 1 = 1 slot
+    average.AddWeightedValue(5.0f, 0.2f);  // trunc(0.8) + 1 = 1 slot
     EXPECT_FLOAT_EQ(average.GetWeightedValue(), 1.0f);
     average.AddWeightedValue(5.0f, 0.49f);  // trunc(1.96) + 1 = 2 slots
     EXPECT_FLOAT_EQ(average.GetWeightedValue(), 3.0f);
+}
+
+TEST(WeightedValueTest, WeightsOutsideZeroToOneCountAsTheNearerEndAndNanAsZero) {
+    struct Case {
+        float Weight;
+        float Expected;  // the mean after one sample of 5 on a ring of 5
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const Case c : {Case{-0.25f, 1.0f}, Case{-infinity, 1.0f}, Case{nan, 1.0f},
+                         Case{1.5f, 5.0f}, Case{1e30f, 5.0f}, Case{infinity, 5.0f}}) {
+        SCOPED_TRACE(c.Weight);
+        WeightedValue average(5);
+        average.AddWeightedValue(5.0f, c.Weight);
+        EXPECT_FLOAT_EQ(average.GetWeightedValue(), c.Expected);
+        // The index moved by the slots written: the next one-slot sample lands after them.
+        average.AddWeightedValue(10.0f, 0.0f);
+        EXPECT_FLOAT_EQ(average.GetWeightedValue(), c.Expected == 5.0f ? 6.0f : 3.0f);
+    }
 }
 
 }  // namespace

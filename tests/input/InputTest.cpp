@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
 
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace Engine;
 
@@ -107,15 +111,19 @@ TEST_P(BadScriptLines, AreRefusedWithTheLineNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Input, BadScriptLines,
-    ::testing::Values(BadLine{"not json", "not a JSON object"},
-                      BadLine{R"({"action":"pointer-up"})", "needs \"frame\""},
-                      BadLine{R"({"frame":0,"action":"pointer-up"})", "needs \"frame\""},
-                      BadLine{R"({"frame":-3,"action":"pointer-up"})", "needs \"frame\""},
-                      BadLine{R"({"frame":1})", "needs an \"action\""},
-                      BadLine{R"({"frame":1,"action":"jump"})", "unknown action \"jump\""},
-                      BadLine{R"({"frame":1,"action":"pointer-down","x":1})",
-                              "needs a number \"y\""},
-                      BadLine{R"({"frame":1,"action":"key"})", "needs a key name"}));
+    ::testing::Values(
+        BadLine{"not json", "not a JSON object"},
+        BadLine{R"({"action":"pointer-up"})", "needs \"frame\""},
+        BadLine{R"({"frame":0,"action":"pointer-up"})", "needs \"frame\""},
+        BadLine{R"({"frame":-3,"action":"pointer-up"})", "needs \"frame\""},
+        BadLine{R"({"frame":1})", "needs an \"action\""},
+        BadLine{R"({"frame":1,"action":"jump"})", "unknown action \"jump\""},
+        BadLine{R"({"frame":1,"action":"pointer-down","x":1})", "needs a number \"y\""},
+        BadLine{R"({"frame":1,"action":"key"})", "needs a key name"},
+        BadLine{R"({"frame":1,"action":"pointer-up","x":1e400})",
+                "number out of range at line 1, column 38: 1e400"},
+        BadLine{R"({"frame":1,"action":"pointer-down","x":1e39,"y":0})", "needs a number \"x\""},
+        BadLine{R"({"frame":18446744073709551616,"action":"pointer-up"})", "needs \"frame\""}));
 
 TEST(InputScreen, AMissingDensityFallsBack) {
     Input input;
@@ -129,6 +137,31 @@ TEST(InputScreen, AMissingDensityFallsBack) {
 TEST(InputScriptFile, AnUnreadableFileIsNamed) {
     InputScript script;
     EXPECT_THROW(script.Load("/nonexistent/script.jsonl"), ScriptError);
+}
+
+TEST(InputScriptFile, AnEndlessOrHugeFileIsRefusedInsteadOfRead) {
+    const TestSupport::ScratchFolder folder;
+    const std::filesystem::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::string huge;
+    for (int frame = 1; huge.size() <= (16u << 20); ++frame)
+        huge += "{\"frame\":" + std::to_string(frame) + ",\"action\":\"pointer-up\"}\n";
+    struct Case {
+        std::filesystem::path File;
+        const char* Problem;
+    };
+    for (const Case& c :
+         {Case{"/dev/zero", "is not a regular file"}, Case{fifo, "is not a regular file"},
+          Case{folder.Write("huge.jsonl", huge), "is larger than 16777216 bytes"}}) {
+        SCOPED_TRACE(c.File);
+        InputScript script;
+        try {
+            script.Load(c.File);
+            ADD_FAILURE() << "loaded";
+        } catch (const ScriptError& error) {
+            EXPECT_EQ(std::string(error.what()), c.File.string() + ": the script " + c.Problem);
+        }
+    }
 }
 
 }  // namespace

@@ -162,6 +162,8 @@ INSTANTIATE_TEST_SUITE_P(FileRemoteConfig, FileRemoteConfigBadReload,
                          ::testing::Values(BadReload{R"({"testName": )", "malformed JSON"},
                                            BadReload{"[1, 2]", "expected a JSON object"},
                                            BadReload{"", "malformed JSON"},
+                                           BadReload{"{\"testName\": 1e400}",
+                                                     "number out of range at line 1, column 14"},
                                            BadReload{nullptr, "cannot read"}));
 
 struct BadFile {
