@@ -178,9 +178,6 @@ SPRITES = {
         (lambda px, py: circle(px, py, 64, 64, 62), solid((0.05, 0.07, 0.14, 0.62))),
         (lambda px, py: abs(circle(px, py, 64, 64, 58)) - 3, solid((1, 1, 1, 0.35))),
     ]),
-    "ShadeTop": (4, 256, [0, 0, 0, 0], [
-        (lambda px, py: -1, vertical((0.02, 0.03, 0.08, 0.7), (0.02, 0.03, 0.08, 0), 0, 256)),
-    ]),
     "ShadeBottom": (4, 256, [0, 0, 0, 0], [
         (lambda px, py: -1, vertical((0.02, 0.03, 0.08, 0), (0.02, 0.03, 0.08, 0.75), 0, 256)),
     ]),
