@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WrongStateCase{"RestartInMenu", InMenu, Restart},
                       WrongStateCase{"RestartWhilePlaying", InPlay, Restart},
                       WrongStateCase{"RestartOnLevelPassed", InPassed, Restart}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& c) { return std::string(c.param.Name); });
 
 TEST_F(GuiManagerTest, TheCaptionNamesTheLevelNumberOrABonusLevel) {
     WriteLevelSet("Levels", 7);
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       true, false},
         PanelRuleCase{"GunRoomOpenInTheMenu", [](ScreensFixture& f) { f.Gui().OpenGunRoom(); },
                       false, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& c) { return std::string(c.param.Name); });
 
 TEST_F(GuiManagerTest, TheSettingsButtonShowsDuringPlayOfARegularLevel) {
     StartWithScreens();
