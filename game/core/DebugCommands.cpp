@@ -15,9 +15,9 @@
 namespace Brisklet {
 namespace {
 
-constexpr std::array<std::string_view, 8> Commands = {
-    "progress", "gameover",      "restart", "coins", "goto", "kill-zombies",
-    "kill-hostages", "vibration"};
+constexpr std::array<std::string_view, 8> Commands = {"progress",      "gameover", "restart",
+                                                      "coins",         "goto",     "kill-zombies",
+                                                      "kill-hostages", "vibration"};
 
 int32_t RequireInt(const nlohmann::json& line, const char* member) {
     const auto it = line.find(member);

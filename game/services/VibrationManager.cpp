@@ -12,7 +12,8 @@ namespace Brisklet {
 using Engine::HapticPulse;
 
 VibrationManager& VibrationManager::Instance(Engine::App& app) {
-    if (!m_Instance) app.GetScene().CreateObject("VibrationManager").AddComponent<VibrationManager>();
+    if (!m_Instance)
+        app.GetScene().CreateObject("VibrationManager").AddComponent<VibrationManager>();
     return *m_Instance;
 }
 

@@ -47,10 +47,11 @@ void GuiManager::OnCreate() {
 void GuiManager::OnStart() {
     RefreshMainUI();
     if (GameManager* game = GameManager::Instance()) {
-        m_GameStateSubscription =
-            game->GameStateChanged.Subscribe([this](GameState state) { OnGameStateChanged(state); });
+        m_GameStateSubscription = game->GameStateChanged.Subscribe(
+            [this](GameState state) { OnGameStateChanged(state); });
     }
-    m_ShopStateSubscription = OnShopStateChanged.Subscribe([this](bool opened) { UpdateShop(opened); });
+    m_ShopStateSubscription =
+        OnShopStateChanged.Subscribe([this](bool opened) { UpdateShop(opened); });
     if (LevelPassedPanel) {
         m_LevelPassedStateSubscription =
             LevelPassedPanel->StateChanged.Subscribe([this] { LevelPassedPanel_StateChanged(); });

@@ -21,9 +21,8 @@ namespace Brisklet {
 class LevelProgressBar : public Engine::Component {
 public:
     // The fill shown at each node of the window.
-    static constexpr std::array<float, 12> FillAmounts{0,     0.1f,  0.181f, 0.263f,
-                                                       0.345f, 0.432f, 0.515f, 0.601f,
-                                                       0.684f, 0.77f,  0.853f, 1.0f};
+    static constexpr std::array<float, 12> FillAmounts{
+        0, 0.1f, 0.181f, 0.263f, 0.345f, 0.432f, 0.515f, 0.601f, 0.684f, 0.77f, 0.853f, 1.0f};
 
     Engine::Handle<Engine::Image> FillBar;
 

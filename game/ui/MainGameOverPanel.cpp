@@ -60,15 +60,14 @@ void MainGameOverPanel::UpdatePanel() {
     reason->Value = text;
 
     const Engine::Handle<MainGameOverPanel> self(*this);
-    _generalTween =
-        Engine::Tweens::Of(GetApp())
-            .CreateSequence()
-            .AppendInterval(RevealDelay)
-            .Append(Plumtide::RectTransformExtensions::TweenAnchorPosY(*rect, SlideHeight,
-                                                                       SlideDuration))
-            .AppendCallback([self] {
-                if (self) self->ShowControls(true);
-            });
+    _generalTween = Engine::Tweens::Of(GetApp())
+                        .CreateSequence()
+                        .AppendInterval(RevealDelay)
+                        .Append(Plumtide::RectTransformExtensions::TweenAnchorPosY(
+                            *rect, SlideHeight, SlideDuration))
+                        .AppendCallback([self] {
+                            if (self) self->ShowControls(true);
+                        });
 }
 
 }  // namespace Brisklet

@@ -24,7 +24,8 @@ void SettingsPanel::OnCreate() {
         m_SettingsClicked = SettingsButton->Clicked().Subscribe([this] { PopupSwitch(); });
     if (VibrationButton)
         m_VibrationClicked = VibrationButton->Clicked().Subscribe([this] { OnVibrationClicked(); });
-    if (SoundButton) m_SoundClicked = SoundButton->Clicked().Subscribe([this] { OnSoundClicked(); });
+    if (SoundButton)
+        m_SoundClicked = SoundButton->Clicked().Subscribe([this] { OnSoundClicked(); });
 }
 
 void SettingsPanel::SetIsOpen(bool open) {

@@ -48,7 +48,8 @@ private:
 };
 
 TEST_F(ScreensScenarioTest, OnAFreshInstallTheStartButtonStartsLevelOne) {
-    const auto trace = Play(R"({"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"})", 20);
+    const auto trace =
+        Play(R"({"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"})", 20);
     EXPECT_EQ(States(trace), (std::vector<std::string>{"MainMenu", "Playing"}));
     EXPECT_EQ(Values(trace, "ScreenShown", "screen"),
               (std::vector<std::string>{R"("MainMenu")", R"("PlayPanel")"}));
@@ -76,8 +77,8 @@ TEST_F(ScreensScenarioTest, RestartAfterAGameOverReplaysTheSameLevel) {
 {"frame": 30, "action": "button", "path": "Canvas/Gameover/RestartButton"}
 {"frame": 90, "action": "button", "path": "Canvas/Gameover/RestartButton"})",
              110);
-    EXPECT_EQ(States(trace), (std::vector<std::string>{"MainMenu", "Playing", "GameOver",
-                                                       "Loading", "Playing"}));
+    EXPECT_EQ(States(trace),
+              (std::vector<std::string>{"MainMenu", "Playing", "GameOver", "Loading", "Playing"}));
     EXPECT_EQ(Values(trace, "LevelLoaded", "path"),
               (std::vector<std::string>{R"("Levels/Level001")", R"("Levels/Level001")"}));
     EXPECT_NE(m_LastErr.find("Canvas/Gameover/RestartButton"), std::string::npos) << m_LastErr;
@@ -94,11 +95,10 @@ TEST_F(ScreensScenarioTest, ASecondTapOnStartWhilePlayingChangesNothing) {
 }
 
 TEST_F(ScreensScenarioTest, WithVibrationSwitchedOnTheConfettiPulse) {
-    const auto trace =
-        Play(R"({"frame": 5, "action": "debug", "command": "vibration", "on": true}
+    const auto trace = Play(R"({"frame": 5, "action": "debug", "command": "vibration", "on": true}
 {"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
 {"frame": 20, "action": "debug", "command": "progress"})",
-             140);
+                            140);
     EXPECT_EQ(Values(trace, "ConfettiBurst", "index"), (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(Values(trace, "Haptic", "operation"),
               std::vector<std::string>(3, R"("VibrateConfetti")"));

@@ -37,7 +37,9 @@ public:
     void PlaySound(const std::filesystem::path& file, float volume) override {
         Sounds.emplace_back(file, volume);
     }
-    void Rumble(float strength, double seconds) override { Rumbles.emplace_back(strength, seconds); }
+    void Rumble(float strength, double seconds) override {
+        Rumbles.emplace_back(strength, seconds);
+    }
 
     Engine::FrontEndHost* Host = nullptr;
     std::function<void(Engine::FrontEndHost&)> Events;

@@ -167,26 +167,26 @@ TEST_P(PanelRuleTest, TheCoinCounterAndTheSettingsButtonFollowTheState) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, PanelRuleTest,
-    ::testing::Values(
-        PanelRuleCase{"MainMenu", InMenu, false, true},
-        PanelRuleCase{"PlayingACarLevel", InPlay, false, false},
-        PanelRuleCase{"LevelPassedOnItsRewardStep", InPassed, true, false},
-        PanelRuleCase{"LevelPassedPastTheRewardStep",
-                      [](ScreensFixture& f) {
-                          InPassed(f);
-                          f.Gui().LevelPassedPanel->SetState(
-                              Brisklet::LevelPassedPanelState::ChestOpen);
-                      },
-                      false, false},
-        PanelRuleCase{"GameOver", InGameOver, false, true},
-        PanelRuleCase{"ShopOpenInTheMenu",
-                      [](ScreensFixture& f) {
-                          f.AddShop();
-                          f.Gui().OnShopPressed();
-                      },
-                      true, false},
-        PanelRuleCase{"GunRoomOpenInTheMenu", [](ScreensFixture& f) { f.Gui().OpenGunRoom(); },
-                      false, false}),
+    ::testing::Values(PanelRuleCase{"MainMenu", InMenu, false, true},
+                      PanelRuleCase{"PlayingACarLevel", InPlay, false, false},
+                      PanelRuleCase{"LevelPassedOnItsRewardStep", InPassed, true, false},
+                      PanelRuleCase{"LevelPassedPastTheRewardStep",
+                                    [](ScreensFixture& f) {
+                                        InPassed(f);
+                                        f.Gui().LevelPassedPanel->SetState(
+                                            Brisklet::LevelPassedPanelState::ChestOpen);
+                                    },
+                                    false, false},
+                      PanelRuleCase{"GameOver", InGameOver, false, true},
+                      PanelRuleCase{"ShopOpenInTheMenu",
+                                    [](ScreensFixture& f) {
+                                        f.AddShop();
+                                        f.Gui().OnShopPressed();
+                                    },
+                                    true, false},
+                      PanelRuleCase{"GunRoomOpenInTheMenu",
+                                    [](ScreensFixture& f) { f.Gui().OpenGunRoom(); }, false,
+                                    false}),
     [](const auto& c) { return std::string(c.param.Name); });
 
 TEST_F(GuiManagerTest, TheSettingsButtonShowsDuringPlayOfARegularLevel) {

@@ -66,8 +66,7 @@ TEST_P(LayoutTest, EveryButtonLiesInsideTheScreen) {
             << rect.Size.x << "x" << rect.Size.y;
     }
     EXPECT_EQ(buttons, (std::set<std::string>{"StartButton", "ContinueButton", "RestartButton",
-                                              "SettingsButton", "VibrationButton",
-                                              "SoundButton"}));
+                                              "SettingsButton", "VibrationButton", "SoundButton"}));
 }
 
 TEST_P(LayoutTest, ThePlayHudKeepsTheGunBandFreeAndItsCaptionOnScreen) {

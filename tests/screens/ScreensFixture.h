@@ -25,14 +25,16 @@ public:
     }
     // Over level sets the test wrote itself.
     void StartScreens() {
-        for (const auto& file : fs::directory_iterator(fs::path(BRISKLET_SOURCE_DIR) / "content/Ui"))
+        for (const auto& file :
+             fs::directory_iterator(fs::path(BRISKLET_SOURCE_DIR) / "content/Ui"))
             Write("Ui/" + file.path().filename().string(), TestSupport::ReadText(file.path()));
         sceneExtras.push_back({{"template", "Ui/Canvas"}});
         sceneExtras.push_back(
             {{"name", "AudioManager"},
              {"components", {{{"type", "AudioManager"}, {"SuccessSound", "AudioManager/Sound"}}}},
              {"children",
-              {{{"name", "Sound"}, {"components", {{{"type", "AudioSource"}, {"Clip", "Success"}}}}}}}});
+              {{{"name", "Sound"},
+                {"components", {{{"type", "AudioSource"}, {"Clip", "Success"}}}}}}}});
         nlohmann::json confettis = nlohmann::json::array();
         nlohmann::json children = nlohmann::json::array();
         for (const char* name : {"A", "B", "C"}) {
