@@ -14,16 +14,6 @@ namespace {
 
 class ScreensScenarioTest : public RunnerTest {
 protected:
-    std::vector<nlohmann::json> Play(const std::string& script, int frames) {
-        const fs::path scriptFile = Write("s.jsonl", script);
-        const fs::path trace = m_Dir / ("t" + std::to_string(++m_Runs) + ".jsonl");
-        const Outcome outcome =
-            Run("--headless --frames " + std::to_string(frames) + " --script '" +
-                scriptFile.string() + "' --trace '" + trace.string() + "'");
-        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        m_LastErr = outcome.Err;
-        return ReadTrace(trace);
-    }
     static std::vector<std::string> Values(const std::vector<nlohmann::json>& trace,
                                            const std::string& event, const std::string& field) {
         std::vector<std::string> values;
@@ -31,20 +21,9 @@ protected:
             if (line["event"] == event) values.push_back(line[field].dump());
         return values;
     }
-    static std::vector<std::string> States(const std::vector<nlohmann::json>& trace) {
-        std::vector<std::string> states;
-        for (const auto& line : trace)
-            if (line["event"] == "GameStateChanged") states.push_back(line["state"]);
-        return states;
-    }
     int SavedLevel() const {
         return Engine::Store(m_Dir / "data" / "save.db").GetInt("CurrentLevelKey", 0);
     }
-
-    std::string m_LastErr;
-
-private:
-    int m_Runs = 0;
 };
 
 TEST_F(ScreensScenarioTest, OnAFreshInstallTheStartButtonStartsLevelOne) {
@@ -81,7 +60,7 @@ TEST_F(ScreensScenarioTest, RestartAfterAGameOverReplaysTheSameLevel) {
               (std::vector<std::string>{"MainMenu", "Playing", "GameOver", "Loading", "Playing"}));
     EXPECT_EQ(Values(trace, "LevelLoaded", "path"),
               (std::vector<std::string>{R"("Levels/Level001")", R"("Levels/Level001")"}));
-    EXPECT_NE(m_LastErr.find("Canvas/Gameover/RestartButton"), std::string::npos) << m_LastErr;
+    EXPECT_NE(LastErr.find("Canvas/Gameover/RestartButton"), std::string::npos) << LastErr;
 }
 
 TEST_F(ScreensScenarioTest, ASecondTapOnStartWhilePlayingChangesNothing) {

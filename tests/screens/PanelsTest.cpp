@@ -177,10 +177,11 @@ TEST_F(PanelsTest, TheLevelPassedScreenOpensWithTheJingleAndTheConfetti) {
     EXPECT_EQ(trace.Count("SoundPlayed"), 1u);
     StepSeconds(1.8);
     EXPECT_EQ(trace.Count("ConfettiBurst"), 3u);
-    for (const Engine::Object* root : app->GetScene().Roots())
-        if (root->Name() == "Confetti")
-            for (const Engine::Object* confetti : root->Children())
-                EXPECT_TRUE(confetti->ActiveSelf()) << confetti->Name();
+    for (const Engine::Object* root : app->GetScene().Roots()) {
+        if (root->Name() != "Confetti") continue;
+        for (const Engine::Object* confetti : root->Children())
+            EXPECT_TRUE(confetti->ActiveSelf()) << confetti->Name();
+    }
 }
 
 TEST_F(PanelsTest, TheCoinCounterShowsCoinsThatChangedWhileItWasHidden) {
