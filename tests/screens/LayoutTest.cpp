@@ -45,7 +45,7 @@ protected:
     std::vector<Engine::DrawItem> Items() { return Engine::Ui::Of(app).BuildDrawList(); }
     static bool IsUnder(const Engine::Object& element, const std::string& panel) {
         for (const Engine::Object* o = &element; o; o = o->Parent())
-            if (o->Name() == panel && o->Parent() && !o->Parent()->Parent()) return true;
+            if (o->Name() == panel) return true;
         return false;
     }
 
@@ -73,7 +73,9 @@ TEST_P(LayoutTest, ThePlayHudKeepsTheGunBandFreeAndItsCaptionOnScreen) {
     const float scale = canvas->GetComponent<Engine::Canvas>()->ScaleFactor();
     bool caption = false;
     for (const Engine::DrawItem& item : Items()) {
-        if (!IsUnder(*item.Element, "PlayPanel")) continue;
+        // The gun HUD is the one tenant of the band.
+        if (!IsUnder(*item.Element, "PlayPanel") || IsUnder(*item.Element, "GunStatePanel"))
+            continue;
         EXPECT_GE(item.ScreenRect.Min.y, GunBandHeight * scale) << item.Element->Path();
         EXPECT_LE(item.ScreenRect.Max().y, Screen().y) << item.Element->Path();
         caption = caption || item.Element->Name() == "LevelText";
