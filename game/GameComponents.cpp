@@ -7,6 +7,19 @@
 #include "game/modes/CarLevel.h"
 #include "game/player/Gun.h"
 #include "game/player/PlayerController.h"
+#include "game/services/AudioManager.h"
+#include "game/services/ConfettiManager.h"
+#include "game/services/VibrationManager.h"
+#include "game/ui/CoinPanel.h"
+#include "game/ui/GameoverPanel.h"
+#include "game/ui/GuiManager.h"
+#include "game/ui/LevelPassedPanel.h"
+#include "game/ui/LevelProgressBar.h"
+#include "game/ui/MainGameOverPanel.h"
+#include "game/ui/MainMenuPanel.h"
+#include "game/ui/PlayPanel.h"
+#include "game/ui/SettingsPanel.h"
+#include "game/ui/ShopPanel.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 
@@ -21,6 +34,19 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Gun>("Gun");
     registry.Register<Zombie>("Zombie");
     registry.Register<Hostage>("Hostage");
+    registry.Register<GuiManager>("GuiManager");
+    registry.Register<MainMenuPanel>("MainMenuPanel");
+    registry.Register<PlayPanel>("PlayPanel");
+    registry.Register<LevelProgressBar>("LevelProgressBar");
+    registry.Register<LevelPassedPanel>("LevelPassedPanel");
+    registry.Register<GameoverPanel>("GameoverPanel");
+    registry.Register<MainGameOverPanel>("MainGameOverPanel");
+    registry.Register<CoinPanel>("CoinPanel");
+    registry.Register<SettingsPanel>("SettingsPanel");
+    registry.Register<ShopPanel>("ShopPanel");
+    registry.Register<VibrationManager>("VibrationManager");
+    registry.Register<AudioManager>("AudioManager");
+    registry.Register<ConfettiManager>("ConfettiManager");
 }
 
 }  // namespace Brisklet

@@ -54,6 +54,9 @@ public:
     virtual void SavePng(const Frame& frame, const std::filesystem::path& file) = 0;
     // Plays a WAV file once, mixed with whatever else is playing.
     virtual void PlaySound(const std::filesystem::path& file, float volume) = 0;
+    // Shakes a rumble controller, if one is plugged in, at strength 0..1 for
+    // that long, replacing a rumble still playing; without one it does nothing.
+    virtual void Rumble(float /*strength*/, double /*seconds*/) {}
 };
 
 // A new window, or nullptr with the reason in error.

@@ -10,7 +10,12 @@ FrontEndDriver::FrontEndDriver(App& app, FrontEnd& frontEnd) : m_App(app), m_Fro
     m_FrontEnd.Attach(*this);
     Audio::Of(app).SetOutput(this);
     ScreenCapture::Of(app).SetOutput(this);
+    if (!Haptics::Current()) Haptics::SetCurrent(&m_Rumbles);
     ReportScreen();
+}
+
+FrontEndDriver::~FrontEndDriver() {
+    if (Haptics::Current() == &m_Rumbles) Haptics::SetCurrent(nullptr);
 }
 
 void FrontEndDriver::ReportScreen() {
@@ -37,6 +42,8 @@ void FrontEndDriver::OnRender(App& app) {
     if (input.KeyPressedThisFrame(ScreenshotKey)) ScreenCapture::Of(app).CaptureTimestamped();
 
     m_FrontEnd.Present(BuildFrame(app, m_FrontEnd.ScreenSize(), m_DebugLines));
+    if (const Rumble rumble = m_Rumbles.Update(app.GetTime().RealTime()); rumble.Seconds > 0)
+        m_FrontEnd.Rumble(rumble.Strength, rumble.Seconds);
     for (const auto& [file, scale] : std::exchange(m_Captures, {})) {
         try {
             SaveScreenshot(file, scale);

@@ -4,6 +4,8 @@
 // it. Keys of its own, read from the App's input (so a script can press them
 // too) and seen by the game as well: F3 shows the colliders and navigation
 // mesh as lines, F12 saves a screenshot named by the clock in the data folder.
+// While it lives it is the current haptics service (unless another one was
+// installed first): pulses become rumbles of the window's controller.
 
 #include <filesystem>
 #include <string>
@@ -13,6 +15,7 @@
 #include "engine/core/App.h"
 #include "engine/render/Audio.h"
 #include "engine/render/FrontEnd.h"
+#include "engine/render/RumbleQueue.h"
 #include "engine/render/ScreenCapture.h"
 
 namespace Engine {
@@ -24,6 +27,9 @@ public:
 
     // The window must outlive the App.
     FrontEndDriver(App& app, FrontEnd& frontEnd);
+    ~FrontEndDriver() override;
+    FrontEndDriver(const FrontEndDriver&) = delete;
+    FrontEndDriver& operator=(const FrontEndDriver&) = delete;
 
     // The run loop's hook before each frame: reports the screen and passes the
     // window's events on; false once the window was closed.
@@ -50,6 +56,7 @@ private:
     FrontEnd& m_FrontEnd;
     bool m_DebugLines = false;
     std::vector<std::pair<std::filesystem::path, int>> m_Captures;  // written after the next frame
+    RumbleQueue m_Rumbles;
 };
 
 }  // namespace Engine

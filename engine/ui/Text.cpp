@@ -18,13 +18,14 @@ void Text::Describe(ComponentType<Text>& type) {
                     {"LowerLeft", TextAlignment::LowerLeft},
                     {"LowerCenter", TextAlignment::LowerCenter},
                     {"LowerRight", TextAlignment::LowerRight}})
+        .Field("Bold", &Text::Bold)
         .Field("RichText", &Text::RichText)
         .Field("SpriteSheet", &Text::SpriteSheet)
         .Field("RaycastTarget", &Text::RaycastTarget);
 }
 
 std::vector<TextRun> Text::Runs() const {
-    const TextStyle style{Tint, FontSize, false, false};
+    const TextStyle style{Tint, FontSize, Bold, false};
     if (!RichText)
         return Value.empty() ? std::vector<TextRun>{} : std::vector<TextRun>{{Value, -1, style}};
     return ParseRichText(Value, style);

@@ -34,6 +34,8 @@ public:
     float FontSize = 36;
     Color Tint{1};
     TextAlignment Alignment = TextAlignment::MiddleCenter;
+    // The whole text in the bold face, tags or not.
+    bool Bold = false;
     bool RichText = true;
     std::string SpriteSheet;
     bool RaycastTarget = true;

@@ -16,8 +16,9 @@
 namespace Brisklet {
 namespace {
 
-constexpr std::array<std::string_view, 7> Commands = {
-    "progress", "gameover", "restart", "coins", "goto", "kill-zombies", "kill-hostages"};
+constexpr std::array<std::string_view, 8> Commands = {"progress",      "gameover", "restart",
+                                                      "coins",         "goto",     "kill-zombies",
+                                                      "kill-hostages", "vibration"};
 
 int32_t RequireInt(const nlohmann::json& line, const char* member) {
     const auto it = line.find(member);
@@ -46,11 +47,22 @@ void ValidateDebugCommand(const nlohmann::json& line) {
     if (command == "coins") RequireInt(line, "amount");
     if (command == "goto" && RequireInt(line, "level") < 1)
         throw std::invalid_argument("\"level\" must be 1 or more");
+    if (command == "vibration") {
+        const auto on = line.find("on");
+        if (on == line.end() || !on->is_boolean())
+            throw std::invalid_argument("needs a true or false \"on\"");
+    }
 }
 
 void RunDebugCommand(const nlohmann::json& line) {
     GameManager* game = GameManager::Instance();
     const std::string command = line.at("command").get<std::string>();
+    // A setting: it needs the save file, not a running game.
+    if (command == "vibration") {
+        Registry::SetVibrationEnabled(line.at("on").get<bool>());
+        Registry::Save();
+        return;
+    }
     if (!game) {
         Engine::Log::Warning("debug command {} ignored: no game is running", command);
         return;

@@ -2,7 +2,8 @@
 // Developer shortcuts into the game flow, as script lines
 //   {"frame":N,"action":"debug","command":"progress"}
 // and as keys in the window. Commands: "progress", "gameover", "restart",
-// "coins" (with "amount"), "goto" (with "level"), "kill-zombies", "kill-hostages".
+// "coins" (with "amount"), "goto" (with "level"), "kill-zombies", "kill-hostages",
+// "vibration" (with "on": true or false, saved).
 
 #include <memory>
 #include <string>

@@ -12,6 +12,7 @@
 #include "game/modes/BunkerLevel.h"
 #include "game/modes/CarLevel.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
 
 namespace Brisklet {
 
@@ -75,6 +76,7 @@ void Level::OnStart() {
     GameManager* game = GameManager::Instance();
     PlayerController* player = game ? game->Player.Get() : nullptr;
     if (player) player->LoadLevel(GunAttributes);
+    if (GuiManager* gui = GuiManager::Instance()) gui->UpdateLevelText(*this);
 
     if (IsNavigationEnabled) {
         if (game && game->NavigationSurface) game->NavigationSurface->Build();
@@ -98,6 +100,11 @@ void Level::OnFrame() {
     if (!game || game->GameState() != GameState::Playing) return;
     if (const PlayerController* player = game->Player.Get(); player && player->CurrentGun())
         LevelStats.AddGunDuration(player->CurrentGun()->GunType, GetApp().GetTime().DeltaTime());
+    if (!_isProgressBarShownOnce && game->IsLevelProgressBarActive()) {
+        _isProgressBarShownOnce = true;
+        GuiManager* gui = GuiManager::Instance();
+        if (gui && gui->PlayPanel) gui->PlayPanel->ShowProgressBar(*this);
+    }
 }
 
 void Level::OnDestroy() {

@@ -71,6 +71,7 @@ private:
     bool HasExtension() const;
 
     bool _isCreated = false;
+    bool _isProgressBarShownOnce = false;
     std::vector<Engine::Subscription> m_HostageDeaths;  // one per entry of Hostages
     std::vector<Engine::Subscription> m_ZombieDeaths;
 };

@@ -53,8 +53,32 @@ protected:
         return lines;
     }
 
+    // Runs a script headless for that many frames and returns its trace; the
+    // run's standard error stays in LastErr.
+    std::vector<nlohmann::json> Play(const std::string& script, int frames) {
+        const fs::path scriptFile = Write("s.jsonl", script);
+        const fs::path trace = m_Dir / ("t" + std::to_string(++m_Runs) + ".jsonl");
+        const Outcome outcome =
+            Run("--headless --frames " + std::to_string(frames) + " --script '" +
+                scriptFile.string() + "' --trace '" + trace.string() + "'");
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        LastErr = outcome.Err;
+        return ReadTrace(trace);
+    }
+
+    static std::vector<std::string> States(const std::vector<nlohmann::json>& trace) {
+        std::vector<std::string> states;
+        for (const auto& event : trace)
+            if (event["event"] == "GameStateChanged") states.push_back(event["state"]);
+        return states;
+    }
+
     TestSupport::ScratchFolder m_Folder;
     const fs::path& m_Dir = m_Folder.Path();
+    std::string LastErr;
+
+private:
+    int m_Runs = 0;
 };
 
 }  // namespace RunnerTesting

@@ -102,7 +102,9 @@ protected:
 
     void Start(uint64_t seed = 1) {
         WriteCatalogue();
-        Write("Scenes/Game.json", SceneText());
+        nlohmann::json scene = nlohmann::json::parse(SceneText());
+        for (const auto& extra : sceneExtras) scene["objects"].push_back(extra);
+        Write("Scenes/Game.json", scene.dump(2));
         app = std::make_unique<Engine::App>(Engine::AppOptions{seed, m_Folder.Path() / "data"});
         Engine::InstallContent(*app, m_Folder.Path() / "content", m_Registry);
         Brisklet::Registry::Open(m_Folder.Path() / "data" / "save.db", &app->GetTrace());
@@ -139,6 +141,8 @@ protected:
 
     FakeRemoteConfig remote;
     std::unique_ptr<Engine::App> app;
+    // More roots of the game scene, e.g. {"template": "Ui/Canvas"}.
+    nlohmann::json sceneExtras = nlohmann::json::array();
     // Replaces the catalogue made from the written sets.
     std::string catalogueText;
 

@@ -7,7 +7,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Audio.h"
 #include "engine/render/FrontEndDriver.h"
+#include "engine/render/RumbleQueue.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/services/Haptics.h"
 #include "tests/render/RenderFixture.h"
 
 namespace RenderTest {
@@ -35,6 +37,9 @@ public:
     void PlaySound(const std::filesystem::path& file, float volume) override {
         Sounds.emplace_back(file, volume);
     }
+    void Rumble(float strength, double seconds) override {
+        Rumbles.emplace_back(strength, seconds);
+    }
 
     Engine::FrontEndHost* Host = nullptr;
     std::function<void(Engine::FrontEndHost&)> Events;
@@ -45,6 +50,7 @@ public:
     std::vector<Engine::Frame> Presented;
     std::vector<std::pair<std::filesystem::path, Vec2>> Saved;
     std::vector<std::pair<std::filesystem::path, float>> Sounds;
+    std::vector<std::pair<float, double>> Rumbles;
 };
 
 class FrontEndDriverTest : public RenderFixture {
@@ -171,6 +177,28 @@ TEST_F(FrontEndDriverTest, SoundsAndWarningsGoThroughTheWindow) {
     const Engine::Log::Capture log;
     window.Host->Warning("no sound device");
     EXPECT_TRUE(log.Contains("window: no sound device"));
+}
+
+TEST_F(FrontEndDriverTest, WhileTheWindowIsUpHapticPulsesRumbleItsController) {
+    ASSERT_NE(Engine::Haptics::Current(), nullptr);
+    Engine::Haptics::Current()->Play(Engine::HapticPulse::HeavyImpact);
+    Engine::Haptics::Current()->Play(Engine::HapticPulse::LightImpact);
+    for (int frame = 0; frame < 20; ++frame) RunFrame();
+    ASSERT_EQ(window.Rumbles.size(), 2u);
+    EXPECT_FLOAT_EQ(window.Rumbles[0].first,
+                    Engine::RumbleOf(Engine::HapticPulse::HeavyImpact).Strength);
+    EXPECT_FLOAT_EQ(window.Rumbles[1].first,
+                    Engine::RumbleOf(Engine::HapticPulse::LightImpact).Strength);
+}
+
+TEST(FrontEndDriverHapticsTest, AGoneWindowLeavesNoHapticsBehind) {
+    FakeFrontEnd window;
+    {
+        Engine::App app;
+        app.Install(std::make_unique<FrontEndDriver>(app, window));
+        EXPECT_NE(Engine::Haptics::Current(), nullptr);
+    }
+    EXPECT_EQ(Engine::Haptics::Current(), nullptr);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ const DrawItem* Find(const std::vector<DrawItem>& items, const std::string& name
 
 class LayoutTemplateTest : public UiFixture {
 protected:
-    Resources& resources = InstallContent(app, BRISKLET_SOURCE_DIR "/content", Registry());
+    // A layout of engine components only, kept beside the test.
+    Resources& resources = InstallContent(app, BRISKLET_SOURCE_DIR "/tests/ui/data", Registry());
     Object& root = Instantiate(scene, resources.RequireTemplate("Ui/MainMenu"));
 };
 

@@ -97,6 +97,7 @@ SdlWindow::SdlWindow(const FrontEndOptions& options) {
         m_Scene = std::make_unique<SceneRenderer>();
         m_Ui = std::make_unique<UiRenderer>(warn);
         m_Audio = std::make_unique<AudioMixer>(warn);
+        m_Rumble = std::make_unique<ControllerRumble>(warn);
     } catch (...) {
         Close();
         throw;
@@ -108,6 +109,7 @@ SdlWindow::~SdlWindow() {
 }
 
 void SdlWindow::Close() {
+    m_Rumble.reset();
     m_Audio.reset();
     m_Ui.reset();
     m_Scene.reset();
@@ -170,6 +172,10 @@ bool SdlWindow::PumpEvents() {
             case SDL_KEYUP:
                 if (m_Host) m_Host->KeyUp(SDL_GetKeyName(event.key.keysym.sym));
                 break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+                m_Rumble->Refresh();
+                break;
             default:
                 break;
         }
@@ -212,6 +218,10 @@ void SdlWindow::SavePng(const Frame& frame, const std::filesystem::path& file) {
 
 void SdlWindow::PlaySound(const std::filesystem::path& file, float volume) {
     m_Audio->Play(file.string(), volume);
+}
+
+void SdlWindow::Rumble(float strength, double seconds) {
+    m_Rumble->Rumble(strength, seconds);
 }
 
 }  // namespace Engine::Window

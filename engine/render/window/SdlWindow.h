@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: SDL2 with an OpenGL 3.3 core context, in portrait phone
 // proportions scaled to fit the desktop, resizable and high-DPI aware. The left
-// mouse button is the pointer; SDL turns the first touch into it as well.
+// mouse button is the pointer; SDL turns the first touch into it as well. The
+// first game controller, if any, rumbles for the haptic pulses.
 
 #include <SDL.h>
 
@@ -9,6 +10,7 @@
 
 #include "engine/render/FrontEnd.h"
 #include "engine/render/window/AudioMixer.h"
+#include "engine/render/window/ControllerRumble.h"
 #include "engine/render/window/SceneRenderer.h"
 #include "engine/render/window/UiRenderer.h"
 
@@ -29,6 +31,7 @@ public:
     void Present(const Frame& frame) override;
     void SavePng(const Frame& frame, const std::filesystem::path& file) override;
     void PlaySound(const std::filesystem::path& file, float volume) override;
+    void Rumble(float strength, double seconds) override;
 
 private:
     void Warn(const std::string& message);
@@ -44,6 +47,7 @@ private:
     std::unique_ptr<SceneRenderer> m_Scene;
     std::unique_ptr<UiRenderer> m_Ui;
     std::unique_ptr<AudioMixer> m_Audio;
+    std::unique_ptr<ControllerRumble> m_Rumble;
 };
 
 }  // namespace Engine::Window

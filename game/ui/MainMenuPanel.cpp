@@ -1,0 +1,28 @@
+#include "game/ui/MainMenuPanel.h"
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
+#include "game/ui/GuiManager.h"
+
+namespace Brisklet {
+
+void MainMenuPanel::Describe(Engine::ComponentType<MainMenuPanel>& type) {
+    type.Field("PlayButton", &MainMenuPanel::PlayButton);
+}
+
+void MainMenuPanel::OnCreate() {
+    if (!PlayButton) return;
+    m_PlayClicked = PlayButton->Clicked().Subscribe([] {
+        if (GuiManager* gui = GuiManager::Instance()) gui->OnMainMenuStartClicked();
+    });
+}
+
+void MainMenuPanel::OnStart() {
+    if (!PlayButton) return;
+    _playTween = Engine::Tweens::Of(GetApp())
+                     .LocalScale(PlayButton->GetObject(), Engine::Vec3(1.1f, 1.1f, 0), 0.5f)
+                     .SetLoops(-1, Engine::LoopType::BackAndForth);
+}
+
+}  // namespace Brisklet

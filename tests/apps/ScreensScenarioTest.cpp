@@ -1,0 +1,96 @@
+// The game played through its screens' buttons, headless, as the bot plays it.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RunnerFixture.h"
+#include "engine/store/Store.h"
+
+using namespace RunnerTesting;
+
+namespace {
+
+class ScreensScenarioTest : public RunnerTest {
+protected:
+    static std::vector<std::string> Values(const std::vector<nlohmann::json>& trace,
+                                           const std::string& event, const std::string& field) {
+        std::vector<std::string> values;
+        for (const auto& line : trace)
+            if (line["event"] == event) values.push_back(line[field].dump());
+        return values;
+    }
+    int SavedLevel() const {
+        return Engine::Store(m_Dir / "data" / "save.db").GetInt("CurrentLevelKey", 0);
+    }
+};
+
+TEST_F(ScreensScenarioTest, OnAFreshInstallTheStartButtonStartsLevelOne) {
+    const auto trace =
+        Play(R"({"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"})", 20);
+    EXPECT_EQ(States(trace), (std::vector<std::string>{"MainMenu", "Playing"}));
+    EXPECT_EQ(Values(trace, "ScreenShown", "screen"),
+              (std::vector<std::string>{R"("MainMenu")", R"("PlayPanel")"}));
+    EXPECT_EQ(Values(trace, "LevelTextChanged", "text"), std::vector<std::string>{R"("LEVEL 1")"});
+}
+
+TEST_F(ScreensScenarioTest, ContinueAfterAPassPlaysLevelTwoAndSavesIt) {
+    const auto trace =
+        Play(R"({"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
+{"frame": 20, "action": "debug", "command": "progress"}
+{"frame": 40, "action": "button", "path": "Canvas/LevelPassed/ContinueButton"})",
+             60);
+    EXPECT_EQ(States(trace),
+              (std::vector<std::string>{"MainMenu", "Playing", "LevelPassed", "Playing"}));
+    EXPECT_EQ(Values(trace, "LevelLoaded", "levelNumber"), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(Values(trace, "LevelTextChanged", "text").back(), R"("LEVEL 2")");
+    EXPECT_EQ(SavedLevel(), 2);
+}
+
+TEST_F(ScreensScenarioTest, RestartAfterAGameOverReplaysTheSameLevel) {
+    // The restart button shows a second after the game over.
+    const auto trace =
+        Play(R"({"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
+{"frame": 20, "action": "debug", "command": "gameover"}
+{"frame": 30, "action": "button", "path": "Canvas/Gameover/RestartButton"}
+{"frame": 90, "action": "button", "path": "Canvas/Gameover/RestartButton"})",
+             110);
+    EXPECT_EQ(States(trace),
+              (std::vector<std::string>{"MainMenu", "Playing", "GameOver", "Loading", "Playing"}));
+    EXPECT_EQ(Values(trace, "LevelLoaded", "path"),
+              (std::vector<std::string>{R"("Levels/Level001")", R"("Levels/Level001")"}));
+    EXPECT_NE(LastErr.find("Canvas/Gameover/RestartButton"), std::string::npos) << LastErr;
+}
+
+TEST_F(ScreensScenarioTest, ASecondTapOnStartWhilePlayingChangesNothing) {
+    const auto trace =
+        Play(R"({"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
+{"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
+{"frame": 20, "action": "button", "path": "Canvas/MainMenu/StartButton"})",
+             40);
+    EXPECT_EQ(States(trace), (std::vector<std::string>{"MainMenu", "Playing"}));
+    EXPECT_EQ(Values(trace, "LevelLoaded", "levelNumber").size(), 1u);
+}
+
+TEST_F(ScreensScenarioTest, WithVibrationSwitchedOnTheConfettiPulse) {
+    const auto trace = Play(R"({"frame": 5, "action": "debug", "command": "vibration", "on": true}
+{"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
+{"frame": 20, "action": "debug", "command": "progress"})",
+                            140);
+    EXPECT_EQ(Values(trace, "ConfettiBurst", "index"), (std::vector<std::string>{"0", "1", "2"}));
+    EXPECT_EQ(Values(trace, "Haptic", "operation"),
+              std::vector<std::string>(3, R"("VibrateConfetti")"));
+    EXPECT_EQ(Values(trace, "SoundPlayed", "clip"), std::vector<std::string>{R"("Success")"});
+    EXPECT_EQ(Engine::Store(m_Dir / "data" / "save.db").GetInt("VibrationPrefKey", 0), 1);
+}
+
+TEST_F(ScreensScenarioTest, TheVibrationCommandWantsTrueOrFalse) {
+    const fs::path script =
+        Write("bad.jsonl", R"({"frame": 2, "action": "debug", "command": "vibration", "on": 1})");
+    const Outcome outcome = Run("--headless --frames 5 --script '" + script.string() + "'");
+    EXPECT_EQ(outcome.ExitCode, 2);
+    EXPECT_NE(outcome.Err.find("\"on\""), std::string::npos) << outcome.Err;
+}
+
+}  // namespace
