@@ -26,6 +26,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Resolution.h"
 #include "engine/render/Sprites.h"
+#include "tests/support/ScratchFolder.h"
 
 namespace RenderTest {
 namespace {
@@ -75,14 +76,6 @@ struct Picture {
 
 class WindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_Dir = fs::temp_directory_path() / ("brisklet-window-" + std::string(test->name()));
-        fs::remove_all(m_Dir);
-        fs::create_directories(m_Dir);
-    }
-    void TearDown() override { fs::remove_all(m_Dir); }
-
     static bool HasWindowLibrary() {
         return fs::is_regular_file(fs::path(BRISKLET_RUNNER).parent_path() /
                                    Engine::FrontEndLibrary::FileName);
@@ -144,7 +137,8 @@ protected:
         return picture;
     }
 
-    fs::path m_Dir;
+    TestSupport::ScratchFolder m_Scratch;
+    fs::path m_Dir = m_Scratch.Path();
 };
 
 TEST_F(WindowTest, DrawsTheGameSceneIntoAScreenshotOfTheWindowsSize) {
