@@ -32,6 +32,7 @@ class VirtualCamera;
 
 class CameraDirector final : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Cameras; }
     // Finds the App's director, installing it on first use.
     static CameraDirector& Of(App& app);
 

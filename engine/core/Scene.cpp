@@ -1,8 +1,10 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "engine/core/App.h"
+#include "engine/core/Failure.h"
 
 namespace Engine {
 
@@ -13,6 +15,7 @@ Scene::~Scene() {
 Object& Scene::CreateObject(std::string name, Object* parent) {
     std::unique_ptr<Object> object(new Object(*this, std::move(name)));
     Object& created = *object;
+    Identify(created);
     if (parent) {
         created.m_Parent = parent;
         created.m_ActiveInHierarchy = parent->m_ActiveInHierarchy;
@@ -80,16 +83,16 @@ void Scene::DestroyNonPersistent() {
 
 void Scene::RetireComponent(Component& component) {
     const Handle<Component> self(component);
-    m_App.Sequences().StopAll(component);
+    m_App.Sequences().StopEverythingOf(component);
     if (component.m_EnableHookRan) {
         component.m_EnableHookRan = false;
-        component.OnDisable();
+        CallHook(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (self && component.m_Created && !component.m_DestroyHookRan) {
         component.m_DestroyHookRan = true;
-        component.OnDestroy();
+        CallHook(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
-    if (self) m_App.Sequences().StopAll(component);
+    if (self) m_App.Sequences().StopEverythingOf(component);
 }
 
 void Scene::DestroyNow(Object& object) {
@@ -137,6 +140,7 @@ void Scene::DestroyNow(Component& component) {
 }
 
 void Scene::Register(Component& component) {
+    Identify(component);
     component.m_SceneIndex = m_Components.size();
     m_Components.push_back(&component);
     ++m_LiveComponents;
@@ -163,7 +167,7 @@ void Scene::RunPendingStarts() {
             Component* c = handle.Get();
             if (!c || c->m_Started || !c->IsActiveAndEnabled()) continue;
             c->m_Started = true;
-            c->OnStart();
+            CallHook(*c, "OnStart", [c] { c->OnStart(); });
         }
     }
 }
@@ -180,21 +184,24 @@ void Scene::ForEachActive(bool startedOnly, Call call) {
     --m_DispatchDepth;
 }
 
-void Scene::Dispatch(void (Component::*hook)()) {
-    ForEachActive(true, [hook](Component& c) { (c.*hook)(); });
+void Scene::Dispatch(void (Component::*hook)(), const char* name) {
+    ForEachActive(true, [hook, name](Component& c) { CallHook(c, name, [&] { (c.*hook)(); }); });
 }
 
 void Scene::DispatchAppPause(bool paused) {
-    ForEachActive(false, [paused](Component& c) { c.OnAppPause(paused); });
+    ForEachActive(false, [paused](Component& c) { ComponentHooks::AppPause(c, paused); });
 }
 
-Scene::CreationBatch::CreationBatch(Scene& scene) : m_Scene(scene) {
+Scene::CreationBatch::CreationBatch(Scene& scene)
+    : m_Scene(scene), m_Exceptions(std::uncaught_exceptions()) {
     m_Scene.m_Batches.emplace_back();
 }
 
 Scene::CreationBatch::~CreationBatch() {
     std::vector<Handle<Component>> batch = std::move(m_Scene.m_Batches.back());
     m_Scene.m_Batches.pop_back();
+    // Unwinding: no hook runs inside a destructor, and nothing of a failed build is created.
+    if (std::uncaught_exceptions() > m_Exceptions) return;
     std::erase_if(batch, [](const auto& handle) { return !handle; });
     std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
         return a->CreationOrder() < b->CreationOrder();

@@ -2,9 +2,12 @@
 
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
+
+Trace::Trace(const Time& time) : m_Time(time), m_ErrorsBefore(Log::ErrorCount()) {}
 
 void Trace::Open(const std::filesystem::path& path) {
     Close();
@@ -35,6 +38,7 @@ void Trace::Close() {
     nlohmann::ordered_json summary = Header("Summary");
     summary["frames"] = m_Time.FrameCount();
     summary["realTime"] = m_Time.RealTime();
+    summary["errors"] = Log::ErrorCount() - m_ErrorsBefore;
     summary["events"] = m_Counts;
     m_File << summary.dump() << '\n';
     m_File.close();

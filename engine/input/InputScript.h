@@ -37,6 +37,7 @@ struct ScriptAction {
 // before the Input module so that its events reach the same frame.
 class InputScript : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::ScriptedInput; }
     // Checks a line's arguments at load (throw std::exception to refuse it).
     using Validator = std::function<void(const nlohmann::json& line)>;
     using Handler = std::function<void(App&, const ScriptAction&)>;

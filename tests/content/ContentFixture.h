@@ -7,6 +7,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -160,16 +161,17 @@ class ContentFixture : public ::testing::Test {
 protected:
     ContentFixture() { Hooks().clear(); }
 
-    // Writes <name>.json and loads it as a template.
+    // Writes <name>.json and loads it as a template, kept for the test's length.
     const Engine::Template& Load(const std::string& name, std::string_view text) {
         folder.Write(name + ".json", text);
-        return resources.RequireTemplate(name);
+        return *held.emplace_back(resources.RequireTemplate(name));
     }
 
     ContentFolder folder;
     Engine::App app;
     Engine::Resources& resources = Engine::InstallContent(app, folder.Path(), Registry());
     Engine::Scene& scene = app.GetScene();
+    std::vector<std::shared_ptr<const Engine::Template>> held;
 };
 
 }  // namespace ContentTest

@@ -21,7 +21,7 @@ std::size_t LinesWith(const Log::Capture& log, std::string_view text) {
 TEST_F(ResourcesTest, CachesUntilCleared) {
     folder.Write("Prefabs/Box.json", R"({"name": "Old"})");
     folder.Write("Data/Tuning.json", R"({"speed": 1})");
-    const Template* first = resources.LoadTemplate("Prefabs/Box");
+    const auto first = resources.LoadTemplate("Prefabs/Box");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(resources.LoadJson("Data/Tuning")->at("speed"), 1);
 
@@ -31,8 +31,22 @@ TEST_F(ResourcesTest, CachesUntilCleared) {
     EXPECT_EQ(resources.RequireJson("Data/Tuning").at("speed"), 1);
 
     resources.ClearCache();
-    EXPECT_EQ(resources.RequireTemplate("Prefabs/Box").Root()->Name, "New");
+    EXPECT_EQ(resources.RequireTemplate("Prefabs/Box")->Root()->Name, "New");
     EXPECT_EQ(resources.LoadJson("Data/Tuning")->at("speed"), 2);
+}
+
+// The game keeps level templates across scene changes, which clear the cache.
+TEST_F(ResourcesTest, ATemplateTheGameHoldsOutlivesACacheClear) {
+    folder.Write("Levels/Level001.json", R"({"name": "Level001", "children": [{"name": "Z"}]})");
+    const auto kept = resources.LoadTemplate("Levels/Level001");
+    ASSERT_NE(kept, nullptr);
+    resources.ClearCache();
+    folder.Write("Levels/Level001.json", R"({"name": "Edited"})");
+    EXPECT_EQ(resources.RequireTemplate("Levels/Level001")->Root()->Name, "Edited");
+
+    Object& level = Instantiate(scene, *kept);
+    EXPECT_EQ(level.Name(), "Level001");
+    EXPECT_NE(level.Find("Z"), nullptr);
 }
 
 TEST_F(ResourcesTest, MissingFilesGiveNullptrQuietlyAndRequireThrows) {

@@ -34,7 +34,7 @@ const DrawItem* Find(const std::vector<DrawItem>& items, const std::string& name
 class LayoutTemplateTest : public UiFixture {
 protected:
     Resources& resources = InstallContent(app, BRISKLET_SOURCE_DIR "/content", Registry());
-    Object& root = Instantiate(scene, resources.RequireTemplate("Ui/MainMenu"));
+    Object& root = Instantiate(scene, *resources.RequireTemplate("Ui/MainMenu"));
 };
 
 TEST_F(LayoutTemplateTest, TheMainMenuDrawsWhatItsTemplateSays) {
