@@ -141,8 +141,8 @@ Object& Clone(const Object& original, const Placement& placement) {
     std::vector<CopiedComponent> components;
     try {
         for (const auto& [source, parentIndex] : originals) {
-            Object& copy = scene.CreateObject(source->Name(),
-                                              copies.empty() ? placement.Parent : copies[parentIndex]);
+            Object& copy = scene.CreateObject(
+                source->Name(), copies.empty() ? placement.Parent : copies[parentIndex]);
             copy.SetLayer(source->Layer());
             copy.SetTag(source->Tag());
             const Transform& pose = source->GetTransform();

@@ -46,8 +46,7 @@ void App::Step(float unscaledDelta) {
     scene.FlushDestroyed();
     if (!m_PendingScene.empty()) {
         const std::string name = std::exchange(m_PendingScene, {});
-        CallGuarded([&] { LoadSceneNow(name); },
-                    [&] { return "loading scene '" + name + "'"; });
+        CallGuarded([&] { LoadSceneNow(name); }, [&] { return "loading scene '" + name + "'"; });
     }
 
     RunModules(&Module::OnRender, "OnRender");

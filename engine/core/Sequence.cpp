@@ -48,11 +48,9 @@ void SequenceRunner::StopAll(const Component& owner) {
 }
 
 void SequenceRunner::StopEverythingOf(const Component& component) {
-    StopWhere(
-        [](const Entry& e, const Component& c) {
-            return e.Owner.Get() == &c || e.Builder == c.Anchor();
-        },
-        component);
+    StopWhere([](const Entry& e,
+                 const Component& c) { return e.Owner.Get() == &c || e.Builder == c.Anchor(); },
+              component);
 }
 
 void SequenceRunner::StopWhere(bool (*matches)(const Entry&, const Component&),

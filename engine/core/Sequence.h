@@ -43,7 +43,7 @@ public:
         // A member coroutine's first argument is its object. (A lambda's closure is
         // incomplete here, so the test is a cast that may fail, not a trait.)
         template <class Self, class... Args>
-            requires requires(const Self& self) { static_cast<const Component&>(self); }
+        requires requires(const Self& self) { static_cast<const Component&>(self); }
         explicit promise_type(Self& self, Args&...)
             : Builder(static_cast<const HandleTarget&>(self).Anchor()) {}
 

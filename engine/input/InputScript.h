@@ -33,8 +33,8 @@ struct ScriptAction {
     int LineNumber = 0;
 };
 
-// Plays a script's actions into Input and the registered handlers. Install it
-// before the Input module so that its events reach the same frame.
+// Plays a script's actions into Input and the registered handlers. Its rank runs
+// it before the Input module, so that its events reach the same frame.
 class InputScript : public Module {
 public:
     ModuleRank Rank() const override { return ModuleRank::ScriptedInput; }

@@ -29,7 +29,8 @@ void Tweens::OnAnimate(App& app) {
     for (std::size_t i = 0; i < count; ++i) {
         TweenNode* node = m_TopLevel[i];
         if (!node->IsActive() || node->Parent()) continue;
-        const double delta = node->Options().ScaledTime ? time.DeltaTime() : time.UnscaledDeltaTime();
+        const double delta =
+            node->Options().ScaledTime ? time.DeltaTime() : time.UnscaledDeltaTime();
         // A getter or setter that throws is reported; the other tweens still run.
         CallGuarded([&] { node->Advance(delta); },
                     [&] { return TweenPlace("a step", node->Options().Target); });

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,6 +141,24 @@ public:
     }
 };
 
+// Its creation hook throws, as a component reading bad data might.
+class Faulty : public Engine::Component {
+private:
+    void OnCreate() override { throw std::runtime_error("faulty data"); }
+};
+
+// Cannot be made while Breaks() is set, so an instantiation fails half way.
+class Fragile : public Engine::Component {
+public:
+    static bool& Breaks() {
+        static bool breaks = false;
+        return breaks;
+    }
+    Fragile() {
+        if (Breaks()) throw std::runtime_error("fragile broke");
+    }
+};
+
 inline const Engine::ComponentRegistry& Registry() {
     static const Engine::ComponentRegistry registry = [] {
         Engine::ComponentRegistry r;
@@ -149,6 +168,8 @@ inline const Engine::ComponentRegistry& Registry() {
         r.Register<Follower>("Follower");
         r.Register<Everything>("Everything");
         r.Register<Loadout>("Loadout");
+        r.Register<Faulty>("Faulty");
+        r.Register<Fragile>("Fragile");
         return r;
     }();
     return registry;

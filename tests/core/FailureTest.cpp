@@ -113,8 +113,9 @@ TEST_F(FailureTest, ASequenceThatThrowsEndsAloneAndTheFrameRunsOn) {
     trail.clear();
     app.Step(0.01f);
     EXPECT_EQ(trail, (Trail{"host:start", "host:frame", "host:late"}));
-    EXPECT_THAT(log.Lines(),
-                testing::Contains(HasSubstr("a sequence of Probe on 'Host' threw: broken sequence")));
+    EXPECT_THAT(
+        log.Lines(),
+        testing::Contains(HasSubstr("a sequence of Probe on 'Host' threw: broken sequence")));
     EXPECT_TRUE(app.Sequences().IsRunning(waiting));
     EXPECT_EQ(app.Sequences().RunningCount(), 1u);
 }
@@ -161,9 +162,8 @@ TEST_F(FailureTest, AModulePassThatThrowsLeavesTheOtherModulesAndHooksRunning) {
 }
 
 TEST_F(FailureTest, ASceneThatFailsToBuildInTheLoopIsReportedAndTheFrameEnds) {
-    app.SetSceneBuilder([](App&, const std::string& name) {
-        throw std::runtime_error("no such scene " + name);
-    });
+    app.SetSceneBuilder(
+        [](App&, const std::string& name) { throw std::runtime_error("no such scene " + name); });
     bool rendered = false;
     struct Renderer : Module {
         bool* Rendered;

@@ -210,8 +210,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BuilderCase{"BuilderDies", false, true, false, {}},
                       // Only the builder's death counts, not its deactivation.
                       BuilderCase{"BuilderInactive", false, false, true, {"completed by manager"}}),
-    [](const ::testing::TestParamInfo<BuilderCase>& test) {
-        return std::string(test.param.Name);
-    });
+    [](const ::testing::TestParamInfo<BuilderCase>& test) { return std::string(test.param.Name); });
 
 }  // namespace
