@@ -1,6 +1,7 @@
 #pragma once
 // Base of every behaviour attached to an object. The loop calls the hooks below;
-// see App.h for their order within a frame.
+// see App.h for their order within a frame. What a hook throws is logged with
+// the object's path and the frame goes on (Failure.h, docs/errors.md).
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <typeinfo>
 
 #include "engine/core/App.h"
 #include "engine/core/Failure.h"
@@ -173,23 +174,29 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Call>
-void Scene::ForEachActive(bool startedOnly, Call call) {
+void Scene::ForEachActive(bool startedOnly, const char* hook, Call call) {
     ++m_DispatchDepth;
     // Components added during the pass wait for the next one (and their start).
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
-        if (c && (c->m_Started || !startedOnly) && c->IsActiveAndEnabled()) call(*c);
+        if (!c || !(c->m_Started || !startedOnly) || !c->IsActiveAndEnabled()) continue;
+        // The slot tells whether the hook destroyed its component (no compaction
+        // during a pass), which keeps the hot path off the handle anchors.
+        const std::type_info& type = typeid(*c);
+        CallGuarded(
+            [&] { call(*c); },
+            [&] { return m_Components[i] == c ? HookPlace(*c, hook) : GonePlace(type, hook); });
     }
     --m_DispatchDepth;
 }
 
 void Scene::Dispatch(void (Component::*hook)(), const char* name) {
-    ForEachActive(true, [hook, name](Component& c) { CallHook(c, name, [&] { (c.*hook)(); }); });
+    ForEachActive(true, name, [hook](Component& c) { (c.*hook)(); });
 }
 
 void Scene::DispatchAppPause(bool paused) {
-    ForEachActive(false, [paused](Component& c) { ComponentHooks::AppPause(c, paused); });
+    ForEachActive(false, "OnAppPause", [paused](Component& c) { c.OnAppPause(paused); });
 }
 
 Scene::CreationBatch::CreationBatch(Scene& scene)

@@ -81,9 +81,10 @@ private:
     void Register(Component& component);
     void Unregister(Component& component);
     void QueueStart(Component& component) { m_PendingStart.emplace_back(component); }
-    // Calls `call` on every active, enabled component (started ones only if asked).
+    // Calls `call` on every active, enabled component (started ones only if asked);
+    // what it throws is reported as a failure of `hook`.
     template <class Call>
-    void ForEachActive(bool startedOnly, Call call);
+    void ForEachActive(bool startedOnly, const char* hook, Call call);
     void Dispatch(void (Component::*hook)(), const char* name);
     // Gives a new object or component its id within this app.
     void Identify(HandleTarget& target) { target.m_Id = {++m_LastId}; }
