@@ -17,6 +17,7 @@ class TimelinePlayer;
 
 class Animation final : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Animation; }
     // Finds the App's animation module, installing it on first use.
     static Animation& Of(App& app);
 

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
@@ -107,7 +108,7 @@ void Animator::RunIKPass() {
         goal.PositionWeight = 0;
         goal.RotationWeight = 0;
     }
-    m_IKPass.Raise(*this);
+    CallHook(*this, "the IK pass", [this] { m_IKPass.Raise(*this); });
 }
 
 void Animator::EnsureStarted() {

@@ -1,6 +1,7 @@
 #include "engine/camera/CameraDirector.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
@@ -58,20 +59,44 @@ VirtualCamera* CameraDirector::LiveCamera() {
     return live;
 }
 
+void CameraDirector::SetDefaultBlend(CameraBlend blend) {
+    if (blend == m_DefaultBlend) return;
+    NoteSwitch();
+    m_DefaultBlend = blend;
+}
+
+void CameraDirector::NoteSwitch() {
+    VirtualCamera* live = LiveCamera();
+    if (live == m_Live.Get()) return;
+    m_Live = live;
+    m_Switched = true;
+    m_Blend.reset();
+    Camera* main = MainCamera();
+    if (!main || !live) {
+        m_CutTo.Reset();
+    } else if (m_DefaultBlend.IsCut()) {
+        m_CutTo = live;
+    } else {
+        m_Blend = Blend{PoseOf(*main), m_DefaultBlend, 0, std::exchange(m_CutTo, {})};
+    }
+}
+
 void CameraDirector::OnLateFrame(App& app) {
     for (const Candidate& c : m_Candidates)
         if (VirtualCamera* camera = c.Virtual.Get()) camera->TrackTargets();
 
-    Camera* main = MainCamera();
-    VirtualCamera* live = LiveCamera();
-    if (live != m_Live.Get()) {
-        m_Live = live;
-        m_Blend.reset();
-        if (main && live && !m_DefaultBlend.IsCut()) m_Blend = Blend{PoseOf(*main), m_DefaultBlend};
+    NoteSwitch();
+    if (std::exchange(m_Switched, false)) {
+        m_CutTo.Reset();
+        if (m_Blend && m_Blend->FromCamera) {
+            if (VirtualCamera* from = m_Blend->FromCamera.Get()) m_Blend->From = from->Pose();
+        }
     } else if (m_Blend) {
         m_Blend->Elapsed += app.GetTime().DeltaTime();
         if (m_Blend->Elapsed >= m_Blend->Settings.Duration) m_Blend.reset();
     }
+    Camera* main = MainCamera();
+    VirtualCamera* live = m_Live.Get();
     if (!main || !live) return;
     // A main camera the director has not posed yet starts on the live camera.
     if (main != m_Driven.Get()) m_Blend.reset();

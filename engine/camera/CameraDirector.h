@@ -8,7 +8,10 @@
 //  3. when the live camera differs from the one it saw in its last pass, blends
 //     from the main camera's current pose (the blended pose, mid-blend) to the new
 //     camera using the default blend in force now. Only a frame's final state
-//     counts: two switches within one frame make one blend, to the second camera;
+//     counts: two switches within one frame make one blend, to the second camera.
+//     A change of the default blend settles the switches made before it under the
+//     blend they were made with, so a cut and then a blend in one frame blend from
+//     the camera cut to;
 //  4. advances the blend by the frame's scaled delta and copies the mixed pose and
 //     field of view onto the main camera.
 //
@@ -32,6 +35,7 @@ class VirtualCamera;
 
 class CameraDirector final : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Cameras; }
     // Finds the App's director, installing it on first use.
     static CameraDirector& Of(App& app);
 
@@ -44,7 +48,7 @@ public:
 
     // In force for every later switch until it is changed; EaseInOut over 2 s at first.
     const CameraBlend& DefaultBlend() const { return m_DefaultBlend; }
-    void SetDefaultBlend(CameraBlend blend) { m_DefaultBlend = blend; }
+    void SetDefaultBlend(CameraBlend blend);
 
     // The camera that is live now, counting changes since the last pass; nullptr when none.
     VirtualCamera* LiveCamera();
@@ -63,8 +67,12 @@ private:
         CameraPose From;
         CameraBlend Settings;
         float Elapsed = 0;  // seconds
+        // Set when it starts from a camera cut to in the same frame: its pose, read in the pass.
+        Handle<VirtualCamera> FromCamera;
     };
 
+    // Takes note of a change of the live camera under the default blend in force now.
+    void NoteSwitch();
     void AddCandidate(VirtualCamera& camera);
     void RemoveCandidate(VirtualCamera& camera);
 
@@ -77,6 +85,9 @@ private:
     Handle<VirtualCamera> m_Live;
     CameraBlend m_DefaultBlend;
     std::optional<Blend> m_Blend;
+    // Since the last pass: whether the live camera changed, and the camera a cut went to.
+    bool m_Switched = false;
+    Handle<VirtualCamera> m_CutTo;
 };
 
 }  // namespace Engine

@@ -37,12 +37,18 @@ void SetLocalPose(Object& object, Vec3 position, Quat rotation, Vec3 scale) {
     transform.SetLocalScale(scale);
 }
 
+void DiscardTrees(Scene& scene, const std::vector<Handle<Object>>& roots) {
+    for (const Handle<Object>& root : roots)
+        if (Object* object = root.Get()) scene.DestroyImmediate(*object);
+}
+
 class TemplateBuilder {
 public:
     explicit TemplateBuilder(Scene& scene) : m_Scene(scene) {}
 
     Object& Build(const TemplateNode& node, Object* parent) {
         Object& object = m_Scene.CreateObject(node.Name, parent);
+        if (!parent || m_Objects.empty()) m_Roots.emplace_back(object);
         object.SetLayer(node.Layer);
         object.SetTag(node.Tag);
         SetLocalPose(object, node.Position, node.Rotation, node.Scale);
@@ -66,6 +72,9 @@ public:
             reference->Field->Bind(*owner, reference->Element, *m_Objects.at(reference->Target));
     }
 
+    // After a failure: what was built goes, before any of its creation hooks ran.
+    void Discard() const { DiscardTrees(m_Scene, m_Roots); }
+
 private:
     struct PendingReference {
         Component* Owner;
@@ -73,6 +82,7 @@ private:
     };
 
     Scene& m_Scene;
+    std::vector<Handle<Object>> m_Roots;
     std::unordered_map<const TemplateNode*, Object*> m_Objects;
     std::vector<PendingReference> m_References;
 };
@@ -83,10 +93,15 @@ Object& FromTemplate(Scene& scene, const Template& source, const Placement& plac
         throw std::invalid_argument(source.File() + " is a scene file; build it with BuildScene");
     Scene::CreationBatch batch(scene);
     TemplateBuilder builder(scene);
-    Object& object = builder.Build(*root, placement.Parent);
-    builder.BindReferences();
-    Place(object, placement);
-    return object;
+    try {
+        Object& object = builder.Build(*root, placement.Parent);
+        builder.BindReferences();
+        Place(object, placement);
+        return object;
+    } catch (...) {
+        builder.Discard();
+        throw;
+    }
 }
 
 const ComponentRegistry& RegistryOf(const Object& object) {
@@ -124,35 +139,40 @@ Object& Clone(const Object& original, const Placement& placement) {
         const ComponentTypeInfo* Type;
     };
     std::vector<CopiedComponent> components;
-    for (const auto& [source, parentIndex] : originals) {
-        Object& copy = scene.CreateObject(source->Name(),
-                                          copies.empty() ? placement.Parent : copies[parentIndex]);
-        copy.SetLayer(source->Layer());
-        copy.SetTag(source->Tag());
-        const Transform& pose = source->GetTransform();
-        SetLocalPose(copy, pose.LocalPosition(), pose.LocalRotation(), pose.LocalScale());
-        copy.SetActive(source->ActiveSelf());
-        remap[source] = &copy;
-        copies.push_back(&copy);
-        for (std::size_t i = 0; i < source->ComponentCount(); ++i) {
-            const Component& component = source->ComponentAt(i);
-            const ComponentTypeInfo* type = registry.TypeOf(component);
-            if (!type) {
-                Log::Warning("the copy of '{}' leaves out a component of unregistered class {}",
-                             source->Path(), typeid(component).name());
-                remap[&component] = nullptr;
-                continue;
+    try {
+        for (const auto& [source, parentIndex] : originals) {
+            Object& copy = scene.CreateObject(
+                source->Name(), copies.empty() ? placement.Parent : copies[parentIndex]);
+            copy.SetLayer(source->Layer());
+            copy.SetTag(source->Tag());
+            const Transform& pose = source->GetTransform();
+            SetLocalPose(copy, pose.LocalPosition(), pose.LocalRotation(), pose.LocalScale());
+            copy.SetActive(source->ActiveSelf());
+            remap[source] = &copy;
+            copies.push_back(&copy);
+            for (std::size_t i = 0; i < source->ComponentCount(); ++i) {
+                const Component& component = source->ComponentAt(i);
+                const ComponentTypeInfo* type = registry.TypeOf(component);
+                if (!type) {
+                    Log::Warning("the copy of '{}' leaves out a component of unregistered class {}",
+                                 source->Path(), typeid(component).name());
+                    remap[&component] = nullptr;
+                    continue;
+                }
+                Component& added = copy.AddComponent(type->Create());
+                added.SetEnabled(component.Enabled());
+                remap[&component] = &added;
+                components.push_back({&component, &added, type});
             }
-            Component& added = copy.AddComponent(type->Create());
-            added.SetEnabled(component.Enabled());
-            remap[&component] = &added;
-            components.push_back({&component, &added, type});
         }
+        // Fields last, when every handle into the tree has its copy.
+        for (const auto& [from, to, type] : components) type->CopyFields(*from, *to, &remap);
+        Place(*copies.front(), placement);
+        return *copies.front();
+    } catch (...) {
+        if (!copies.empty()) DiscardTrees(scene, {Handle<Object>(copies.front())});
+        throw;
     }
-    // Fields last, when every handle into the tree has its copy.
-    for (const auto& [from, to, type] : components) type->CopyFields(*from, *to, &remap);
-    Place(*copies.front(), placement);
-    return *copies.front();
 }
 
 }  // namespace
@@ -195,8 +215,13 @@ Object& Instantiate(const Object& original, Vec3 worldPosition, Quat worldRotati
 void BuildScene(Scene& scene, const Template& sceneTemplate) {
     Scene::CreationBatch batch(scene);
     TemplateBuilder builder(scene);
-    for (const auto& root : sceneTemplate.Roots()) builder.Build(*root, nullptr);
-    builder.BindReferences();
+    try {
+        for (const auto& root : sceneTemplate.Roots()) builder.Build(*root, nullptr);
+        builder.BindReferences();
+    } catch (...) {
+        builder.Discard();
+        throw;
+    }
 }
 
 }  // namespace Engine

@@ -48,12 +48,12 @@ nlohmann::json ReadDocument(const std::filesystem::path& file, const std::string
 Resources::Resources(std::filesystem::path contentDir, const ComponentRegistry& registry)
     : m_ContentDir(std::move(contentDir)), m_Registry(registry) {}
 
-const Template* Resources::LoadTemplate(std::string_view path) {
-    return FetchTemplate(path, false).get();
+std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path) {
+    return FetchTemplate(path, false);
 }
 
-const Template& Resources::RequireTemplate(std::string_view path) {
-    return *FetchTemplate(path, true);
+std::shared_ptr<const Template> Resources::RequireTemplate(std::string_view path) {
+    return FetchTemplate(path, true);
 }
 
 const nlohmann::json* Resources::LoadJson(std::string_view path) {

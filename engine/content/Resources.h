@@ -5,6 +5,10 @@
 // and remote configuration, so absolute paths and ".." are refused with a
 // ContentError.
 //
+// Templates are handed out as shared ownership: one the game keeps (a level it
+// caches) lives on after ClearCache; a later load reads the file again. Hold
+// the result in `auto`.
+//
 // Load* give nullptr for a missing file, and for a bad one, whose ContentError
 // message is logged once; Require* throw ContentError for both.
 
@@ -31,9 +35,10 @@ public:
     const std::filesystem::path& ContentDir() const { return m_ContentDir; }
     const ComponentRegistry& Registry() const { return m_Registry; }
 
-    // Pointers stay valid until ClearCache.
-    const Template* LoadTemplate(std::string_view path);
-    const Template& RequireTemplate(std::string_view path);
+    std::shared_ptr<const Template> LoadTemplate(std::string_view path);
+    // Never nullptr.
+    std::shared_ptr<const Template> RequireTemplate(std::string_view path);
+    // Pointers and references to data files stay valid until ClearCache.
     const nlohmann::json* LoadJson(std::string_view path);
     const nlohmann::json& RequireJson(std::string_view path);
 

@@ -11,7 +11,7 @@ Resources& InstallContent(App& app, std::filesystem::path contentDir,
         app.Install(std::make_unique<Resources>(std::move(contentDir), registry));
     app.SetSceneBuilder([&resources](App& target, const std::string& name) {
         resources.ClearCache();
-        BuildScene(target.GetScene(), resources.RequireTemplate("Scenes/" + name));
+        BuildScene(target.GetScene(), *resources.RequireTemplate("Scenes/" + name));
     });
     return resources;
 }

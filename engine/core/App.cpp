@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -26,7 +27,7 @@ void App::Step(float unscaledDelta) {
     t.m_UnscaledTime += t.m_UnscaledDeltaTime;
     t.m_GameTime += t.m_DeltaTime;
 
-    RunModules(&Module::OnInput);
+    RunModules(&Module::OnInput, "OnInput");
 
     RunPhysicsSteps();
 
@@ -37,15 +38,18 @@ void App::Step(float unscaledDelta) {
     m_Sequences.ResumeFrameWaits();
     m_Timers.FireDue();
 
-    RunModules(&Module::OnAnimate);
+    RunModules(&Module::OnAnimate, "OnAnimate");
 
     scene.DispatchLateFrame();
-    RunModules(&Module::OnLateFrame);
+    RunModules(&Module::OnLateFrame, "OnLateFrame");
 
     scene.FlushDestroyed();
-    if (!m_PendingScene.empty()) LoadSceneNow(std::exchange(m_PendingScene, {}));
+    if (!m_PendingScene.empty()) {
+        const std::string name = std::exchange(m_PendingScene, {});
+        CallGuarded([&] { LoadSceneNow(name); }, [&] { return "loading scene '" + name + "'"; });
+    }
 
-    RunModules(&Module::OnRender);
+    RunModules(&Module::OnRender, "OnRender");
     m_Sequences.ResumeEndOfFrameWaits();
 }
 
@@ -69,7 +73,7 @@ void App::RunPhysicsSteps() {
         t.m_PhysicsTime = stepTime;
         m_Scene->RunPendingStarts();
         m_Scene->DispatchPhysicsStep();
-        RunModules(&Module::OnPhysicsStep);
+        RunModules(&Module::OnPhysicsStep, "OnPhysicsStep");
         ++t.m_PhysicsStepCount;
         m_Sequences.ResumePhysicsStepWaits();
         t.m_InPhysicsStep = false;
@@ -80,9 +84,24 @@ void App::RunPhysicsSteps() {
         m_PhysicsAccumulator = std::min<double>(m_PhysicsAccumulator, Time::FixedStep);
 }
 
-void App::RunModules(void (Module::*pass)(App&)) {
-    // By index: a pass may install a module (facilities are created on first use).
-    for (std::size_t i = 0; i < m_Modules.size(); ++i) (m_Modules[i].get()->*pass)(*this);
+void App::AddModule(std::unique_ptr<Module> module) {
+    const ModuleRank rank = module->Rank();
+    const auto after = std::upper_bound(
+        m_Modules.begin(), m_Modules.end(), rank,
+        [](ModuleRank r, const std::unique_ptr<Module>& m) { return r < m->Rank(); });
+    m_Modules.insert(after, std::move(module));
+}
+
+void App::RunModules(void (Module::*pass)(App&), const char* name) {
+    // A snapshot: a pass may install a module (facilities are created on first
+    // use), which joins from the next pass. Modules are never removed.
+    std::vector<Module*> modules;
+    modules.reserve(m_Modules.size());
+    for (const auto& module : m_Modules) modules.push_back(module.get());
+    for (Module* module : modules) {
+        CallGuarded([&] { (module->*pass)(*this); },
+                    [&] { return std::string(name) + " of module " + ClassName(typeid(*module)); });
+    }
 }
 
 void App::LoadScene(std::string name) {

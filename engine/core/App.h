@@ -12,10 +12,11 @@
 //     sequences waiting for the physics step resume, deferred destruction flushes;
 //  4. pending start hooks, then every active component's frame hook;
 //  5. sequences whose wait ended resume; due one-shot timers fire;
-//  6. modules animate (navigation, animation, tweens);
+//  6. modules animate (navigation, animation, tweens, effects);
 //  7. late hooks, then modules' late pass (cameras);
 //  8. deferred destruction flushes; a requested scene change happens;
 //  9. modules render; end-of-frame waits resume.
+// Within each pass modules run in the order of their ModuleRank.
 
 #include <filesystem>
 #include <functional>
@@ -36,10 +37,30 @@ namespace Engine {
 
 class App;
 
-// A facility that joins the loop. Every pass is optional.
+// Where a module's passes run among the other modules', so that the frame order
+// does not depend on which facility the game happened to use first. Modules of
+// one rank run in installation order.
+enum class ModuleRank : int {
+    ScriptedInput,  // a script's events, queued for this frame's input
+    Input,          // pointer and keys take effect
+    Ui,             // pointer events and clicks, before the frame hooks see the input
+    Services,       // deliveries such as the remote configuration
+    Game,           // the game's own modules, and any that name no rank
+    Physics,
+    Navigation,  // crowd agents move
+    Animation,   // animators, then timelines
+    Tweens,      // after animation, so that tween writes win
+    Effects,     // particles follow what moved
+    Cameras,     // the camera director, after the tweens
+    Presentation,
+};
+
+// A facility that joins the loop. Every pass is optional. What a pass throws is
+// logged and the frame goes on (Failure.h).
 class Module {
 public:
     virtual ~Module() = default;
+    virtual ModuleRank Rank() const { return ModuleRank::Game; }
     virtual void OnInput(App&) {}
     virtual void OnPhysicsStep(App&) {}
     virtual void OnAnimate(App&) {}
@@ -75,12 +96,12 @@ public:
         m_TargetFrameRate = framesPerSecond > 0 ? framesPerSecond : 60;
     }
 
-    // Modules run their passes in installation order; one per type.
+    // Modules run their passes by rank, then in installation order; one per type.
     template <class T>
     T& Install(std::unique_ptr<T> module) {
         T& installed = *module;
         m_ModuleByType[typeid(T)] = module.get();
-        m_Modules.push_back(std::move(module));
+        AddModule(std::move(module));
         return installed;
     }
     template <class T>
@@ -89,7 +110,8 @@ public:
         return it == m_ModuleByType.end() ? nullptr : static_cast<T*>(it->second);
     }
 
-    // Advances exactly one frame of `unscaledDelta` real seconds.
+    // Advances exactly one frame of `unscaledDelta` real seconds. What game code
+    // throws inside it is logged and the frame still runs to its end.
     void Step(float unscaledDelta);
 
     // Replaces the scene at the end of the frame: every non-persistent object is
@@ -99,7 +121,7 @@ public:
         m_SceneBuilder = std::move(builder);
     }
     const std::string& SceneName() const { return m_SceneName; }
-    // Loads a scene now, outside the loop (start-up).
+    // Loads a scene now, outside the loop (start-up); a scene that fails to build throws.
     void LoadSceneNow(const std::string& name);
 
     // Passes the application's pause and resume to every active component.
@@ -110,7 +132,8 @@ public:
 
 private:
     void RunPhysicsSteps();
-    void RunModules(void (Module::*pass)(App&));
+    void AddModule(std::unique_ptr<Module> module);
+    void RunModules(void (Module::*pass)(App&), const char* name);
 
     AppOptions m_Options;
     Time m_Time;

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/App.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 
@@ -35,14 +36,14 @@ void Component::Refresh() {
         GetApp().Sequences().StopAll(*this);
         if (m_EnableHookRan) {
             m_EnableHookRan = false;
-            OnDisable();
+            CallHook(*this, "OnDisable", [this] { OnDisable(); });
         }
         return;
     }
     if (!m_Created) {
         m_Created = true;
         const Handle<Component> self(this);
-        OnCreate();
+        CallHook(*this, "OnCreate", [this] { OnCreate(); });
         // The hook may have changed activity or destroyed us; settle again.
         if (self) Refresh();
         return;
@@ -50,10 +51,10 @@ void Component::Refresh() {
     if (m_Enabled && !m_EnableHookRan) {
         m_EnableHookRan = true;
         if (!m_Started) GetScene().QueueStart(*this);
-        OnEnable();
+        CallHook(*this, "OnEnable", [this] { OnEnable(); });
     } else if (!m_Enabled && m_EnableHookRan) {
         m_EnableHookRan = false;
-        OnDisable();
+        CallHook(*this, "OnDisable", [this] { OnDisable(); });
     }
 }
 
@@ -68,6 +69,19 @@ void Component::StopSequence(SequenceHandle handle) {
 
 void Component::StopAllSequences() {
     GetApp().Sequences().StopAll(*this);
+}
+
+void ComponentHooks::TriggerEnter(Component& c, Collider& other) {
+    CallHook(c, "OnTriggerEnter", [&] { c.OnTriggerEnter(other); });
+}
+void ComponentHooks::TriggerExit(Component& c, Collider& other) {
+    CallHook(c, "OnTriggerExit", [&] { c.OnTriggerExit(other); });
+}
+void ComponentHooks::CollisionEnter(Component& c, const Collision& collision) {
+    CallHook(c, "OnCollisionEnter", [&] { c.OnCollisionEnter(collision); });
+}
+void ComponentHooks::AppPause(Component& c, bool paused) {
+    CallHook(c, "OnAppPause", [&] { c.OnAppPause(paused); });
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 // Base of every behaviour attached to an object. The loop calls the hooks below;
-// see App.h for their order within a frame.
+// see App.h for their order within a frame. What a hook throws is logged with
+// the object's path and the frame goes on (Failure.h, docs/errors.md).
 
 #include <string>
 
@@ -79,14 +80,13 @@ private:
     bool m_AwaitingCreation = false;  // added inside a creation batch
 };
 
-// How engine facilities outside the object model (physics, input) call hooks.
+// How engine facilities outside the object model (physics, input) call hooks;
+// what a hook throws is reported and goes no further (Failure.h).
 struct ComponentHooks {
-    static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
-    static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
-    static void CollisionEnter(Component& c, const Collision& collision) {
-        c.OnCollisionEnter(collision);
-    }
-    static void AppPause(Component& c, bool paused) { c.OnAppPause(paused); }
+    static void TriggerEnter(Component& c, Collider& other);
+    static void TriggerExit(Component& c, Collider& other);
+    static void CollisionEnter(Component& c, const Collision& collision);
+    static void AppPause(Component& c, bool paused);
 };
 
 }  // namespace Engine

@@ -18,6 +18,7 @@ struct State {
     Level level = Level::Info;
     std::vector<Capture*> captures;
     bool writeFailed = false;
+    uint64_t errors = 0;
 };
 
 State& GetState();
@@ -32,7 +33,7 @@ std::shared_ptr<spdlog::logger> MakeLogger(spdlog::sink_ptr sink) {
 
 State& GetState() {
     static State state{
-        MakeLogger(std::make_shared<spdlog::sinks::stderr_sink_st>()), Level::Info, {}};
+        MakeLogger(std::make_shared<spdlog::sinks::stderr_sink_st>()), Level::Info, {}, 0};
     return state;
 }
 
@@ -54,8 +55,13 @@ spdlog::level::level_enum ToSpdlog(Level level) {
 
 void Write(Level level, std::string_view message) {
     State& state = GetState();
+    if (level == Level::Error) ++state.errors;
     for (Capture* capture : state.captures) capture->m_Lines.emplace_back(message);
     if (level >= state.level) state.logger->log(ToSpdlog(level), message);
+}
+
+uint64_t ErrorCount() {
+    return GetState().errors;
 }
 
 void SetLevel(Level level) {

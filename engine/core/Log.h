@@ -2,6 +2,7 @@
 // The engine's debug log: one logger with levels, to standard error by default
 // and optionally to a file. Tests capture its lines with Log::Capture.
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
     Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
+
+// Error-level lines written since the program started, dropped or not.
+uint64_t ErrorCount();
 
 // Lines below this level are dropped. The default is Info.
 void SetLevel(Level level);

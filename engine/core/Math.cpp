@@ -15,20 +15,24 @@ Quat EulerToQuat(Vec3 degrees) {
 Vec3 QuatToEuler(Quat rotation) {
     // For M = Ry * Rx * Rz: m[2][1] = -sin x, m[2][0] = cos x sin y, m[2][2] = cos x cos y,
     // m[0][1] = cos x sin z, m[1][1] = cos x cos z (glm is column-major: m[col][row]).
-    const glm::mat3 m = glm::mat3_cast(glm::normalize(rotation));
-    const float sinX = glm::clamp(-m[2][1], -1.0f, 1.0f);
-    float x = std::asin(sinX);
-    float y = 0;
-    float z = 0;
-    if (std::abs(sinX) < 0.9999f) {
+    // In double, and with cos x taken from its own terms rather than from sin x, the
+    // angles stay exact until cos x is lost in the rounding of a float rotation.
+    const glm::dmat3 m = glm::mat3_cast(glm::normalize(glm::dquat(rotation)));
+    const double cosX = std::hypot(m[2][0], m[2][2]);
+    const double x = std::atan2(-m[2][1], cosX);
+    double y = 0;
+    double z = 0;
+    constexpr double Singular = 1e-6;
+    if (cosX > Singular) {
         y = std::atan2(m[2][0], m[2][2]);
         z = std::atan2(m[0][1], m[1][1]);
     } else {
-        // Gimbal lock: fold the roll into the yaw.
+        // Pitch straight up or down: yaw and roll turn about one axis; it all goes to yaw.
         y = std::atan2(-m[0][2], m[0][0]);
     }
-    return {WrapDegrees(glm::degrees(x)), WrapDegrees(glm::degrees(y)),
-            WrapDegrees(glm::degrees(z))};
+    return {WrapDegrees(static_cast<float>(glm::degrees(x))),
+            WrapDegrees(static_cast<float>(glm::degrees(y))),
+            WrapDegrees(static_cast<float>(glm::degrees(z)))};
 }
 
 namespace {

@@ -1,8 +1,11 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <exception>
+#include <typeinfo>
 
 #include "engine/core/App.h"
+#include "engine/core/Failure.h"
 
 namespace Engine {
 
@@ -13,6 +16,7 @@ Scene::~Scene() {
 Object& Scene::CreateObject(std::string name, Object* parent) {
     std::unique_ptr<Object> object(new Object(*this, std::move(name)));
     Object& created = *object;
+    Identify(created);
     if (parent) {
         created.m_Parent = parent;
         created.m_ActiveInHierarchy = parent->m_ActiveInHierarchy;
@@ -80,16 +84,16 @@ void Scene::DestroyNonPersistent() {
 
 void Scene::RetireComponent(Component& component) {
     const Handle<Component> self(component);
-    m_App.Sequences().StopAll(component);
+    m_App.Sequences().StopEverythingOf(component);
     if (component.m_EnableHookRan) {
         component.m_EnableHookRan = false;
-        component.OnDisable();
+        CallHook(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (self && component.m_Created && !component.m_DestroyHookRan) {
         component.m_DestroyHookRan = true;
-        component.OnDestroy();
+        CallHook(component, "OnDestroy", [&] { component.OnDestroy(); });
     }
-    if (self) m_App.Sequences().StopAll(component);
+    if (self) m_App.Sequences().StopEverythingOf(component);
 }
 
 void Scene::DestroyNow(Object& object) {
@@ -137,6 +141,7 @@ void Scene::DestroyNow(Component& component) {
 }
 
 void Scene::Register(Component& component) {
+    Identify(component);
     component.m_SceneIndex = m_Components.size();
     m_Components.push_back(&component);
     ++m_LiveComponents;
@@ -163,38 +168,47 @@ void Scene::RunPendingStarts() {
             Component* c = handle.Get();
             if (!c || c->m_Started || !c->IsActiveAndEnabled()) continue;
             c->m_Started = true;
-            c->OnStart();
+            CallHook(*c, "OnStart", [c] { c->OnStart(); });
         }
     }
 }
 
 template <class Call>
-void Scene::ForEachActive(bool startedOnly, Call call) {
+void Scene::ForEachActive(bool startedOnly, const char* hook, Call call) {
     ++m_DispatchDepth;
     // Components added during the pass wait for the next one (and their start).
     const std::size_t count = m_Components.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = m_Components[i];
-        if (c && (c->m_Started || !startedOnly) && c->IsActiveAndEnabled()) call(*c);
+        if (!c || !(c->m_Started || !startedOnly) || !c->IsActiveAndEnabled()) continue;
+        // The slot tells whether the hook destroyed its component (no compaction
+        // during a pass), which keeps the hot path off the handle anchors.
+        const std::type_info& type = typeid(*c);
+        CallGuarded(
+            [&] { call(*c); },
+            [&] { return m_Components[i] == c ? HookPlace(*c, hook) : GonePlace(type, hook); });
     }
     --m_DispatchDepth;
 }
 
-void Scene::Dispatch(void (Component::*hook)()) {
-    ForEachActive(true, [hook](Component& c) { (c.*hook)(); });
+void Scene::Dispatch(void (Component::*hook)(), const char* name) {
+    ForEachActive(true, name, [hook](Component& c) { (c.*hook)(); });
 }
 
 void Scene::DispatchAppPause(bool paused) {
-    ForEachActive(false, [paused](Component& c) { c.OnAppPause(paused); });
+    ForEachActive(false, "OnAppPause", [paused](Component& c) { c.OnAppPause(paused); });
 }
 
-Scene::CreationBatch::CreationBatch(Scene& scene) : m_Scene(scene) {
+Scene::CreationBatch::CreationBatch(Scene& scene)
+    : m_Scene(scene), m_Exceptions(std::uncaught_exceptions()) {
     m_Scene.m_Batches.emplace_back();
 }
 
 Scene::CreationBatch::~CreationBatch() {
     std::vector<Handle<Component>> batch = std::move(m_Scene.m_Batches.back());
     m_Scene.m_Batches.pop_back();
+    // Unwinding: no hook runs inside a destructor, and nothing of a failed build is created.
+    if (std::uncaught_exceptions() > m_Exceptions) return;
     std::erase_if(batch, [](const auto& handle) { return !handle; });
     std::stable_sort(batch.begin(), batch.end(), [](const auto& a, const auto& b) {
         return a->CreationOrder() < b->CreationOrder();

@@ -49,6 +49,8 @@ public:
     // Components added while a batch is open are created together when it
     // closes, ordered by CreationOrder, so a whole tree exists before any of its
     // creation hooks runs. Batches nest; each creates only its own components.
+    // A batch closed by an exception creates nothing: whoever was building
+    // throws the half-built tree away.
     class CreationBatch {
     public:
         explicit CreationBatch(Scene& scene);
@@ -58,14 +60,19 @@ public:
 
     private:
         Scene& m_Scene;
+        int m_Exceptions;  // in flight when it opened
     };
 
     // Loop passes.
     void RunPendingStarts();
-    void DispatchPhysicsStep() { Dispatch(&Component::OnPhysicsStep); }
-    void DispatchFrame() { Dispatch(&Component::OnFrame); }
-    void DispatchLateFrame() { Dispatch(&Component::OnLateFrame); }
+    void DispatchPhysicsStep() { Dispatch(&Component::OnPhysicsStep, "OnPhysicsStep"); }
+    void DispatchFrame() { Dispatch(&Component::OnFrame, "OnFrame"); }
+    void DispatchLateFrame() { Dispatch(&Component::OnLateFrame, "OnLateFrame"); }
     void DispatchAppPause(bool paused);
+
+    // Placement changes of this scene's transforms (and re-parenting) so far.
+    uint64_t TransformChangeCount() const { return m_TransformChanges; }
+    void NoteTransformChange() { ++m_TransformChanges; }
 
 private:
     friend class Object;
@@ -74,10 +81,13 @@ private:
     void Register(Component& component);
     void Unregister(Component& component);
     void QueueStart(Component& component) { m_PendingStart.emplace_back(component); }
-    // Calls `call` on every active, enabled component (started ones only if asked).
+    // Calls `call` on every active, enabled component (started ones only if asked);
+    // what it throws is reported as a failure of `hook`.
     template <class Call>
-    void ForEachActive(bool startedOnly, Call call);
-    void Dispatch(void (Component::*hook)());
+    void ForEachActive(bool startedOnly, const char* hook, Call call);
+    void Dispatch(void (Component::*hook)(), const char* name);
+    // Gives a new object or component its id within this app.
+    void Identify(HandleTarget& target) { target.m_Id = {++m_LastId}; }
     void DestroyNow(Object& object);
     void DestroyNow(Component& component);
     // Disable and destroy hooks of one component, and its sequences stopped.
@@ -93,6 +103,8 @@ private:
     std::vector<Handle<Component>> m_PendingComponents;
     std::vector<std::vector<Handle<Component>>> m_Batches;  // innermost last
     int m_DispatchDepth = 0;
+    uint64_t m_LastId = 0;
+    uint64_t m_TransformChanges = 0;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Failure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
@@ -26,7 +27,7 @@ SequenceHandle SequenceRunner::Start(Component& owner, Sequence sequence) {
     const uint64_t id = ++m_NextId;
     coroutine.promise().Runner = this;
     coroutine.promise().Id = id;
-    m_Entries.push_back({id, Handle<Component>(owner), coroutine});
+    m_Entries.push_back({id, Handle<Component>(owner), coroutine.promise().Builder, coroutine});
     Resume(id);
     return {id};
 }
@@ -43,9 +44,20 @@ void SequenceRunner::Stop(SequenceHandle handle) {
 }
 
 void SequenceRunner::StopAll(const Component& owner) {
+    StopWhere([](const Entry& e, const Component& c) { return e.Owner.Get() == &c; }, owner);
+}
+
+void SequenceRunner::StopEverythingOf(const Component& component) {
+    StopWhere([](const Entry& e,
+                 const Component& c) { return e.Owner.Get() == &c || e.Builder == c.Anchor(); },
+              component);
+}
+
+void SequenceRunner::StopWhere(bool (*matches)(const Entry&, const Component&),
+                               const Component& component) {
     std::vector<uint64_t> ids;
     for (const Entry& entry : m_Entries)
-        if (entry.Owner.Id() == owner.Id()) ids.push_back(entry.Id);
+        if (matches(entry, component)) ids.push_back(entry.Id);
     for (uint64_t id : ids) Stop({id});
 }
 
@@ -75,8 +87,14 @@ void SequenceRunner::Resume(uint64_t id) {
     entry = Find(id);
     if (!entry || !(coroutine.done() || entry->StopRequested)) return;
     const std::exception_ptr failure = coroutine.promise().Failure;
+    const Handle<Component> owner = entry->Owner;
     Erase(id);
-    if (failure) std::rethrow_exception(failure);
+    if (!failure) return;
+    CallGuarded([&] { std::rethrow_exception(failure); },
+                [&] {
+                    return owner ? HookPlace(*owner, "a sequence")
+                                 : std::string("a sequence of a destroyed component");
+                });
 }
 
 void SequenceRunner::ResumeWhere(bool (SequenceRunner::*isDue)(const Entry&) const) {
@@ -86,7 +104,8 @@ void SequenceRunner::ResumeWhere(bool (SequenceRunner::*isDue)(const Entry&) con
     for (uint64_t id : due) {
         const Entry* entry = Find(id);
         if (!entry || !(this->*isDue)(*entry)) continue;
-        if (!entry->Owner) {
+        const bool builderGone = entry->Builder.IsSet() && !entry->Builder.Target();
+        if (!entry->Owner || builderGone) {
             Erase(id);
             continue;
         }

@@ -6,7 +6,11 @@
 //
 // A sequence runs synchronously up to its first wait when started. It stops when
 // it returns, when it is stopped, when its owner is destroyed or when the owner's
-// object becomes inactive. Waits:
+// object becomes inactive. A sequence that is a member function of a component
+// (or whose first parameter is a component) may run on another owner, as a level
+// runs a game manager's delayed completion; it also stops when that component is
+// destroyed, so it never runs on behalf of a dead object. What a sequence throws
+// is logged with its owner and ends it (Failure.h). Waits:
 //   WaitForSeconds(s)          seconds of scaled game time (frozen at time scale 0)
 //   WaitForSecondsRealtime(s)  seconds of real time
 //   NextFrame()                the next frame's sequence pass
@@ -33,6 +37,15 @@ public:
         SequenceRunner* Runner = nullptr;
         uint64_t Id = 0;
         std::exception_ptr Failure;
+        AnchorRef Builder;  // the component it is a member of, if any
+
+        promise_type() = default;
+        // A member coroutine's first argument is its object. (A lambda's closure is
+        // incomplete here, so the test is a cast that may fail, not a trait.)
+        template <class Self, class... Args>
+        requires requires(const Self& self) { static_cast<const Component&>(self); }
+        explicit promise_type(Self& self, Args&...)
+            : Builder(static_cast<const HandleTarget&>(self).Anchor()) {}
 
         Sequence get_return_object() {
             return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -107,7 +120,10 @@ public:
     // Runs `sequence` up to its first wait on behalf of `owner`.
     SequenceHandle Start(Component& owner, Sequence sequence);
     void Stop(SequenceHandle handle);
+    // Those it owns (its object's deactivation, its destruction).
     void StopAll(const Component& owner);
+    // Those it owns or is the builder of (its destruction).
+    void StopEverythingOf(const Component& component);
     bool IsRunning(SequenceHandle handle) const;
     std::size_t RunningCount() const { return m_Entries.size(); }
 
@@ -121,6 +137,7 @@ private:
     struct Entry {
         uint64_t Id;
         Handle<Component> Owner;
+        AnchorRef Builder;
         Sequence::CoroutineHandle Coroutine;
         WaitKind Kind = WaitKind::None;
         double Due = 0;
@@ -131,6 +148,7 @@ private:
 
     void Arm(uint64_t id, WaitKind kind, double seconds);
     void Resume(uint64_t id);
+    void StopWhere(bool (*matches)(const Entry&, const Component&), const Component& component);
     void ResumeWhere(bool (SequenceRunner::*isDue)(const Entry&) const);
     bool FrameWaitIsDue(const Entry& entry) const;
     bool PhysicsWaitIsDue(const Entry& entry) const;

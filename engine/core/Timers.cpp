@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Failure.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -41,7 +42,7 @@ void TimerService::FireDue() {
     while (!due.empty()) {
         Timer timer = std::move(due.front());
         due.erase(due.begin());
-        timer.Callback();
+        CallGuarded(timer.Callback, [] { return std::string("a one-shot timer"); });
     }
     m_Firing = nullptr;
 }

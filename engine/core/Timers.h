@@ -2,6 +2,7 @@
 // One-shot timers: run a callback once after a delay of scaled or real time.
 // A timer never fires inside Schedule, even with a delay of 0; it fires at the
 // loop's next timer pass. Timers have no owner: callbacks check what they touch.
+// What a callback throws is logged and the other due timers still fire.
 
 #include <cstdint>
 #include <functional>

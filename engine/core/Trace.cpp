@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+Trace::Trace(const Time& time) : m_Time(time), m_ErrorsBefore(Log::ErrorCount()) {}
+
 void Trace::Open(const std::filesystem::path& path) {
     Close();
     m_File.open(path, std::ios::out | std::ios::trunc);
@@ -52,6 +54,7 @@ void Trace::Close() {
     nlohmann::ordered_json summary = Header("Summary");
     summary["frames"] = m_Time.FrameCount();
     summary["realTime"] = m_Time.RealTime();
+    summary["errors"] = Log::ErrorCount() - m_ErrorsBefore;
     summary["events"] = m_Counts;
     m_File << summary.dump() << '\n';
     Flush();

@@ -1,7 +1,8 @@
 #pragma once
 // The run's trace: JSON Lines, one event a line, written by any subsystem.
 //   {"frame":N,"time":T,"event":"Name", ...fields}
-// Closing it writes a last line {"frame":N,"time":T,"event":"Summary",...}.
+// Closing it writes a last line {"frame":N,"time":T,"event":"Summary",...},
+// which counts the error-level log lines of the run (since the trace was made).
 // While no file is open, events are counted but not written.
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class Time;
 
 class Trace {
 public:
-    explicit Trace(const Time& time) : m_Time(time) {}
+    explicit Trace(const Time& time);
     ~Trace() { Close(); }
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
@@ -35,7 +36,7 @@ public:
     // Writes out what is buffered, checking that it could be.
     void Flush();
 
-    // Writes the Summary line (event counts by name, frames, times) and closes.
+    // Writes the Summary line (frames, times, errors, event counts by name) and closes.
     void Close();
 
     uint64_t Count(std::string_view event) const;
@@ -48,6 +49,7 @@ private:
     void CheckWritten();
 
     const Time& m_Time;
+    uint64_t m_ErrorsBefore;  // error lines logged before the run
     std::ofstream m_File;
     std::filesystem::path m_Path;
     bool m_WriteFailed = false;

@@ -3,8 +3,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 
 namespace Engine {
+
+void Transform::NoteChange() {
+    m_Object.GetScene().NoteTransformChange();
+}
 
 const Transform* Transform::ParentTransform() const {
     const Object* parent = m_Object.Parent();

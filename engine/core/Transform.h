@@ -63,15 +63,12 @@ public:
     // Faces a world point, up leaning to world up.
     void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
 
-    // Counts every placement change of any transform (and re-parenting), so that a
-    // facility mirroring placements can tell cheaply that nothing moved.
-    static uint64_t ChangeCount() { return s_ChangeCount; }
-    static void NoteChange() { ++s_ChangeCount; }
+    // Counts the change in the scene's tally (Scene::TransformChangeCount), so that
+    // a facility mirroring placements can tell cheaply that nothing moved.
+    void NoteChange();
 
 private:
     const Transform* ParentTransform() const;
-
-    static inline uint64_t s_ChangeCount = 0;
 
     Object& m_Object;
     Vec3 m_LocalPosition{0};

@@ -16,6 +16,7 @@ namespace Engine {
 
 class Input : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Input; }
     // Finds the App's input, installing it on first use.
     static Input& Of(App& app);
 

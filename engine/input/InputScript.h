@@ -33,10 +33,11 @@ struct ScriptAction {
     int LineNumber = 0;
 };
 
-// Plays a script's actions into Input and the registered handlers. Install it
-// before the Input module so that its events reach the same frame.
+// Plays a script's actions into Input and the registered handlers. Its rank runs
+// it before the Input module, so that its events reach the same frame.
 class InputScript : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::ScriptedInput; }
     // Checks a line's arguments at load (throw std::exception to refuse it).
     using Validator = std::function<void(const nlohmann::json& line)>;
     using Handler = std::function<void(App&, const ScriptAction&)>;

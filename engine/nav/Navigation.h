@@ -23,6 +23,7 @@ class NavAgent;
 
 class Navigation : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Navigation; }
     // Finds the App's navigation, installing it on first use.
     static Navigation& Of(App& app);
 

@@ -1,7 +1,8 @@
 #pragma once
-// What physics notifications and queries report. Pointers are valid while the
-// callback runs or until the scene changes; keep handles for longer.
+// What physics notifications and queries report. The colliders and bodies are
+// handles: one kept past the destruction flush reads as none, never dangles.
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -12,9 +13,9 @@ class Rigidbody;
 // Given to OnCollisionEnter of the components on both objects that touched.
 struct Collision {
     // The receiver's collider and the one it touched.
-    Collider* Self = nullptr;
-    Collider* Other = nullptr;
-    Rigidbody* OtherBody = nullptr;  // nullptr when Other is static
+    Handle<Collider> Self;
+    Handle<Collider> Other;
+    Handle<Rigidbody> OtherBody;  // none when Other is static
     // World contact point, metres; unit normal pointing from Other towards Self.
     Vec3 Point{0};
     Vec3 Normal{0};
@@ -26,7 +27,7 @@ struct RaycastHit {
     Vec3 Point{0};       // world, metres
     Vec3 Normal{0};      // unit, out of the surface that was hit
     float Distance = 0;  // along the cast direction from its origin, metres
-    Collider* HitCollider = nullptr;
+    Handle<Collider> HitCollider;
 };
 
 }  // namespace Engine

@@ -21,10 +21,11 @@ void RequireLayer(int layer) {
 
 PhysicsWorld& PhysicsWorld::Of(App& app) {
     if (auto* world = app.FindModule<PhysicsWorld>()) return *world;
-    return app.Install(std::make_unique<PhysicsWorld>());
+    return app.Install(std::make_unique<PhysicsWorld>(app));
 }
 
-PhysicsWorld::PhysicsWorld() : m_Simulation(std::make_unique<PhysicsSimulation>()) {}
+PhysicsWorld::PhysicsWorld(App& app)
+    : m_Simulation(std::make_unique<PhysicsSimulation>(app.GetScene())) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

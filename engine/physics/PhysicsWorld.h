@@ -69,6 +69,7 @@ inline constexpr Color Trigger{1.0f, 0.8f, 0.1f, 1.0f};
 
 class PhysicsWorld final : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Physics; }
     // Metres: the longest cast (and the reach of one given no distance), and how
     // close two colliders must come to count as touching.
     static constexpr float MaxQueryDistance = 10000.0f;
@@ -77,7 +78,7 @@ public:
     // The app's world, installed on first use.
     static PhysicsWorld& Of(App& app);
 
-    PhysicsWorld();
+    explicit PhysicsWorld(App& app);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;

@@ -22,6 +22,7 @@ namespace Engine {
 
 class FrontEndDriver final : public Module, FrontEndHost, AudioOutput, ScreenCaptureOutput {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Presentation; }
     static constexpr const char* DebugViewKey = "F3";
     static constexpr const char* ScreenshotKey = "F12";
 

@@ -79,6 +79,7 @@ private:
 
 class Particles final : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Effects; }
     // Finds the App's particle simulation, installing it on first use.
     static Particles& Of(App& app);
 

@@ -15,6 +15,7 @@ namespace Engine {
 
 class FileRemoteConfig : public RemoteConfig, public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Services; }
     // How often, in seconds of real time, the file's modification time is looked at.
     static constexpr double CheckInterval = 0.5;
 

@@ -4,17 +4,29 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "engine/core/Failure.h"
+#include "engine/core/Object.h"
+
 namespace Engine {
+
+std::string TweenPlace(std::string_view what, const Handle<Object>& target) {
+    const Object* object = target.Get();
+    return object ? fmt::format("{} of a tween on '{}'", what, object->Path())
+                  : fmt::format("{} of a tween", what);
+}
 
 namespace {
 
 // A callback may replace itself through its handle while it runs, so it runs
-// from a local; a replacement set meanwhile is kept.
-void Run(std::function<void()>& callback) {
+// from a local; a replacement set meanwhile is kept. What it throws is reported
+// and the tween carries on.
+void Run(std::function<void()>& callback, const char* name, const Handle<Object>& target) {
     if (!callback) return;
     std::function<void()> running;
     running.swap(callback);
-    running();
+    CallGuarded(running, [&] { return TweenPlace(name, target); });
     if (!callback) callback = std::move(running);
 }
 
@@ -39,8 +51,9 @@ void TweenNode::Goto(double time) {
         Capture();
     }
     Render(std::min(previous, end) - start, std::clamp(time, start, end) - start);
-    if (IsActive()) Run(m_Options.OnUpdate);
-    if (IsActive() && previous < end && time >= end) Run(m_Options.OnComplete);
+    if (IsActive()) Run(m_Options.OnUpdate, "OnUpdate", m_Options.Target);
+    if (IsActive() && previous < end && time >= end)
+        Run(m_Options.OnComplete, "OnComplete", m_Options.Target);
 }
 
 void TweenNode::Advance(double deltaTime) {

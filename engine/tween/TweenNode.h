@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -33,6 +35,9 @@ struct TweenOptions {
     std::function<void()> OnComplete;
     std::function<void()> OnUpdate;
 };
+
+// Names a tween for failure reports: "OnComplete of a tween on 'Canvas/Coin'".
+std::string TweenPlace(std::string_view what, const Handle<Object>& target);
 
 class TweenNode {
 public:

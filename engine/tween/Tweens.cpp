@@ -1,5 +1,6 @@
 #include "engine/tween/Tweens.h"
 
+#include "engine/core/Failure.h"
 #include "engine/tween/SequenceTween.h"
 
 namespace Engine {
@@ -28,7 +29,11 @@ void Tweens::OnAnimate(App& app) {
     for (std::size_t i = 0; i < count; ++i) {
         TweenNode* node = m_TopLevel[i];
         if (!node->IsActive() || node->Parent()) continue;
-        node->Advance(node->Options().ScaledTime ? time.DeltaTime() : time.UnscaledDeltaTime());
+        const double delta =
+            node->Options().ScaledTime ? time.DeltaTime() : time.UnscaledDeltaTime();
+        // A getter or setter that throws is reported; the other tweens still run.
+        CallGuarded([&] { node->Advance(delta); },
+                    [&] { return TweenPlace("a step", node->Options().Target); });
     }
     Sweep();
 }

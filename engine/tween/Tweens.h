@@ -32,6 +32,7 @@ enum class Coord { X, Y, Z };
 
 class Tweens : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Tweens; }
     explicit Tweens(App& app) : m_App(app) {}
     // Finds the App's tween module, installing it on first use.
     static Tweens& Of(App& app);

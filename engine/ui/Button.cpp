@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Failure.h"
 #include "engine/core/Object.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -25,7 +26,8 @@ Color Button::StateColor() const {
 bool Button::Click() {
     if (!IsInteractable()) return false;
     // A handler may remove the handlers; Event allows its own destruction mid-raise.
-    m_Clicked->Raise();
+    // What a handler throws is reported and the click still counts.
+    CallHook(*this, "OnClick", [this] { m_Clicked->Raise(); });
     return true;
 }
 

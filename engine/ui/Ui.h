@@ -24,6 +24,7 @@ class Object;
 
 class Ui final : public Module {
 public:
+    ModuleRank Rank() const override { return ModuleRank::Ui; }
     // Finds the App's UI, installing it (after Input) on first use.
     static Ui& Of(App& app);
 

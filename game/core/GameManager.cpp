@@ -239,7 +239,7 @@ Engine::Sequence GameManager::GoToSequence(int32_t levelNumber, int32_t preferre
     } else if (index >= 0 && index < static_cast<int32_t>(m_ActiveLevels.size())) {
         path = m_ActiveLevels[static_cast<std::size_t>(index)];
     }
-    const Engine::Template* levelTemplate = path.empty() ? nullptr : FindLevelTemplate(path);
+    const auto levelTemplate = path.empty() ? nullptr : FindLevelTemplate(path);
     if (Player) Player->DeactiveCurrentGunMesh();
 
     co_await Engine::NextPhysicsStep();
@@ -276,11 +276,11 @@ Engine::Sequence GameManager::GoToSequence(int32_t levelNumber, int32_t preferre
     }
 }
 
-const Engine::Template* GameManager::FindLevelTemplate(const std::string& path) {
+std::shared_ptr<const Engine::Template> GameManager::FindLevelTemplate(const std::string& path) {
     if (const auto cached = m_LevelTemplateCache.find(path); cached != m_LevelTemplateCache.end())
         return cached->second;
     auto* resources = GetApp().FindModule<Engine::Resources>();
-    const Engine::Template* found = resources ? resources->LoadTemplate(path) : nullptr;
+    auto found = resources ? resources->LoadTemplate(path) : nullptr;
     if (found && !IsLevelTemplate(*found)) found = nullptr;
     if (found) m_LevelTemplateCache[path] = found;
     return found;

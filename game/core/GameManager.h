@@ -5,6 +5,7 @@
 // balance. Everything else reaches it through Instance().
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -116,7 +117,7 @@ private:
     // Of the guns ordered by unlock level, the last unlocked one that passes accept.
     template <class Accept>
     void SelectLastUnlockedGun(Accept accept);
-    const Engine::Template* FindLevelTemplate(const std::string& path);
+    std::shared_ptr<const Engine::Template> FindLevelTemplate(const std::string& path);
     void DestroyCurrentLevel(bool immediately);
     // Numbers past the active list play recurring levels.
     bool IsRecurringLevelNumber(int32_t levelNumber) const;
@@ -127,7 +128,7 @@ private:
     static inline GameManager* m_Instance = nullptr;
     std::vector<std::string> m_ActiveLevels;
     std::vector<std::string> m_BonusLevels;
-    std::unordered_map<std::string, const Engine::Template*> m_LevelTemplateCache;
+    std::unordered_map<std::string, std::shared_ptr<const Engine::Template>> m_LevelTemplateCache;
     std::vector<int32_t> m_RecurringLevels;
     std::optional<LevelData> m_LevelData;
     Engine::Quat _topDownArmRotation;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include "RunnerFixture.h"
 
@@ -30,6 +31,7 @@ TEST_F(RunnerTest, AHeadlessRunWritesATraceEndingWithASummary) {
     EXPECT_EQ(summary["event"], "Summary");
     EXPECT_EQ(summary["frames"], 120);
     EXPECT_NEAR(summary["time"].get<double>(), 2.0, 1e-3);
+    EXPECT_EQ(summary["errors"], 0);
     EXPECT_TRUE(fs::is_directory(m_Dir / "data"));
 }
 
@@ -126,6 +128,23 @@ TEST_F(RunnerTest, ARemoteConfigurationIsDeliveredAfterItsDelay) {
     ASSERT_EQ(deliveries.size(), 1u);
     EXPECT_EQ(deliveries[0]["frame"], 30);
     EXPECT_EQ(deliveries[0]["keys"], 2);
+}
+
+TEST_F(RunnerTest, TheSummaryCountsTheRunsErrorLinesAndTheRunStillSucceeds) {
+    const fs::path config = Write("remote.json", R"({"rateUsLevels": "3,x"})");
+    const fs::path trace = m_Dir / "t.jsonl";
+    const fs::path log = m_Dir / "run.log";
+    const Outcome outcome = Run("--headless --frames 30 --remote-config '" + config.string() +
+                                "' --log '" + log.string() + "' --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    int errorLines = 0;
+    std::istringstream logged(Read(log));
+    for (std::string line; std::getline(logged, line);)
+        if (line.starts_with("[error] ")) ++errorLines;
+    EXPECT_GE(errorLines, 1);
+    const nlohmann::json summary = ReadTrace(trace).back();
+    EXPECT_EQ(summary["event"], "Summary");
+    EXPECT_EQ(summary["errors"], errorLines);
 }
 
 TEST_F(RunnerTest, HelpListsTheOptions) {

@@ -175,21 +175,46 @@ TEST_F(CameraDirectorTest, TheDefaultBlendStaysInForceUntilChanged) {
     EXPECT_THAT(MainState(), Near(Vec4(10, 0, 0, 60)));
 }
 
-TEST_F(CameraDirectorTest, TwoSwitchesInOneFrameMakeOneBlendToTheSecond) {
+struct DoubleSwitch {
+    const char* Name;
+    CameraBlend First;  // in force for the switch to B
+    Vec4 Start;         // where the one blend to C starts
+};
+
+void PrintTo(const DoubleSwitch& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class DoubleSwitchTest : public CameraDirectorTest,
+                         public ::testing::WithParamInterface<DoubleSwitch> {};
+
+TEST_P(DoubleSwitchTest, TwoSwitchesInOneFrameMakeOneBlendToTheSecond) {
     VirtualCamera& c = MakeCamera("C", {0, 20, 0}, 80, 0);
     Step(0.1f);
-    // A cut to B, then a one-second blend to C, both before the director looks.
-    director.SetDefaultBlend({BlendStyle::Cut, 0});
+    // A switch to B, then a one-second blend to C, both before the director looks.
+    director.SetDefaultBlend(GetParam().First);
     b.Priority = 20;
     director.SetDefaultBlend({BlendStyle::Linear, 1});
     c.Priority = 21;
     Step(0.25f);
-    EXPECT_THAT(MainState(), Near(Vec4(0, 0, 0, 40)));
+    EXPECT_THAT(MainState(), Near(GetParam().Start));
     Step(0.5f);
-    EXPECT_THAT(MainState(), Near(Vec4(0, 10, 0, 60)));
+    EXPECT_THAT(MainState(), Near((GetParam().Start + Vec4(0, 20, 0, 80)) * 0.5f));
     Step(0.5f);
     EXPECT_THAT(MainState(), Near(Vec4(0, 20, 0, 80)));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Switches, DoubleSwitchTest,
+    ::testing::Values(
+        // B was never shown: the blend starts where the main camera is, on A.
+        DoubleSwitch{"BlendThenBlend", {BlendStyle::Linear, 1}, {0, 0, 0, 40}},
+        // The cut put the main camera on B at once: the blend starts there.
+        DoubleSwitch{"CutThenBlend", {BlendStyle::Cut, 0}, {10, 0, 0, 60}},
+        DoubleSwitch{"ZeroLengthThenBlend", {BlendStyle::EaseInOut, 0}, {10, 0, 0, 60}}),
+    [](const ::testing::TestParamInfo<DoubleSwitch>& test) {
+        return std::string(test.param.Name);
+    });
 
 TEST_F(CameraDirectorTest, InterruptingABlendStartsFromTheBlendedPose) {
     VirtualCamera& c = MakeCamera("C", {5, 10, 0}, 30, 0);

@@ -47,7 +47,7 @@ TEST(PresentationComponentsTest, TemplatesAuthorEveryField) {
     RegisterPresentationComponents(registry);
     App app;
     Resources& resources = InstallContent(app, content, registry);
-    Object& rig = Instantiate(app.GetScene(), resources.RequireTemplate("Prefabs/Rig"));
+    Object& rig = Instantiate(app.GetScene(), *resources.RequireTemplate("Prefabs/Rig"));
     std::filesystem::remove_all(content);
 
     const Camera& camera = *rig.GetComponent<Camera>();

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,6 +141,24 @@ public:
     }
 };
 
+// Its creation hook throws, as a component reading bad data might.
+class Faulty : public Engine::Component {
+private:
+    void OnCreate() override { throw std::runtime_error("faulty data"); }
+};
+
+// Cannot be made while Breaks() is set, so an instantiation fails half way.
+class Fragile : public Engine::Component {
+public:
+    static bool& Breaks() {
+        static bool breaks = false;
+        return breaks;
+    }
+    Fragile() {
+        if (Breaks()) throw std::runtime_error("fragile broke");
+    }
+};
+
 inline const Engine::ComponentRegistry& Registry() {
     static const Engine::ComponentRegistry registry = [] {
         Engine::ComponentRegistry r;
@@ -148,6 +168,8 @@ inline const Engine::ComponentRegistry& Registry() {
         r.Register<Follower>("Follower");
         r.Register<Everything>("Everything");
         r.Register<Loadout>("Loadout");
+        r.Register<Faulty>("Faulty");
+        r.Register<Fragile>("Fragile");
         return r;
     }();
     return registry;
@@ -160,16 +182,17 @@ class ContentFixture : public ::testing::Test {
 protected:
     ContentFixture() { Hooks().clear(); }
 
-    // Writes <name>.json and loads it as a template.
+    // Writes <name>.json and loads it as a template, kept for the test's length.
     const Engine::Template& Load(const std::string& name, std::string_view text) {
         folder.Write(name + ".json", text);
-        return resources.RequireTemplate(name);
+        return *held.emplace_back(resources.RequireTemplate(name));
     }
 
     ContentFolder folder;
     Engine::App app;
     Engine::Resources& resources = Engine::InstallContent(app, folder.Path(), Registry());
     Engine::Scene& scene = app.GetScene();
+    std::vector<std::shared_ptr<const Engine::Template>> held;
 };
 
 }  // namespace ContentTest

@@ -233,4 +233,36 @@ TEST(CloneWithoutContentTest, NeedsTheResourcesModule) {
     EXPECT_THROW(Instantiate(lone), std::logic_error);
 }
 
+// The catalogue instantiates every level: a creation hook that throws there must
+// not end the process from inside the creation batch's destructor.
+TEST_F(InstantiateTest, ACreationHookThatThrowsIsReportedAndTheRestIsCreated) {
+    const Template& t = Load("Levels/Level001", R"({
+        "name": "Level001",
+        "components": [{"type": "Probe", "Label": "level"}],
+        "children": [{"name": "Z", "components": [{"type": "Faulty"}, {"type": "Probe", "Label": "z"}]}]
+    })");
+    Log::Capture log;
+    Object& root = Instantiate(scene, t);
+    EXPECT_EQ(root.Name(), "Level001");
+    EXPECT_EQ(Hooks(), (Trail{"level:create", "z:create"}));
+    EXPECT_TRUE(log.Contains("OnCreate of Faulty on 'Level001/Z' threw: faulty data"));
+}
+
+TEST_F(InstantiateTest, AFailureHalfWayLeavesNothingBehindAndRunsNoHook) {
+    const Template& t = Load("Prefabs/Crew", R"({
+        "name": "Crew",
+        "components": [{"type": "Probe", "Label": "crew"}],
+        "children": [{"name": "Weak", "components": [{"type": "Fragile"}]}]
+    })");
+    Object& kept = Instantiate(scene, t);
+    Hooks().clear();
+    Fragile::Breaks() = true;
+    EXPECT_THROW(Instantiate(scene, t), std::runtime_error);
+    EXPECT_THROW(Instantiate(kept), std::runtime_error);
+    Fragile::Breaks() = false;
+    EXPECT_TRUE(Hooks().empty());
+    EXPECT_EQ(scene.Roots(), (std::vector<Object*>{&kept}));
+    EXPECT_EQ(kept.ChildCount(), 1u);
+}
+
 }  // namespace

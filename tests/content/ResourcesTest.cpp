@@ -23,7 +23,7 @@ std::size_t LinesWith(const Log::Capture& log, std::string_view text) {
 TEST_F(ResourcesTest, CachesUntilCleared) {
     folder.Write("Prefabs/Box.json", R"({"name": "Old"})");
     folder.Write("Data/Tuning.json", R"({"speed": 1})");
-    const Template* first = resources.LoadTemplate("Prefabs/Box");
+    const auto first = resources.LoadTemplate("Prefabs/Box");
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(resources.LoadJson("Data/Tuning")->at("speed"), 1);
 
@@ -33,8 +33,22 @@ TEST_F(ResourcesTest, CachesUntilCleared) {
     EXPECT_EQ(resources.RequireJson("Data/Tuning").at("speed"), 1);
 
     resources.ClearCache();
-    EXPECT_EQ(resources.RequireTemplate("Prefabs/Box").Root()->Name, "New");
+    EXPECT_EQ(resources.RequireTemplate("Prefabs/Box")->Root()->Name, "New");
     EXPECT_EQ(resources.LoadJson("Data/Tuning")->at("speed"), 2);
+}
+
+// The game keeps level templates across scene changes, which clear the cache.
+TEST_F(ResourcesTest, ATemplateTheGameHoldsOutlivesACacheClear) {
+    folder.Write("Levels/Level001.json", R"({"name": "Level001", "children": [{"name": "Z"}]})");
+    const auto kept = resources.LoadTemplate("Levels/Level001");
+    ASSERT_NE(kept, nullptr);
+    resources.ClearCache();
+    folder.Write("Levels/Level001.json", R"({"name": "Edited"})");
+    EXPECT_EQ(resources.RequireTemplate("Levels/Level001")->Root()->Name, "Edited");
+
+    Object& level = Instantiate(scene, *kept);
+    EXPECT_EQ(level.Name(), "Level001");
+    EXPECT_NE(level.Find("Z"), nullptr);
 }
 
 TEST_F(ResourcesTest, MissingFilesGiveNullptrQuietlyAndRequireThrows) {
@@ -146,7 +160,7 @@ TEST_F(ResourcesTest, NestedTemplatesThatMultiplyStopAtTheObjectLimit) {
         folder.Write(fmt::format("Grow/L{}.json", level),
                      nlohmann::json{{"name", "N"}, {"children", children}}.dump());
     }
-    EXPECT_EQ(resources.RequireTemplate("Grow/L4").ObjectCount(), 11111u);
+    EXPECT_EQ(resources.RequireTemplate("Grow/L4")->ObjectCount(), 11111u);
     const std::string error = RequireError(resources, "Grow/L8");
     EXPECT_NE(error.find("Grow/L5.json: object 'N/C9': nested template: more than 100000 objects, "
                          "nested templates included"),
@@ -164,7 +178,7 @@ TEST_F(ResourcesTest, ObjectsNestedTooDeepAreRefusedAcrossFiles) {
     for (int depth = 29; depth >= 1; --depth)
         holder = {{"name", fmt::format("H{}", depth)}, {"children", {holder}}};
     folder.Write("Deep/Holder.json", holder.dump());
-    EXPECT_EQ(resources.RequireTemplate("Deep/Tall").Depth(), 40u);
+    EXPECT_EQ(resources.RequireTemplate("Deep/Tall")->Depth(), 40u);
     const std::string error = RequireError(resources, "Deep/Holder");
     EXPECT_NE(error.find("Deep/Tall.json puts objects more than 64 deep"), std::string::npos)
         << error;
@@ -189,7 +203,7 @@ TEST_F(ResourcesTest, AChainOfFilesNestingEachOtherStopsAtItsLimit) {
         folder.Write(
             fmt::format("Chain/F{}.json", i),
             i == 39 ? R"({"name": "End"})" : fmt::format(R"({{"template": "Chain/F{}"}})", i + 1));
-    EXPECT_EQ(resources.RequireTemplate("Chain/F10").Root()->Name, "End");
+    EXPECT_EQ(resources.RequireTemplate("Chain/F10")->Root()->Name, "End");
     resources.ClearCache();
     EXPECT_NE(RequireError(resources, "Chain/F0").find("nested templates more than 32 files deep"),
               std::string::npos);

@@ -44,7 +44,7 @@ TEST_F(TemplateTest, ReadsNodesAndAuthoredFieldsWithoutInstantiating) {
     EXPECT_EQ(authored->Count, 9);
     EXPECT_EQ(authored->Label, "x");  // not authored: the default
     EXPECT_EQ(authored->Prefab.Path, "Prefabs/Zombie");
-    EXPECT_EQ(authored->Prefab.Get(), resources.LoadTemplate("Prefabs/Zombie"));
+    EXPECT_EQ(authored->Prefab.Get(), resources.LoadTemplate("Prefabs/Zombie").get());
     EXPECT_EQ(authored->Prefabs.at(0).Get(), authored->Prefab.Get());
     EXPECT_EQ(root->FindComponent("Spinner")->Authored<Spinner>()->Speed, 40);
     EXPECT_EQ(root->FindComponent("Spinner")->Authored<Everything>(), nullptr);
@@ -78,7 +78,7 @@ TEST_F(TemplateTest, NestedTemplateTakesOwnKeysAddedPartsAndOverrides) {
     EXPECT_FALSE(head->Active);
     EXPECT_EQ(head->FindComponent("Spinner")->Authored<Spinner>()->Speed, 3);
     // The nested template itself is unchanged.
-    const TemplateNode* original = resources.RequireTemplate("Prefabs/Zombie").Find("Body/Head");
+    const TemplateNode* original = resources.RequireTemplate("Prefabs/Zombie")->Find("Body/Head");
     EXPECT_TRUE(original->Active);
     EXPECT_EQ(original->FindComponent("Spinner")->Authored<Spinner>()->Speed, 1);
 }

@@ -95,4 +95,51 @@ TEST(LoopTest, ModulesRunTheirPassesInLoopOrder) {
               (std::vector<std::string>{"input", "physics", "animate", "late", "render"}));
 }
 
+// Records its name in a shared list in the animate pass.
+struct Ranked : Module {
+    Ranked(std::vector<std::string>& out, std::string name, ModuleRank rank)
+        : Out(out), Name(std::move(name)), MyRank(rank) {}
+    ModuleRank Rank() const override { return MyRank; }
+    void OnAnimate(App&) override { Out.push_back(Name); }
+    std::vector<std::string>& Out;
+    std::string Name;
+    ModuleRank MyRank;
+};
+template <int>
+struct RankedAs : Ranked {
+    using Ranked::Ranked;
+};
+
+TEST(LoopTest, ModulesRunByRankWhateverWasInstalledFirst) {
+    std::vector<std::string> order;
+    App app;
+    // Installed the way first use might happen: backwards, game modules in between.
+    app.Install(std::make_unique<RankedAs<0>>(order, "cameras", ModuleRank::Cameras));
+    app.Install(std::make_unique<RankedAs<1>>(order, "game 1", ModuleRank::Game));
+    app.Install(std::make_unique<RankedAs<2>>(order, "tweens", ModuleRank::Tweens));
+    app.Install(std::make_unique<RankedAs<3>>(order, "animation", ModuleRank::Animation));
+    app.Install(std::make_unique<RankedAs<4>>(order, "game 2", ModuleRank::Game));
+    app.Install(std::make_unique<RankedAs<5>>(order, "navigation", ModuleRank::Navigation));
+    app.Step(0.01f);
+    EXPECT_EQ(order, (std::vector<std::string>{"game 1", "game 2", "navigation", "animation",
+                                               "tweens", "cameras"}));
+}
+
+TEST(LoopTest, AModuleInstalledDuringAPassJoinsTheNextInItsRank) {
+    std::vector<std::string> order;
+    struct Installer : Module {
+        std::vector<std::string>* Out = nullptr;
+        void OnAnimate(App& app) override {
+            Out->push_back("installer");
+            if (!app.FindModule<RankedAs<0>>())
+                app.Install(std::make_unique<RankedAs<0>>(*Out, "early", ModuleRank::Input));
+        }
+    };
+    App app;
+    app.Install(std::make_unique<Installer>()).Out = &order;
+    app.Step(0.01f);
+    app.Step(0.01f);
+    EXPECT_EQ(order, (std::vector<std::string>{"installer", "early", "installer"}));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/Math.h"
 
 using namespace Engine;
@@ -45,7 +47,19 @@ INSTANTIATE_TEST_SUITE_P(Math, EulerRoundTrip,
                                            RoundTrip{{30, 40, 50}, {30, 40, 50}},
                                            RoundTrip{{-45, -170, 9.47f}, {315, 190, 9.47f}},
                                            RoundTrip{{0, 0, -9.28f}, {0, 0, 350.72f}},
-                                           RoundTrip{{89, 720, 0}, {89, 0, 0}}));
+                                           RoundTrip{{89, 720, 0}, {89, 0, 0}},
+                                           // Steep pitches keep their yaw and roll.
+                                           RoundTrip{{89.5f, 30, 20}, {89.5f, 30, 20}},
+                                           RoundTrip{{-89.8f, 45, 10}, {270.2f, 45, 10}}));
+
+TEST(MathTest, StraightUpOrDownReadsBackAsTheSameRotationWithoutRoll) {
+    for (const float pitch : {90.0f, -90.0f}) {
+        const Quat written = EulerToQuat({pitch, 30, 20});
+        const Vec3 read = QuatToEuler(written);
+        EXPECT_NEAR(read.z, 0, 1e-3f) << pitch;
+        EXPECT_GT(std::abs(glm::dot(EulerToQuat(read), written)), 1 - 1e-6f) << pitch;
+    }
+}
 
 TEST(MathTest, LookRotationFacesForwardWithWorldUp) {
     const Quat q = LookRotation({1, 0, 1});

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "Probe.h"
 #include "engine/core/Log.h"
 
@@ -151,14 +154,62 @@ TEST_F(SequenceTest, ASequenceBuiltByOneComponentRunsOnAnother) {
     EXPECT_EQ(log, (Trail{"s:begin", "s:end"}));
 }
 
-TEST_F(SequenceTest, ExceptionsInASequenceReachTheLoop) {
+TEST_F(SequenceTest, AnExceptionEndsItsSequenceWithoutLeavingTheLoop) {
     const auto failing = []() -> Sequence {
         co_await NextFrame();
         throw std::runtime_error("broken sequence");
     };
     (void)host.StartSequence(failing());
-    EXPECT_THROW(app.Step(0.01f), std::runtime_error);
+    Log::Capture capture;
+    EXPECT_NO_THROW(app.Step(0.01f));
     EXPECT_EQ(app.Sequences().RunningCount(), 0u);
+    EXPECT_TRUE(capture.Contains("broken sequence"));
 }
+
+// Builds a sequence that another component runs, as a level runs the game
+// manager's delayed completion on itself.
+struct Manager : Component {
+    Trail* Out = nullptr;
+    Sequence CompleteAfter(double seconds) {
+        co_await WaitForSeconds(seconds);
+        Out->push_back("completed by " + GetObject().Name());
+    }
+};
+
+struct BuilderCase {
+    const char* Name;
+    bool DestroyOwner;
+    bool DestroyBuilder;
+    bool DeactivateBuilder;
+    Trail Expected;
+};
+
+void PrintTo(const BuilderCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class BuilderTest : public SequenceTest, public ::testing::WithParamInterface<BuilderCase> {};
+
+TEST_P(BuilderTest, AMemberSequenceRunByAnotherOwnerStopsWhenEitherDies) {
+    Object& managerObject = scene.CreateObject("manager");
+    Manager& manager = managerObject.AddComponent<Manager>();
+    manager.Out = &log;
+    const SequenceHandle handle = host.StartSequence(manager.CompleteAfter(0.1));
+    if (GetParam().DestroyOwner) scene.Destroy(object);
+    if (GetParam().DestroyBuilder) scene.Destroy(managerObject);
+    if (GetParam().DeactivateBuilder) managerObject.SetActive(false);
+    StepFrames(app, 12);
+    EXPECT_EQ(log, GetParam().Expected);
+    EXPECT_FALSE(app.Sequences().IsRunning(handle));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lifetimes, BuilderTest,
+    ::testing::Values(BuilderCase{"BothLive", false, false, false, {"completed by manager"}},
+                      BuilderCase{"OwnerDies", true, false, false, {}},
+                      BuilderCase{"BuilderDies", false, true, false, {}},
+                      // Only the builder's death counts, not its deactivation.
+                      BuilderCase{"BuilderInactive", false, false, true, {"completed by manager"}}),
+    [](const ::testing::TestParamInfo<BuilderCase>& test) { return std::string(test.param.Name); });
 
 }  // namespace

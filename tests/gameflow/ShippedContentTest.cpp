@@ -115,7 +115,7 @@ TEST_F(ShippedContentTest, MaterialsCoverEveryRendererOfTheGameAndItsLevels) {
     app.LoadSceneNow("Game");
     for (const auto& entry : std::filesystem::directory_iterator(content / "Levels"))
         Engine::Instantiate(app.GetScene(),
-                            resources.RequireTemplate("Levels/" + entry.path().stem().string()));
+                            *resources.RequireTemplate("Levels/" + entry.path().stem().string()));
 
     std::set<std::string> names;
     for (const Engine::Object* root : app.GetScene().Roots())

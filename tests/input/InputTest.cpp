@@ -164,4 +164,14 @@ TEST(InputScriptFile, AnEndlessOrHugeFileIsRefusedInsteadOfRead) {
     }
 }
 
+TEST(InputOrderTest, AScriptInstalledAfterInputStillReachesTheFrameItNames) {
+    App app;
+    Input& input = Input::Of(app);  // used first, as a screen-size setting does
+    InputScript& script = app.Install(std::make_unique<InputScript>());
+    script.LoadText(R"({"frame":1,"action":"pointer-down","x":10,"y":20})", "tap.jsonl");
+    app.Step(1.0f / 60);
+    EXPECT_TRUE(input.PointerPressedThisFrame());
+    EXPECT_EQ(input.PointerPosition(), Vec2(10, 20));
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <functional>
+#include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "tests/physics/PhysicsScene.h"
 
 namespace PhysicsTest {
@@ -221,6 +223,38 @@ TEST_F(ContactTest, NothingReachesObjectsDestroyedByAnEarlierCallback) {
 
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(GetScene().Roots().size(), 1u);
+}
+
+TEST_F(ContactTest, AKeptCollisionReadsNoneOnceWhatItNamesIsGone) {
+    Object& ground = Ground();
+    Rigidbody& ball = DynamicSphere("Ball", {0, 1, 0}, 0.5f);
+    auto& groundLog = ground.AddComponent<ContactLog>();
+    Steps(100);
+    ASSERT_EQ(groundLog.Collisions.size(), 1u);
+    const Collision kept = groundLog.Collisions[0];
+    ASSERT_TRUE(kept.Other && kept.OtherBody);
+
+    GetScene().Destroy(ball.GetObject());
+    Steps(1);
+    EXPECT_FALSE(kept.Other);
+    EXPECT_FALSE(kept.OtherBody);
+    EXPECT_TRUE(kept.Self);
+}
+
+TEST_F(ContactTest, ACallbackThatThrowsLeavesTheOtherComponentsTheirNotification) {
+    struct Brittle : Component {
+        void OnCollisionEnter(const Collision&) override { throw std::runtime_error("cracked"); }
+    };
+    Object& ground = Ground();
+    ground.AddComponent<Brittle>();
+    auto& groundLog = ground.AddComponent<ContactLog>();
+    Rigidbody& ball = DynamicSphere("Ball", {0, 1, 0}, 0.5f);
+    auto& ballLog = ball.GetObject().AddComponent<ContactLog>();
+    Log::Capture capture;
+    Steps(100);
+    EXPECT_EQ(groundLog.Events, (Events{"collide:Ball"}));
+    EXPECT_EQ(ballLog.Events, (Events{"collide:Ground"}));
+    EXPECT_TRUE(capture.Contains("OnCollisionEnter of Brittle on 'Ground' threw: cracked"));
 }
 
 }  // namespace

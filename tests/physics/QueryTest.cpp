@@ -313,5 +313,15 @@ TEST_F(QueryTest, OverlapSphereListsEachTouchedColliderOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"Crate", "Floor"}));
 }
 
+TEST_F(QueryTest, AKeptHitReadsNoneOnceItsColliderIsDestroyed) {
+    Object& target = StaticBox("Target", {0, 0, 5}, Vec3(1));
+    const auto hit = World().RayCast({0, 0, 0}, {0, 0, 1});
+    ASSERT_TRUE(hit && hit->HitCollider);
+    GetScene().Destroy(target);
+    GetScene().FlushDestroyed();
+    EXPECT_FALSE(hit->HitCollider);
+    EXPECT_EQ(hit->HitCollider.Get(), nullptr);
+}
+
 }  // namespace
 }  // namespace PhysicsTest

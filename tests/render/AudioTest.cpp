@@ -58,8 +58,8 @@ TEST_F(AudioTest, AnAudioSourcePlaysWhenEnabledIfAskedTo) {
         "Prefabs/Quiet.json",
         R"({"name": "Quiet", "components": [{"type": "AudioSource", "Clip": "Success"}]})");
 
-    Engine::Instantiate(scene, resources.RequireTemplate("Prefabs/Cheer"));
-    Engine::Object& quiet = Engine::Instantiate(scene, resources.RequireTemplate("Prefabs/Quiet"));
+    Engine::Instantiate(scene, *resources.RequireTemplate("Prefabs/Cheer"));
+    Engine::Object& quiet = Engine::Instantiate(scene, *resources.RequireTemplate("Prefabs/Quiet"));
     ASSERT_EQ(output.Played.size(), 1u);
     EXPECT_EQ(output.Played[0].second, 0.25f);
 

@@ -155,7 +155,7 @@ TEST_P(ShippedEffectTest, RemovesItselfWhenSpawnedIntoTheWorld) {
     Engine::Resources& resources =
         Engine::InstallContent(app, std::string(BRISKLET_SOURCE_DIR) + "/content", registry);
     const Handle<Object> effect =
-        Engine::Instantiate(app.GetScene(), resources.RequireTemplate(GetParam()));
+        Engine::Instantiate(app.GetScene(), *resources.RequireTemplate(GetParam()));
     app.Step(FrameTime);
     ASSERT_TRUE(effect);
     ASSERT_NE(effect->GetComponent<ParticleEffect>(), nullptr);

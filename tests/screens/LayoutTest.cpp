@@ -35,7 +35,7 @@ protected:
         Engine::Resources& resources =
             Engine::InstallContent(app, BRISKLET_SOURCE_DIR "/content", m_Registry);
         Engine::Input::Of(app).SetScreenSize(Screen());
-        canvas = &Engine::Instantiate(app.GetScene(), resources.RequireTemplate("Ui/Canvas"));
+        canvas = &Engine::Instantiate(app.GetScene(), *resources.RequireTemplate("Ui/Canvas"));
         // Every panel at once, with the settings pop-up open.
         for (Engine::Object* panel : canvas->Children()) panel->SetActive(true);
         canvas->Find("SettingsPanel/InsidePanel")->SetActive(true);

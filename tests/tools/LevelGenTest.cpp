@@ -149,7 +149,7 @@ TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOf
         surface.LayerMask = NavigableLayers;
         Engine::Instantiate(
             app.GetScene(),
-            resources.RequireTemplate("Levels/" + Brisklet::Tools::LevelFileStem(number)), world);
+            *resources.RequireTemplate("Levels/" + Brisklet::Tools::LevelFileStem(number)), world);
         ASSERT_TRUE(surface.Build());
         const Engine::NavMesh& mesh = *surface.Mesh();
 

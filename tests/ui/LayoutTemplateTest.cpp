@@ -35,7 +35,7 @@ class LayoutTemplateTest : public UiFixture {
 protected:
     // A layout of engine components only, kept beside the test.
     Resources& resources = InstallContent(app, BRISKLET_SOURCE_DIR "/tests/ui/data", Registry());
-    Object& root = Instantiate(scene, resources.RequireTemplate("Ui/MainMenu"));
+    Object& root = Instantiate(scene, *resources.RequireTemplate("Ui/MainMenu"));
 };
 
 TEST_F(LayoutTemplateTest, TheMainMenuDrawsWhatItsTemplateSays) {

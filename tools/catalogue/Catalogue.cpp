@@ -74,9 +74,8 @@ void SurveyLevel(Engine::App& app, Engine::Resources& resources, const std::stri
                  Survey& survey) {
     const std::string file = SetFile(set, FileName(number));
     try {
-        const Engine::Template& source =
-            resources.RequireTemplate(SetFile(set, Tools::LevelFileStem(number)));
-        Engine::Object& root = Engine::Instantiate(app.GetScene(), source);
+        const auto source = resources.RequireTemplate(SetFile(set, Tools::LevelFileStem(number)));
+        Engine::Object& root = Engine::Instantiate(app.GetScene(), *source);
         const std::size_t levels = root.GetComponents<Level>().size();
         if (levels != 1)
             survey.Problems.push_back(file + ": the root object '" + root.Name() + "' has " +

@@ -16,7 +16,7 @@ namespace {
 constexpr int AllGroups = btBroadphaseProxy::AllFilter;
 
 uint64_t Packed(HandleId id) {
-    return (static_cast<uint64_t>(id.Index) << 32) | id.Generation;
+    return id.Value;
 }
 
 template <class T>
@@ -35,8 +35,9 @@ PairKey MakePairKey(HandleId a, HandleId b) {
     return {std::min(x, y), std::max(x, y)};
 }
 
-PhysicsSimulation::PhysicsSimulation()
-    : m_Configuration(std::make_unique<btDefaultCollisionConfiguration>()),
+PhysicsSimulation::PhysicsSimulation(const Scene& scene)
+    : m_Scene(scene),
+      m_Configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       m_Dispatcher(std::make_unique<btCollisionDispatcher>(m_Configuration.get())),
       m_Broadphase(std::make_unique<btDbvtBroadphase>()),
       m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),

@@ -33,9 +33,12 @@ struct QueryFilter {
     bool HitTriggers = true;
 };
 
+class Scene;
+
 class PhysicsSimulation {
 public:
-    PhysicsSimulation();
+    // Transform changes are counted by `scene`, which outlives the simulation.
+    explicit PhysicsSimulation(const Scene& scene);
     ~PhysicsSimulation();
     PhysicsSimulation(const PhysicsSimulation&) = delete;
     PhysicsSimulation& operator=(const PhysicsSimulation&) = delete;
@@ -130,6 +133,7 @@ private:
     std::set<PairKey> m_Ignored;
 
     BroadphaseFilter m_Filter;
+    const Scene& m_Scene;
     std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;
     std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
     std::unique_ptr<btBroadphaseInterface> m_Broadphase;
@@ -145,7 +149,7 @@ private:
     std::vector<std::pair<PoseWatchList::Slot*, PoseWatchList::Change>> m_Changed;
     // Something besides placements changed, so a query sync has to read every entry.
     bool m_StructureDirty = false;
-    uint64_t m_SeenTransformChanges = 0;  // Transform::ChangeCount() at the last sync
+    uint64_t m_SeenTransformChanges = 0;  // the scene's transform change count at the last sync
     // Shapes that compounds may still name until their bodies are rebuilt.
     std::vector<BuiltShape> m_RetiredShapes;
 

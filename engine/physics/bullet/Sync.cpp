@@ -1,4 +1,5 @@
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -12,7 +13,7 @@ void PhysicsSimulation::Sync(SyncKind kind) {
     // Many queries in a row with nothing moved in between (a volley of bullets)
     // need no poll at all.
     if (kind == SyncKind::Query && !m_StructureDirty &&
-        Transform::ChangeCount() == m_SeenTransformChanges)
+        m_Scene.TransformChangeCount() == m_SeenTransformChanges)
         return;
     // Placements first; a query sync reads only what moved unless something else changed.
     m_Changed.clear();
@@ -46,7 +47,7 @@ void PhysicsSimulation::Sync(SyncKind kind) {
     }
     m_StructureDirty = false;
     m_RetiredShapes.clear();
-    m_SeenTransformChanges = Transform::ChangeCount();
+    m_SeenTransformChanges = m_Scene.TransformChangeCount();
 }
 
 void PhysicsSimulation::Step() {
