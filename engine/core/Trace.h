@@ -32,6 +32,9 @@ public:
     void Write(std::string_view event,
                const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
 
+    // Hands the lines written so far to the file, for a reader that follows it.
+    void Flush() { m_File.flush(); }
+
     // Writes the Summary line (event counts by name, frames, times) and closes.
     void Close();
 
