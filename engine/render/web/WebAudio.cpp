@@ -5,16 +5,18 @@
 namespace Engine::Web {
 namespace {
 
+// The page's side is JavaScript, laid out by hand.
+// clang-format off
+
 // The context and the decoded clips live on the page, keyed by file.
 EM_JS(void, PlayClip, (const char* file, float volume), {
-    const context = Module.brisklet_audio ||
-                    (Module.brisklet_audio = (() = > {
-                         const Context = window.AudioContext || window.webkitAudioContext;
-                         return Context ? {context : new Context(), clips : new Map()} : null;
-                     })());
-    if (!context) return;
+    const audio = Module.audio || (Module.audio = (() => {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        return Context ? {context: new Context(), clips: new Map()} : null;
+    })());
+    if (!audio) return;
     const path = UTF8ToString(file);
-    let clip = context.clips.get(path);
+    let clip = audio.clips.get(path);
     if (!clip) {
         let bytes;
         try {
@@ -23,24 +25,25 @@ EM_JS(void, PlayClip, (const char* file, float volume), {
             console.warn("cannot read the sound " + path);
             return;
         }
-        clip = context.context.decodeAudioData(bytes.buffer.slice(0)).catch(() = > null);
-        context.clips.set(path, clip);
+        clip = audio.context.decodeAudioData(bytes.buffer.slice(0)).catch(() => null);
+        audio.clips.set(path, clip);
     }
-    clip.then((buffer) = > {
+    clip.then((buffer) => {
         if (!buffer) return;
-        const source = context.context.createBufferSource();
-        const gain = context.context.createGain();
+        const source = audio.context.createBufferSource();
+        const gain = audio.context.createGain();
         gain.gain.value = volume;
         source.buffer = buffer;
-        source.connect(gain).connect(context.context.destination);
+        source.connect(gain).connect(audio.context.destination);
         source.start();
     });
 });
 
 EM_JS(void, ResumeAudio, (), {
-    if (Module.brisklet_audio&& Module.brisklet_audio.context.state == = "suspended")
-        Module.brisklet_audio.context.resume();
+    if (Module.audio && Module.audio.context.state === "suspended") Module.audio.context.resume();
 });
+
+// clang-format on
 
 }  // namespace
 

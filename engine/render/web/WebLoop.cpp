@@ -35,7 +35,9 @@ void RunFrame(void* context) {
 void RunInAnimationFrames(App& app, FrontEndDriver& driver, std::function<void()> afterFrame) {
     s_Loop = new Loop{app, driver, std::move(afterFrame)};
     s_Loop->Previous = emscripten_get_now() - 1000.0 / app.TargetFrameRate();
-    EM_ASM(Module.frameTime = () = > Module._BriskletMeanFrameTime(););
+    // clang-format off
+    EM_ASM(Module.frameTime = () => Module._BriskletMeanFrameTime(););
+    // clang-format on
     // 0: at the browser's animation frames; false: return to the caller now.
     emscripten_set_main_loop_arg(RunFrame, s_Loop, 0, false);
 }

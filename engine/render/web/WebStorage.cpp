@@ -7,35 +7,30 @@
 namespace Engine::Web {
 namespace {
 
+// The page's side is JavaScript, laid out by hand.
+// clang-format off
+
 // folder: where IndexedDB is mounted; urls and paths: newline-separated lists
 // of the same length. done(context), a function of the module's table, runs
 // when everything has arrived.
 EM_JS(void, PrepareFilesInPage,
       (const char* folder, const char* urls, const char* paths, void* done, void* context), {
-          const root = UTF8ToString(folder);
-          const targets = UTF8ToString(paths).split("\n").filter((p) = > p);
-          const sources = UTF8ToString(urls).split("\n").filter((u) = > u);
-          FS.mkdirTree(root);
-          FS.mount(IDBFS, {}, root);
-          const load = new Promise(
-              (resolve) = > FS.syncfs(
-                                true, (error) = > {
-                                    if (error) console.warn("cannot read the saved data: " + error);
-                                    resolve();
-                                }));
-          const fetches = sources.map(
-              (url, i) = > fetch(url)
-                               .then((response) = > response.ok ? response.arrayBuffer() : null)
-                               .then((bytes) = >
-                                               {
-                                                   if (bytes)
-                                                       FS.writeFile(targets[i],
-                                                                    new Uint8Array(bytes));
-                                               })
-                               .catch(() = > {}));
-          Module.storageIdle = true;
-          Promise.all([ load, ... fetches ]).then(() = > wasmTable.get(done)(context));
-      });
+    const root = UTF8ToString(folder);
+    const targets = UTF8ToString(paths).split("\n").filter((p) => p);
+    const sources = UTF8ToString(urls).split("\n").filter((u) => u);
+    FS.mkdirTree(root);
+    FS.mount(IDBFS, {}, root);
+    const load = new Promise((resolve) => FS.syncfs(true, (error) => {
+        if (error) console.warn("cannot read the saved data: " + error);
+        resolve();
+    }));
+    const fetches = sources.map((url, i) => fetch(url)
+        .then((response) => response.ok ? response.arrayBuffer() : null)
+        .then((bytes) => { if (bytes) FS.writeFile(targets[i], new Uint8Array(bytes)); })
+        .catch(() => {}));
+    Module.storageIdle = true;
+    Promise.all([load, ...fetches]).then(() => wasmTable.get(done)(context));
+});
 
 // One write-back at a time; a change during one is written after it.
 EM_JS(void, PersistInPage, (), {
@@ -44,17 +39,15 @@ EM_JS(void, PersistInPage, (), {
         return;
     }
     Module.storageIdle = false;
-    const run = () = > FS.syncfs(
-                           false, (error) = > {
-                               if (error)
-                                   console.warn("cannot save to the browser's storage: " + error);
-                               if (Module.storageAgain) {
-                                   Module.storageAgain = false;
-                                   run();
-                               } else {
-                                   Module.storageIdle = true;
-                               }
-                           });
+    const run = () => FS.syncfs(false, (error) => {
+        if (error) console.warn("cannot save to the browser's storage: " + error);
+        if (Module.storageAgain) {
+            Module.storageAgain = false;
+            run();
+        } else {
+            Module.storageIdle = true;
+        }
+    });
     run();
 });
 
@@ -67,6 +60,8 @@ EM_JS(double, ModifiedMilliseconds, (const char* file), {
         return -1;
     }
 });
+
+// clang-format on
 
 void RunReady(void* context) {
     const std::unique_ptr<std::function<void()>> ready(
