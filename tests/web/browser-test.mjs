@@ -183,12 +183,24 @@ try {
     // A few seconds of play for the frame time and the screenshot.
     await new Promise((resolve) => setTimeout(resolve, 5000));
     const frameTime = await page.evaluate(() => Module.frameTime());
+    const framesPerSecond = await page.evaluate(() => new Promise((resolve) => {
+        const start = performance.now();
+        let frames = 0;
+        const count = () => {
+            ++frames;
+            const elapsed = performance.now() - start;
+            if (elapsed < 2000) requestAnimationFrame(count);
+            else resolve(frames / (elapsed / 1000));
+        };
+        requestAnimationFrame(count);
+    }));
     const shot = path.join(options.out, "playing.png");
     await page.screenshot({path: shot});
     const variety = await screenVariety(page, shot);
     check("the screenshot shows the game", variety.colours > 16 && variety.other > 0.05,
           `${shot}, ${variety.colours} colours, ${(variety.other * 100).toFixed(0)}% unlike the commonest`);
-    console.log(`frame time while playing: ${(frameTime * 1000).toFixed(2)} ms`);
+    console.log(`while playing: ${(frameTime * 1000).toFixed(2)} ms of work a frame, ` +
+                `${framesPerSecond.toFixed(1)} frames a second shown`);
 
     trace.clear();
     await page.reload();
