@@ -2,25 +2,13 @@
 
 #include <emscripten/html5.h>
 
-#include <cctype>
-#include <map>
 #include <stdexcept>
 
+#include "engine/render/BrowserKeys.h"
 #include "engine/render/window/PngCapture.h"
 
 namespace Engine::Web {
 namespace {
-
-// The browser's key names in SDL's, which the game's developer keys use.
-std::string SdlKeyName(const std::string& key) {
-    static const std::map<std::string, std::string, std::less<>> names{
-        {" ", "Space"},        {"Enter", "Return"},   {"ArrowUp", "Up"},
-        {"ArrowDown", "Down"}, {"ArrowLeft", "Left"}, {"ArrowRight", "Right"}};
-    if (const auto found = names.find(key); found != names.end()) return found->second;
-    if (key.size() == 1)
-        return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(key[0]))));
-    return key;
-}
 
 WebPage& PageOf(void* user) {
     return *static_cast<WebPage*>(user);
@@ -55,7 +43,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
 
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* user) {
     if (type == EMSCRIPTEN_EVENT_KEYDOWN && event->repeat) return EM_TRUE;
-    PageOf(user).OnKey(SdlKeyName(event->key), type == EMSCRIPTEN_EVENT_KEYDOWN);
+    PageOf(user).OnKey(SdlKeyNameOfBrowserKey(event->key), type == EMSCRIPTEN_EVENT_KEYDOWN);
     // The developer keys include F5, which would reload the page.
     return EM_TRUE;
 }
@@ -140,20 +128,18 @@ Vec2 WebPage::ToPixels(Vec2 css) const {
 
 void WebPage::OnPointerDown(int finger, Vec2 css) {
     m_Audio.Resume();
-    if (m_Finger != NoFinger) return;
-    m_Finger = finger;
+    if (!m_Finger.Down(finger)) return;
     m_Events.emplace_back([at = ToPixels(css)](FrontEndHost& host) { host.PointerDown(at); });
 }
 
 void WebPage::OnPointerMove(int finger, Vec2 css) {
     // A mouse moves without a button too; the game sees the pointer only while pressed.
-    if (finger != m_Finger) return;
+    if (!m_Finger.Moves(finger)) return;
     m_Events.emplace_back([at = ToPixels(css)](FrontEndHost& host) { host.PointerMove(at); });
 }
 
 void WebPage::OnPointerUp(int finger) {
-    if (finger != m_Finger) return;
-    m_Finger = NoFinger;
+    if (!m_Finger.Up(finger)) return;
     m_Events.emplace_back([](FrontEndHost& host) { host.PointerUp(); });
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/render/FrontEnd.h"
+#include "engine/render/PointerFinger.h"
 #include "engine/render/web/WebAudio.h"
 #include "engine/render/window/SceneRenderer.h"
 #include "engine/render/window/UiRenderer.h"
@@ -42,15 +43,13 @@ public:
     void OnKey(const std::string& key, bool down);
 
 private:
-    static constexpr int NoFinger = -2;
-
     void Draw(const Frame& frame, unsigned target);
     Vec2 ToPixels(Vec2 css) const;
     void FitCanvas();
 
     int m_Context = 0;
     FrontEndHost* m_Host = nullptr;
-    int m_Finger = NoFinger;  // the touch (or the mouse) that is the pointer
+    PointerFinger m_Finger;
     std::vector<std::function<void(FrontEndHost&)>> m_Events;  // until the next pump
     std::unique_ptr<Window::SceneRenderer> m_Scene;
     std::unique_ptr<Window::UiRenderer> m_Ui;
