@@ -280,7 +280,7 @@ template <class V>
 nlohmann::json Write(const V& value, const EnumNames& names) {
     if constexpr (IsList<V>::value) {
         nlohmann::json items = nlohmann::json::array();
-        for (const auto& item : value) items.push_back(Write(item, names));
+        for (const typename V::value_type& item : value) items.push_back(Write(item, names));
         return items;
     } else if constexpr (IsReference<V> || std::is_same_v<V, TemplateRef>) {
         return nullptr;

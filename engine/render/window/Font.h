@@ -2,7 +2,7 @@
 // One TrueType face baked into a texture for the Latin-1 range, drawn at any
 // size by scaling. Code points outside the range draw as '?'.
 
-#include <epoxy/gl.h>
+#include "engine/render/window/Gl.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // A linked pair of GLSL shaders and its uniforms by name.
 
-#include <epoxy/gl.h>
+#include "engine/render/window/Gl.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The built-in meshes on the GPU, one per MeshKind, sized as MeshRenderer.h says.
 
-#include <epoxy/gl.h>
+#include "engine/render/window/Gl.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 // per camera opaque meshes, the debug lines (first camera), transparent meshes
 // and particles as camera-facing spots.
 
-#include <epoxy/gl.h>
+#include "engine/render/window/Gl.h"
 
 #include "engine/render/Frame.h"
 #include "engine/render/window/GlProgram.h"

@@ -1,11 +1,9 @@
 #include "engine/render/window/SdlWindow.h"
 
-#include <stb_image_write.h>
-
-#include <array>
 #include <cstdlib>
 #include <stdexcept>
-#include <vector>
+
+#include "engine/render/window/PngCapture.h"
 
 namespace Engine::Window {
 namespace {
@@ -26,40 +24,6 @@ void RequireDisplay() {
     if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY"))
         throw std::runtime_error("no display: DISPLAY and WAYLAND_DISPLAY are unset");
 }
-
-// A framebuffer of its own for drawing offscreen, freed on leaving scope.
-class Offscreen {
-public:
-    explicit Offscreen(glm::ivec2 size) {
-        glGenFramebuffers(1, &m_Framebuffer);
-        glGenRenderbuffers(2, m_Buffers.data());
-        glBindRenderbuffer(GL_RENDERBUFFER, m_Buffers[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_Buffers[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  m_Buffers[0]);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                  m_Buffers[1]);
-        m_Complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-    ~Offscreen() {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteRenderbuffers(2, m_Buffers.data());
-        glDeleteFramebuffers(1, &m_Framebuffer);
-    }
-    Offscreen(const Offscreen&) = delete;
-    Offscreen& operator=(const Offscreen&) = delete;
-
-    bool Complete() const { return m_Complete; }
-    GLuint Framebuffer() const { return m_Framebuffer; }
-
-private:
-    GLuint m_Framebuffer = 0;
-    std::array<GLuint, 2> m_Buffers{};
-    bool m_Complete = false;
-};
 
 }  // namespace
 
@@ -194,26 +158,7 @@ void SdlWindow::Present(const Frame& frame) {
 }
 
 void SdlWindow::SavePng(const Frame& frame, const std::filesystem::path& file) {
-    const glm::ivec2 size(frame.ScreenSize);
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
-    if (size.x <= 0 || size.y <= 0 || size.x > largest || size.y > largest)
-        throw std::runtime_error(file.string() + ": cannot draw a screenshot of " +
-                                 std::to_string(size.x) + "x" + std::to_string(size.y) + " pixels");
-    const Offscreen target(size);
-    if (!target.Complete())
-        throw std::runtime_error(file.string() + ": no offscreen framebuffer for the screenshot");
-    Draw(frame, target.Framebuffer());
-
-    const auto width = static_cast<std::size_t>(size.x);
-    const auto height = static_cast<std::size_t>(size.y);
-    std::vector<unsigned char> pixels(width * height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    // GL reads rows from the bottom; PNG rows run from the top.
-    stbi_flip_vertically_on_write(1);
-    if (!stbi_write_png(file.c_str(), size.x, size.y, 3, pixels.data(), size.x * 3))
-        throw std::runtime_error(file.string() + ": cannot be written");
+    SaveFramePng(frame, file, [&](GLuint target) { Draw(frame, target); });
 }
 
 void SdlWindow::PlaySound(const std::filesystem::path& file, float volume) {

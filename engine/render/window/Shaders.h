@@ -1,10 +1,17 @@
 #pragma once
-// The GLSL of the window's passes.
+// The GLSL of the window's passes, for OpenGL 3.3 or for WebGL2.
 
 namespace Engine::Window::Shaders {
 
-inline constexpr const char* LitVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+#ifdef __EMSCRIPTEN__
+#define BRISKLET_GLSL_VERSION \
+    "#version 300 es\nprecision highp float;\nprecision highp sampler2DShadow;\n"
+#else
+#define BRISKLET_GLSL_VERSION "#version 330 core\n"
+#endif
+
+inline constexpr const char* LitVertex =
+    BRISKLET_GLSL_VERSION R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -22,8 +29,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* LitFragment = R"(#version 330 core
-in vec3 vWorld;
+inline constexpr const char* LitFragment = BRISKLET_GLSL_VERSION R"(in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vShadow;
 uniform vec4 uTint;
@@ -64,8 +70,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* DepthVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* DepthVertex =
+    BRISKLET_GLSL_VERSION R"(layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
 uniform mat4 uShadowMatrix;
 void main() {
@@ -73,13 +79,12 @@ void main() {
 }
 )";
 
-inline constexpr const char* DepthFragment = R"(#version 330 core
-void main() {}
+inline constexpr const char* DepthFragment = BRISKLET_GLSL_VERSION R"(void main() {}
 )";
 
 // Particles and debug lines: world positions with a colour each.
-inline constexpr const char* ColouredVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
+inline constexpr const char* ColouredVertex =
+    BRISKLET_GLSL_VERSION R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColour;
 layout(location = 2) in vec2 aCorner;
 uniform mat4 uViewProjection;
@@ -93,8 +98,7 @@ void main() {
 )";
 
 // A particle is a round spot fading at its rim; lines have no corner and stay solid.
-inline constexpr const char* ColouredFragment = R"(#version 330 core
-in vec4 vColour;
+inline constexpr const char* ColouredFragment = BRISKLET_GLSL_VERSION R"(in vec4 vColour;
 in vec2 vCorner;
 out vec4 oColour;
 void main() {
@@ -103,8 +107,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* UiVertexShader = R"(#version 330 core
-layout(location = 0) in vec4 aClip;
+inline constexpr const char* UiVertexShader =
+    BRISKLET_GLSL_VERSION R"(layout(location = 0) in vec4 aClip;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColour;
 out vec2 vUv;
@@ -116,8 +120,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* UiFragmentShader = R"(#version 330 core
-in vec2 vUv;
+inline constexpr const char* UiFragmentShader = BRISKLET_GLSL_VERSION R"(in vec2 vUv;
 in vec4 vColour;
 uniform sampler2D uTexture;
 out vec4 oColour;
@@ -125,5 +128,7 @@ void main() {
     oColour = vColour * texture(uTexture, vUv);
 }
 )";
+
+#undef BRISKLET_GLSL_VERSION
 
 }  // namespace Engine::Window::Shaders

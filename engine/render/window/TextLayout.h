@@ -3,7 +3,7 @@
 // longer than a line stays whole), "\n" breaks a line, and the block is aligned
 // as the text says. Sprites are squares as high as their run's font size.
 
-#include <epoxy/gl.h>
+#include "engine/render/window/Gl.h"
 
 #include <array>
 #include <functional>

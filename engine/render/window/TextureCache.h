@@ -2,7 +2,7 @@
 // PNG files as GL textures, each loaded on first use and kept. Row 0 is the
 // bottom of the picture, so texture coordinates count from the bottom-left.
 
-#include <epoxy/gl.h>
+#include "engine/render/window/Gl.h"
 
 #include <functional>
 #include <map>

@@ -2,7 +2,7 @@
 // The UI of a frame over the world: images and texts in draw order, each cut
 // to its clip rect, blended by alpha, without depth.
 
-#include <epoxy/gl.h>
+#include "engine/render/window/Gl.h"
 
 #include "engine/render/Frame.h"
 #include "engine/render/window/GlProgram.h"

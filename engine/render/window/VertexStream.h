@@ -1,7 +1,7 @@
 #pragma once
 // A vertex array whose buffer is refilled for every draw: particles, lines, UI.
 
-#include <epoxy/gl.h>
+#include "engine/render/window/Gl.h"
 
 #include <initializer_list>
 #include <vector>

@@ -1,0 +1,79 @@
+// The game in a web page: wiring only. The content and the font are packed
+// into the page's file system; save.db lives in the browser's storage; the
+// trace goes to the console; remote configuration comes from
+// remote-config.json beside the page when there is one.
+
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#include "engine/content/EngineComponents.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/App.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/FrontEndDriver.h"
+#include "engine/render/Materials.h"
+#include "engine/render/web/WebLoop.h"
+#include "engine/render/web/WebPage.h"
+#include "engine/render/web/WebStorage.h"
+#include "engine/services/FileRemoteConfig.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/UiScriptActions.h"
+#include "game/GameComponents.h"
+#include "game/GameInstall.h"
+
+namespace {
+
+const std::filesystem::path ContentDir = "/content";
+const std::filesystem::path DataDir = "/data";
+const std::filesystem::path RemoteConfigFile = "/remote-config.json";
+
+// Lives as long as the page.
+struct Game {
+    Engine::Web::WebPage Page;
+    Engine::App App{{1, DataDir}};
+    Engine::ComponentRegistry Registry;
+    Engine::Web::PersistentFolder Saved{DataDir / "save.db"};
+};
+
+void Start() {
+    auto* game = new Game;
+    Engine::App& app = game->App;
+    Engine::RegisterEngineComponents(game->Registry);
+    Brisklet::RegisterGameComponents(game->Registry);
+    Engine::InstallContent(app, ContentDir, game->Registry);
+    Engine::Materials::Of(app);
+    auto& script = app.Install(std::make_unique<Engine::InputScript>());
+    Engine::Ui::Of(app);
+    Engine::RegisterUiScriptActions(script);
+    Brisklet::InstallGame(app, script);
+    app.GetTrace().Open("/dev/stdout");
+    if (std::filesystem::exists(RemoteConfigFile))
+        app.Install(std::make_unique<Engine::FileRemoteConfig>(app, RemoteConfigFile, 0));
+    auto& driver = app.Install(std::make_unique<Engine::FrontEndDriver>(app, game->Page));
+    app.LoadSceneNow("Intro");
+    Engine::Web::RunInAnimationFrames(app, driver, [game] {
+        game->Saved.PersistIfChanged();
+        game->App.GetTrace().Flush();
+    });
+}
+
+}  // namespace
+
+int main() {
+    try {
+        Engine::Web::PrepareFiles(DataDir, {{"remote-config.json", RemoteConfigFile}}, [] {
+            try {
+                Start();
+            } catch (const std::exception& e) {
+                std::cerr << "brisklet: " << e.what() << '\n';
+            }
+        });
+    } catch (const std::exception& e) {
+        std::cerr << "brisklet: " << e.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

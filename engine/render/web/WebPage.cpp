@@ -1,0 +1,174 @@
+#include "engine/render/web/WebPage.h"
+
+#include <emscripten/html5.h>
+
+#include <stdexcept>
+
+#include "engine/render/BrowserKeys.h"
+#include "engine/render/window/PngCapture.h"
+
+namespace Engine::Web {
+namespace {
+
+WebPage& PageOf(void* user) {
+    return *static_cast<WebPage*>(user);
+}
+
+EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
+    WebPage& page = PageOf(user);
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& touch = event->touches[i];
+        if (!touch.isChanged) continue;
+        const Vec2 css(touch.targetX, touch.targetY);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) page.OnPointerDown(touch.identifier, css);
+        if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) page.OnPointerMove(touch.identifier, css);
+        if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+            page.OnPointerUp(touch.identifier);
+    }
+    // Handled here, so the browser neither scrolls nor makes mouse events of it.
+    return EM_TRUE;
+}
+
+constexpr int MouseFinger = -1;
+
+EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* event, void* user) {
+    WebPage& page = PageOf(user);
+    const Vec2 css(event->targetX, event->targetY);
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && event->button == 0)
+        page.OnPointerDown(MouseFinger, css);
+    if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) page.OnPointerMove(MouseFinger, css);
+    if (type == EMSCRIPTEN_EVENT_MOUSEUP && event->button == 0) page.OnPointerUp(MouseFinger);
+    return EM_TRUE;
+}
+
+EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void* user) {
+    if (type == EMSCRIPTEN_EVENT_KEYDOWN && event->repeat) return EM_TRUE;
+    PageOf(user).OnKey(SdlKeyNameOfBrowserKey(event->key), type == EMSCRIPTEN_EVENT_KEYDOWN);
+    // The developer keys include F5, which would reload the page.
+    return EM_TRUE;
+}
+
+}  // namespace
+
+WebPage::WebPage() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.majorVersion = 2;
+    attributes.minorVersion = 0;
+    attributes.depth = EM_TRUE;
+    attributes.antialias = EM_TRUE;
+    m_Context = emscripten_webgl_create_context(CanvasSelector, &attributes);
+    if (m_Context <= 0) throw std::runtime_error("this browser has no WebGL2");
+    emscripten_webgl_make_context_current(m_Context);
+    FitCanvas();
+
+    const auto warn = [this](const std::string& message) {
+        if (m_Host) m_Host->Warning(message);
+    };
+    m_Scene = std::make_unique<Window::SceneRenderer>();
+    m_Ui = std::make_unique<Window::UiRenderer>(warn);
+
+    emscripten_set_touchstart_callback(CanvasSelector, this, EM_TRUE, OnTouch);
+    emscripten_set_touchmove_callback(CanvasSelector, this, EM_TRUE, OnTouch);
+    emscripten_set_touchend_callback(CanvasSelector, this, EM_TRUE, OnTouch);
+    emscripten_set_touchcancel_callback(CanvasSelector, this, EM_TRUE, OnTouch);
+    emscripten_set_mousedown_callback(CanvasSelector, this, EM_TRUE, OnMouse);
+    emscripten_set_mousemove_callback(CanvasSelector, this, EM_TRUE, OnMouse);
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
+                                    Engine::Web::OnKey);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE,
+                                  Engine::Web::OnKey);
+}
+
+WebPage::~WebPage() {
+    emscripten_html5_remove_all_event_listeners();
+    m_Ui.reset();
+    m_Scene.reset();
+    emscripten_webgl_destroy_context(m_Context);
+}
+
+void WebPage::FitCanvas() {
+    double width = 0;
+    double height = 0;
+    emscripten_get_element_css_size(CanvasSelector, &width, &height);
+    const double ratio = emscripten_get_device_pixel_ratio();
+    emscripten_set_canvas_element_size(CanvasSelector, static_cast<int>(width * ratio),
+                                       static_cast<int>(height * ratio));
+}
+
+bool WebPage::PumpEvents() {
+    FitCanvas();
+    if (m_Host)
+        for (const auto& event : m_Events) event(*m_Host);
+    m_Events.clear();
+    return true;
+}
+
+Vec2 WebPage::ScreenSize() const {
+    int width = 0;
+    int height = 0;
+    emscripten_get_canvas_element_size(CanvasSelector, &width, &height);
+    return {width, height};
+}
+
+float WebPage::Dpi() const {
+    // A CSS pixel is a 96th of an inch.
+    return static_cast<float>(96 * emscripten_get_device_pixel_ratio());
+}
+
+Vec2 WebPage::ToPixels(Vec2 css) const {
+    double width = 0;
+    double height = 0;
+    emscripten_get_element_css_size(CanvasSelector, &width, &height);
+    const Vec2 screen = ScreenSize();
+    const Vec2 scale = screen / glm::max(Vec2(width, height), Vec2(1));
+    return {css.x * scale.x, screen.y - css.y * scale.y};
+}
+
+void WebPage::OnPointerDown(int finger, Vec2 css) {
+    m_Audio.Resume();
+    if (!m_Finger.Down(finger)) return;
+    m_Events.emplace_back([at = ToPixels(css)](FrontEndHost& host) { host.PointerDown(at); });
+}
+
+void WebPage::OnPointerMove(int finger, Vec2 css) {
+    // A mouse moves without a button too; the game sees the pointer only while pressed.
+    if (!m_Finger.Moves(finger)) return;
+    m_Events.emplace_back([at = ToPixels(css)](FrontEndHost& host) { host.PointerMove(at); });
+}
+
+void WebPage::OnPointerUp(int finger) {
+    if (!m_Finger.Up(finger)) return;
+    m_Events.emplace_back([](FrontEndHost& host) { host.PointerUp(); });
+}
+
+void WebPage::OnKey(const std::string& key, bool down) {
+    m_Events.emplace_back([key, down](FrontEndHost& host) {
+        if (down) {
+            host.KeyDown(key);
+        } else {
+            host.KeyUp(key);
+        }
+    });
+}
+
+void WebPage::Draw(const Frame& frame, unsigned target) {
+    m_Scene->Draw(frame, target);
+    m_Ui->Draw(frame);
+}
+
+void WebPage::Present(const Frame& frame) {
+    // The browser shows the canvas when the animation frame ends.
+    Draw(frame, 0);
+}
+
+void WebPage::SavePng(const Frame& frame, const std::filesystem::path& file) {
+    Window::SaveFramePng(frame, file, [&](GLuint target) { Draw(frame, target); });
+}
+
+void WebPage::PlaySound(const std::filesystem::path& file, float volume) {
+    m_Audio.Play(file.string(), volume);
+}
+
+}  // namespace Engine::Web

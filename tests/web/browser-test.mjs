@@ -1,0 +1,221 @@
+// The web build in headless Chromium at a phone's size with touch: the page
+// loads to the main menu, a tap on PLAY starts a level, progress made there
+// survives a reload, and the screen shows the game. Reads the game's trace
+// from the console.
+//
+//   node browser-test.mjs --url URL --chromium PATH --content DIR --out DIR
+//
+// Prints one line per check and the figures (time to the main menu, mean
+// frame time while playing); exits 1 when a check fails.
+
+import fs from "node:fs";
+import path from "node:path";
+import process from "node:process";
+import puppeteer from "puppeteer-core";
+
+const options = Object.fromEntries(
+    process.argv.slice(2).reduce((pairs, word, i, words) =>
+        word.startsWith("--") ? [...pairs, [word.slice(2), words[i + 1]]] : pairs, []));
+for (const name of ["url", "chromium", "content", "out"])
+    if (!options[name]) throw new Error(`missing --${name}`);
+
+const Phone = {width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+const Timeout = 90_000;
+
+// Where the main menu's PLAY button sits on the phone: its rect in the menu's
+// layout, scaled as the canvas scales its reference resolution.
+function startButtonCentre() {
+    const menu = JSON.parse(fs.readFileSync(path.join(options.content, "Ui/MainMenu.json"), "utf8"));
+    const find = (node, name) => node.name === name ? node
+        : (node.children || []).map((child) => find(child, name)).find(Boolean);
+    const part = (node, type) => (node.components || []).find((c) => c.type === type) || {};
+    const canvas = part(menu, "Canvas");
+    const rect = part(find(menu, "StartButton"), "RectTransform");
+    const [referenceWidth, referenceHeight] = canvas.ReferenceResolution;
+    const match = canvas.MatchWidthOrHeight || 0;
+    const scale = Math.exp((1 - match) * Math.log(Phone.width / referenceWidth) +
+                           match * Math.log(Phone.height / referenceHeight));
+    const anchor = rect.AnchorMin || [0.5, 0.5];
+    const offset = rect.AnchoredPosition || [0, 0];
+    const pivot = rect.Pivot || [0.5, 0.5];
+    const size = rect.SizeDelta || [0, 0];
+    const x = anchor[0] * Phone.width + (offset[0] + (0.5 - pivot[0]) * size[0]) * scale;
+    const y = anchor[1] * Phone.height + (offset[1] + (0.5 - pivot[1]) * size[1]) * scale;
+    return {x, y: Phone.height - y};
+}
+
+// The trace lines the page has logged, and a way to wait for one.
+class TraceReader {
+    constructor(page) {
+        this.events = [];
+        this.waiters = [];
+        this.problems = [];
+        page.on("console", (message) => this.read(message.text()));
+        page.on("pageerror", (error) => this.problems.push(String(error)));
+    }
+    read(text) {
+        if (!text.startsWith("{")) {
+            if (/error|abort|exception/i.test(text)) this.problems.push(text);
+            return;
+        }
+        let event;
+        try {
+            event = JSON.parse(text);
+        } catch {
+            return;
+        }
+        if (!event.event) return;
+        event.seenAt = Date.now();
+        this.events.push(event);
+        this.waiters = this.waiters.filter((w) => !w.matches(event) || (w.resolve(event), false));
+    }
+    clear() {
+        this.events = [];
+    }
+    waitFor(what, matches) {
+        const seen = this.events.find(matches);
+        if (seen) return Promise.resolve(seen);
+        return new Promise((resolve, reject) => {
+            const timer = setTimeout(() => reject(new Error(`no ${what} within ${Timeout / 1000} s` +
+                (this.problems.length ? `; the page said: ${this.problems.slice(-3).join(" | ")}` : ""))), Timeout);
+            this.waiters.push({matches, resolve: (event) => { clearTimeout(timer); resolve(event); }});
+        });
+    }
+    state(name) {
+        return this.waitFor(`GameStateChanged ${name}`,
+            (e) => e.event === "GameStateChanged" && e.state === name);
+    }
+}
+
+const results = [];
+let skipped = 0;
+function check(name, ok, detail = "") {
+    results.push(ok);
+    console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? `: ${detail}` : ""}`);
+}
+function skip(name, reason) {
+    ++skipped;
+    console.log(`skip ${name}: ${reason}`);
+}
+
+// Share of the screenshot's pixels unlike its most common colour, and how
+// many colours it has, measured by the page itself.
+async function screenVariety(page, file) {
+    const data = fs.readFileSync(file).toString("base64");
+    return page.evaluate(async (png) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${png}`;
+        await image.decode();
+        const canvas = new OffscreenCanvas(image.width, image.height);
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const pixels = context.getImageData(0, 0, image.width, image.height).data;
+        const counts = new Map();
+        for (let i = 0; i < pixels.length; i += 4) {
+            const colour = (pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2];
+            counts.set(colour, (counts.get(colour) || 0) + 1);
+        }
+        const commonest = Math.max(...counts.values());
+        return {colours: counts.size, other: 1 - commonest / (pixels.length / 4)};
+    }, data);
+}
+
+// Whether the scenes show the main menu: some content file other than the
+// menu's own layout places it.
+function scenesShowMainMenu() {
+    const files = fs.readdirSync(options.content, {recursive: true}).filter((f) => f.endsWith(".json"));
+    return files.some((file) => file !== path.join("Ui", "MainMenu.json") &&
+        /"Ui\/MainMenu"/.test(fs.readFileSync(path.join(options.content, file), "utf8")));
+}
+
+// PLAY on the main menu, tapped; content without the menu in its scenes is
+// started with the developer key instead, and the tap is reported skipped.
+async function startLevel(page, trace) {
+    if (scenesShowMainMenu()) {
+        const centre = startButtonCentre();
+        await page.touchscreen.tap(centre.x, centre.y);
+    } else {
+        skip("a tap on PLAY", "no scene places Ui/MainMenu; started with F5");
+        await page.keyboard.press("F5");
+    }
+    const loaded = await trace.waitFor("LevelLoaded", (e) => e.event === "LevelLoaded");
+    await trace.state("Playing");
+    return loaded;
+}
+
+const root = process.getuid && process.getuid() === 0;
+const browser = await puppeteer.launch({
+    executablePath: options.chromium,
+    headless: true,
+    userDataDir: fs.mkdtempSync(path.join(options.out, "profile-")),
+    // WebGL2 without a GPU: Chromium's software renderer. As root Chromium
+    // refuses to start inside its sandbox.
+    args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+           "--autoplay-policy=no-user-gesture-required", ...(root ? ["--no-sandbox"] : [])],
+});
+let failed = false;
+try {
+    const page = await browser.newPage();
+    await page.emulate({userAgent: await browser.userAgent(), viewport: Phone});
+    const trace = new TraceReader(page);
+
+    const opened = Date.now();
+    await page.goto(options.url);
+    const menu = await trace.state("MainMenu");
+    check("the page loads to the main menu", true,
+          `${((menu.seenAt - opened) / 1000).toFixed(1)} s to the main menu`);
+
+    const first = await startLevel(page, trace);
+    check("the level starts", true, `level ${first.levelNumber}`);
+
+    // Progress to keep: the next level, and coins the store flushes.
+    const coinsBefore = trace.events.filter((e) => e.event === "CoinUpdated").at(-1)?.coins ?? 0;
+    trace.clear();
+    await page.keyboard.press("F9");
+    const next = await trace.waitFor("the next level", (e) => e.event === "LevelLoaded");
+    await page.keyboard.press("F8");
+    const coins = await trace.waitFor("CoinUpdated", (e) => e.event === "CoinUpdated" && e.coins > coinsBefore);
+    const saved = await trace.waitFor("RegistrySave", (e) => e.event === "RegistrySave");
+    check("the store flushes the progress", saved.ok === true,
+          `level ${next.levelNumber}, ${coins.coins} coins`);
+    await page.waitForFunction(() => Module.storageIdle === true, {timeout: Timeout});
+
+    // A few seconds of play for the frame time and the screenshot.
+    await new Promise((resolve) => setTimeout(resolve, 5000));
+    const frameTime = await page.evaluate(() => Module.frameTime());
+    const framesPerSecond = await page.evaluate(() => new Promise((resolve) => {
+        const start = performance.now();
+        let frames = 0;
+        const count = () => {
+            ++frames;
+            const elapsed = performance.now() - start;
+            if (elapsed < 2000) requestAnimationFrame(count);
+            else resolve(frames / (elapsed / 1000));
+        };
+        requestAnimationFrame(count);
+    }));
+    const shot = path.join(options.out, "playing.png");
+    await page.screenshot({path: shot});
+    const variety = await screenVariety(page, shot);
+    check("the screenshot shows the game", variety.colours > 16 && variety.other > 0.05,
+          `${shot}, ${variety.colours} colours, ${(variety.other * 100).toFixed(0)}% unlike the commonest`);
+    console.log(`while playing: ${(frameTime * 1000).toFixed(2)} ms of work a frame, ` +
+                `${framesPerSecond.toFixed(1)} frames a second shown`);
+
+    trace.clear();
+    await page.reload();
+    await trace.state("MainMenu");
+    const resumed = await startLevel(page, trace);
+    const resumedCoins = trace.events.filter((e) => e.event === "CoinUpdated").at(-1)?.coins;
+    check("a reload resumes the level", resumed.levelNumber === next.levelNumber,
+          `level ${resumed.levelNumber}, expected ${next.levelNumber}`);
+    check("a reload keeps the coins", resumedCoins === coins.coins,
+          `${resumedCoins} coins, expected ${coins.coins}`);
+} catch (error) {
+    check("the browser test runs through", false, error.message);
+} finally {
+    await browser.close();
+}
+failed = results.some((ok) => !ok);
+console.log(`${results.filter(Boolean).length} passed, ${results.filter((ok) => !ok).length} failed, ${skipped} skipped`);
+process.exit(failed ? 1 : 0);
