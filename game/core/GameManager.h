@@ -18,6 +18,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/render/Light.h"
 #include "game/config/LevelData.h"
+#include "game/core/CrosshairRequests.h"
 #include "game/core/GameTypes.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelInfo.h"
@@ -94,10 +95,19 @@ public:
     Engine::Quat GetArmRotation() const;
     void ClearArmRotation();
 
+    // The crosshair requests of the player, the reloads and the level modes.
+    CrosshairRequests& Crosshair() { return m_Crosshair; }
+    void OpenCrosshair() { m_Crosshair.OpenCrosshair(); }
+    void CloseCrosshair(bool force) { m_Crosshair.CloseCrosshair(force); }
+    void OpenCrosshairBunker() { m_Crosshair.OpenCrosshairBunker(); }
+    void CloseCrosshairBunker(bool force) { m_Crosshair.CloseCrosshairBunker(force); }
+    void CancelCloseCrosshair() { m_Crosshair.CancelCloseCrosshair(); }
+
     const std::vector<std::string>& ActiveLevels() const { return m_ActiveLevels; }
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 
@@ -128,6 +138,7 @@ private:
     Engine::Quat _plainArmRotation;
     Engine::Subscription m_RemoteConfigSubscription;
     Engine::SequenceHandle m_GoToSequence;
+    CrosshairRequests m_Crosshair{*this};
 };
 
 }  // namespace Brisklet

@@ -11,7 +11,9 @@
 #include "game/core/GameManager.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/modes/CarLevel.h"
+#include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
 
 namespace Brisklet {
 
@@ -75,6 +77,8 @@ void Level::OnStart() {
     GameManager* game = GameManager::Instance();
     PlayerController* player = game ? game->Player.Get() : nullptr;
     if (player) player->LoadLevel(GunAttributes);
+    if (GuiManager* gui = GuiManager::Instance(); gui && gui->GunStatePanel)
+        gui->GunStatePanel->UpdateBullets();
 
     if (IsNavigationEnabled) {
         if (game && game->NavigationSurface) game->NavigationSurface->Build();
