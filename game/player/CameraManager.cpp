@@ -65,7 +65,7 @@ void CameraManager::MakeLive(Engine::VirtualCamera& virtualCamera) {
     const Engine::CameraBlend& blend = _blendDirector->DefaultBlend();
     GetApp().GetTrace().Write("CameraChanged", {{"camera", virtualCamera.GetObject().Name()},
                                                 {"style", StyleName(blend.Style)},
-                                                {"time", blend.Duration}});
+                                                {"blendTime", blend.Duration}});
 }
 
 }  // namespace Brisklet
