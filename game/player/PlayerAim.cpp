@@ -109,6 +109,7 @@ void PlayerController::DefaultUpdate(Engine::Vec2 pointer) {
         return;
     }
     if (input.PointerPressedThisFrame()) {
+        _liftShotArmed = true;
         if (_crosshairStatus == CrosshairStatus::Closed ||
             _crosshairStatus == CrosshairStatus::Closing) {
             game->OpenCrosshair();
@@ -121,7 +122,7 @@ void PlayerController::DefaultUpdate(Engine::Vec2 pointer) {
         }
     } else if (_crosshairStatus == CrosshairStatus::Opened) {
         // Semi-automatic guns fire when the finger lifts.
-        if (!gun.IsAuto) TryShoot();
+        if (!gun.IsAuto && _liftShotArmed && TryShoot()) _liftShotArmed = false;
         if (_crosshairStatus == CrosshairStatus::Opened) game->CloseCrosshair(false);
     }
     // A shot may have switched the gun's state; the hook goes to the current one.
@@ -157,6 +158,7 @@ void PlayerController::BunkerUpdate(Engine::Vec2 pointer) {
         BunkerAimStep(pointer);
     } else if (_crosshairStatus == CrosshairStatus::Opened && !CurrentGun()->IsAuto &&
                input.PointerReleasedThisFrame()) {
+        // The release edge fires here, so no arming is needed.
         TryShoot();
     }
     if (Gun* current = CurrentGun()) current->OnPlayerUpdate();

@@ -5,6 +5,10 @@
 // once per cooldown of real time. The controller also owns the carried guns,
 // switches between them, counts the magazine and runs the reload.
 //
+// A semi-automatic gun fires once per press and lift: a lift that finds the
+// crosshair kept open by a quick re-press does not fire again on its own once
+// the cooldown has passed.
+//
 // Recoil shakes move the Recoil node under the arm, not the arm itself, so the
 // aim and the shake add up instead of overwriting each other; each shot's
 // shakes replace the last shot's, so overlapping shakes cannot drift the aim.
@@ -125,7 +129,8 @@ private:
     Engine::Vec3 ArmAngles() const;
 
     // Firing (PlayerShooting.cpp).
-    void TryShoot();
+    // True when the attempt reached Shoot.
+    bool TryShoot();
     void Shoot();
     const Engine::Object* ShotOrigin(const Gun& gun) const;
     void SpawnBullet(Gun& gun);
@@ -149,6 +154,8 @@ private:
     Engine::Vec3 _targetEuler{0};
     Engine::Vec3 _targetPosition{0};
     double _shootingTimer = 0;
+    // A semi-automatic gun fires once per lift, and only after a press.
+    bool _liftShotArmed = false;
     Engine::SequenceHandle _switchSequence;
     Engine::SequenceHandle _reloadSequence;
     Engine::TweenHandle _recoilShake;

@@ -32,13 +32,15 @@ nlohmann::ordered_json ToJson(Engine::Vec3 v) {
 
 }  // namespace
 
-void PlayerController::TryShoot() {
+bool PlayerController::TryShoot() {
     Gun& gun = *CurrentGun();
     const Engine::Time& time = GetApp().GetTime();
     // The cooldown counts real seconds.
-    if (time.GameTime() - _shootingTimer >= gun.ShootingCooldown * time.TimeScale() &&
-        gun.CanShoot())
-        Shoot();
+    if (time.GameTime() - _shootingTimer < gun.ShootingCooldown * time.TimeScale() ||
+        !gun.CanShoot())
+        return false;
+    Shoot();
+    return true;
 }
 
 void PlayerController::Shoot() {

@@ -102,7 +102,7 @@ protected:
 
     void Start(uint64_t seed = 1) {
         WriteCatalogue();
-        Write("Scenes/Game.json", SceneText());
+        Write("Scenes/Game.json", sceneText.empty() ? SceneText() : sceneText);
         app = std::make_unique<Engine::App>(Engine::AppOptions{seed, m_Folder.Path() / "data"});
         Engine::InstallContent(*app, m_Folder.Path() / "content", m_Registry);
         Brisklet::Registry::Open(m_Folder.Path() / "data" / "save.db", &app->GetTrace());
@@ -141,6 +141,8 @@ protected:
     std::unique_ptr<Engine::App> app;
     // Replaces the catalogue made from the written sets.
     std::string catalogueText;
+    // Replaces the scene with its player of three guns.
+    std::string sceneText;
 
 private:
     void WriteCatalogue() const {
