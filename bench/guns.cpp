@@ -63,7 +63,8 @@ public:
     // Bullets climbing into the sky above the street, replaced as they expire.
     void KeepBulletsFlying() {
         std::erase_if(m_Bullets, [](const auto& bullet) { return !bullet; });
-        const auto* bullet = m_App.FindModule<Engine::Resources>()->LoadTemplate("Prefabs/Bullets/Bullet");
+        const auto* bullet =
+            m_App.FindModule<Engine::Resources>()->LoadTemplate("Prefabs/Bullets/Bullet");
         while (m_Bullets.size() < BulletsInFlight) {
             const float x = static_cast<float>(m_Bullets.size() % 10) - 4.5f;
             m_Bullets.emplace_back(&Engine::Instantiate(m_App.GetScene(), *bullet, {x, 20, 0},

@@ -6,8 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
-#include "game/player/CrosshairPanel.h"
 #include "game/core/PropertyTweens.h"
+#include "game/player/CrosshairPanel.h"
 #include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
@@ -19,16 +19,13 @@ constexpr float ZoomInSeconds = 0.3f;
 constexpr float ZoomOutSeconds = 0.2f;
 constexpr double CloseDelaySeconds = 1.0;
 
-GunStatePanel* GunPanel() {
-    GuiManager* gui = GuiManager::Instance();
-    return gui ? gui->GunStatePanel.Get() : nullptr;
-}
-
 void SetOverlayShown(Gun& gun, bool shown) {
     GuiManager* gui = GuiManager::Instance();
     if (!gui) return;
-    if (shown) gui->OpenCrosshairPanel(gun.Crosshair.Get());
-    else gui->CloseCrosshairPanel(gun.Crosshair.Get());
+    if (shown)
+        gui->OpenCrosshairPanel(gun.Crosshair.Get());
+    else
+        gui->CloseCrosshairPanel(gun.Crosshair.Get());
 }
 
 void Play(const Engine::Handle<Engine::TimelinePlayer>& animation) {
@@ -50,14 +47,14 @@ void CrosshairRequests::OpenCrosshair() {
     PlayerController* player = m_Owner.Player.Get();
     if (!player || !BeginOpen(*player)) return;
     player->SetCrosshairStatus(CrosshairStatus::Opening);
-    if (GunStatePanel* panel = GunPanel()) panel->HideGuns();
+    if (GunStatePanel* panel = GunStatePanel::Current()) panel->HideGuns();
 
     KillZoom();
     Engine::Tweens& tweens = Engine::Tweens::Of(m_Owner.GetApp());
     m_ZoomTween = tweens.CreateSequence();
     m_ZoomTween.InsertCallback(0, WithPlayer(m_Owner, [](PlayerController& p) {
-        if (Gun* gun = p.CurrentGun()) Play(gun->ZoomOpenAnimation);
-    }));
+                                   if (Gun* gun = p.CurrentGun()) Play(gun->ZoomOpenAnimation);
+                               }));
     Gun* gun = player->CurrentGun();
     if (player->PlayerCamera && gun) {
         m_ZoomTween.Append(Plumtide::VirtualCameraExtensions::TweenFieldOfView(
@@ -78,10 +75,11 @@ void CrosshairRequests::OpenCrosshair() {
 void CrosshairRequests::OpenCrosshairBunker() {
     PlayerController* player = m_Owner.Player.Get();
     if (!player || !BeginOpen(*player)) return;
-    if (GunStatePanel* panel = GunPanel()) panel->HideGuns();
+    if (GunStatePanel* panel = GunStatePanel::Current()) panel->HideGuns();
     KillZoom();
     Gun* gun = player->CurrentGun();
-    if (gun && player->PlayerCamera) player->PlayerCamera->FieldOfView = gun->GetCrosshairCameraFOV();
+    if (gun && player->PlayerCamera)
+        player->PlayerCamera->FieldOfView = gun->GetCrosshairCameraFOV();
     player->SetCrosshairStatus(CrosshairStatus::Opened);
     if (!gun) return;
     if (gun->HideOnCrosshair) gun->SetMeshVisible(false);
@@ -177,7 +175,7 @@ void CrosshairRequests::ShowClosed(PlayerController& player) {
     }
     player.SetCrosshairStatus(CrosshairStatus::Closed);
     if (player.IsReloading || (gun && gun->GunControlsGunsShown)) return;
-    if (GunStatePanel* panel = GunPanel()) panel->ShowGuns();
+    if (GunStatePanel* panel = GunStatePanel::Current()) panel->ShowGuns();
 }
 
 }  // namespace Brisklet

@@ -20,8 +20,8 @@ namespace Brisklet {
 namespace {
 
 constexpr std::array<std::string_view, 10> Commands = {
-    "progress",      "gameover", "restart",    "coins",  "goto", "kill-zombies",
-    "kill-hostages", "aim",      "select-gun", "report"};
+    "progress",     "gameover",      "restart", "coins",      "goto",
+    "kill-zombies", "kill-hostages", "aim",     "select-gun", "report"};
 
 double RequireNumber(const nlohmann::json& line, const char* member) {
     const auto it = line.find(member);

@@ -234,8 +234,7 @@ Engine::Sequence GameManager::GoToSequence(int32_t levelNumber, int32_t preferre
         if (!carLoad &&
             Player->CheckUnlockStatuses(Registry::CurrentLevelNo(), LevelInfo.LevelCount)) {
             SelectLastUnlockedGun([](const Gun&) { return true; });
-            if (GuiManager* gui = GuiManager::Instance(); gui && gui->GunStatePanel)
-                gui->GunStatePanel->LoadGuns();
+            if (GunStatePanel* panel = GunStatePanel::Current()) panel->LoadGuns();
         } else {
             Player->PlayLevelStartGunAnimation();
         }

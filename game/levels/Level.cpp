@@ -13,7 +13,6 @@
 #include "game/modes/CarLevel.h"
 #include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
-#include "game/ui/GuiManager.h"
 
 namespace Brisklet {
 
@@ -77,8 +76,7 @@ void Level::OnStart() {
     GameManager* game = GameManager::Instance();
     PlayerController* player = game ? game->Player.Get() : nullptr;
     if (player) player->LoadLevel(GunAttributes);
-    if (GuiManager* gui = GuiManager::Instance(); gui && gui->GunStatePanel)
-        gui->GunStatePanel->UpdateBullets();
+    if (GunStatePanel* panel = GunStatePanel::Current()) panel->UpdateBullets();
 
     if (IsNavigationEnabled) {
         if (game && game->NavigationSurface) game->NavigationSurface->Build();

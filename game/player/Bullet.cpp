@@ -51,11 +51,10 @@ void Bullet::OnPhysicsStep() {
     Engine::Transform& transform = GetTransform();
     const float distance = Speed * Engine::Time::FixedStep;
     const Engine::Vec3 forward = transform.Forward();
-    auto hits = Engine::PhysicsWorld::Of(GetApp())
-                    .SphereCastAll(transform.Position(), IsBunkerLevel() ? BunkerRadius : Radius,
-                                   forward, distance,
-                                   static_cast<uint32_t>(Brisklet::LayerHelper::Or(_hitLayers)),
-                                   Engine::QueryTriggers::Ignore);
+    auto hits = Engine::PhysicsWorld::Of(GetApp()).SphereCastAll(
+        transform.Position(), IsBunkerLevel() ? BunkerRadius : Radius, forward, distance,
+        static_cast<uint32_t>(Brisklet::LayerHelper::Or(_hitLayers)),
+        Engine::QueryTriggers::Ignore);
     // Nearest first; equal distances keep the engine's order.
     std::ranges::stable_sort(hits, {}, &Engine::RaycastHit::Distance);
     _hitList.clear();
@@ -129,8 +128,11 @@ bool Bullet::CommonTail(const Engine::RaycastHit& hit, Layer layer) {
 void Bullet::PlayHitEffect(const Engine::RaycastHit& hit, Layer layer) {
     Engine::Object& object = hit.HitCollider->GetObject();
     const std::pair<std::string_view, const Engine::TemplateRef*> marks[] = {
-        {"Sand", &SandBulletHole}, {"Concrete", &ConcreteBulletHole}, {"Metal", &MetalBulletHole},
-        {"Soft", &SoftBulletHole}, {"Wood", &WoodBulletHole}};
+        {"Sand", &SandBulletHole},
+        {"Concrete", &ConcreteBulletHole},
+        {"Metal", &MetalBulletHole},
+        {"Soft", &SoftBulletHole},
+        {"Wood", &WoodBulletHole}};
     for (const auto& [tag, mark] : marks) {
         if (!object.CompareTag(tag) || !mark->Get()) continue;
         // Facing along the normal and riding on the object it marks.

@@ -52,10 +52,12 @@ private:
 
     double _fireTime = 0;
     std::vector<Brisklet::Layer> _hitLayers = {
-        Brisklet::Layer::Zombie,       Brisklet::Layer::Ground,        Brisklet::Layer::Obstacle,
-        Brisklet::Layer::Explosive,    Brisklet::Layer::Destructible,  Brisklet::Layer::Hostage,
-        Brisklet::Layer::BulletAction, Brisklet::Layer::OilStain,      Brisklet::Layer::RoadBarricade,
-        Brisklet::Layer::MoneyBubble,  Brisklet::Layer::GhostTruck,    Brisklet::Layer::NonNavMesh};
+        Brisklet::Layer::Zombie,        Brisklet::Layer::Ground,
+        Brisklet::Layer::Obstacle,      Brisklet::Layer::Explosive,
+        Brisklet::Layer::Destructible,  Brisklet::Layer::Hostage,
+        Brisklet::Layer::BulletAction,  Brisklet::Layer::OilStain,
+        Brisklet::Layer::RoadBarricade, Brisklet::Layer::MoneyBubble,
+        Brisklet::Layer::GhostTruck,    Brisklet::Layer::NonNavMesh};
     // Zombies and obstacles hit in the current step.
     std::vector<Engine::Handle<Engine::Object>> _hitList;
     bool m_Removed = false;

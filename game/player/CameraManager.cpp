@@ -14,13 +14,20 @@ namespace {
 
 std::string_view StyleName(Engine::BlendStyle style) {
     switch (style) {
-        case Engine::BlendStyle::Cut: return "Cut";
-        case Engine::BlendStyle::Linear: return "Linear";
-        case Engine::BlendStyle::EaseInOut: return "EaseInOut";
-        case Engine::BlendStyle::EaseIn: return "EaseIn";
-        case Engine::BlendStyle::EaseOut: return "EaseOut";
-        case Engine::BlendStyle::HardIn: return "HardIn";
-        case Engine::BlendStyle::HardOut: return "HardOut";
+        case Engine::BlendStyle::Cut:
+            return "Cut";
+        case Engine::BlendStyle::Linear:
+            return "Linear";
+        case Engine::BlendStyle::EaseInOut:
+            return "EaseInOut";
+        case Engine::BlendStyle::EaseIn:
+            return "EaseIn";
+        case Engine::BlendStyle::EaseOut:
+            return "EaseOut";
+        case Engine::BlendStyle::HardIn:
+            return "HardIn";
+        case Engine::BlendStyle::HardOut:
+            return "HardOut";
     }
     return "Unknown";
 }

@@ -10,10 +10,14 @@ enum class CrosshairStatus : int32_t { Closed = 0, Closing = 1, Opened = 2, Open
 
 inline std::string_view ToString(CrosshairStatus status) {
     switch (status) {
-        case CrosshairStatus::Closed: return "Closed";
-        case CrosshairStatus::Closing: return "Closing";
-        case CrosshairStatus::Opened: return "Opened";
-        case CrosshairStatus::Opening: return "Opening";
+        case CrosshairStatus::Closed:
+            return "Closed";
+        case CrosshairStatus::Closing:
+            return "Closing";
+        case CrosshairStatus::Opened:
+            return "Opened";
+        case CrosshairStatus::Opening:
+            return "Opening";
     }
     return "Unknown";
 }

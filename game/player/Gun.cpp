@@ -6,9 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/player/CrosshairPanel.h"
-#include "game/player/GunStatePanel.h"
 #include "game/player/GunFields.h"
-#include "game/ui/GuiManager.h"
+#include "game/player/GunStatePanel.h"
 
 template void Gun::Describe<Gun>(Engine::ComponentType<Gun>& type);
 
@@ -16,9 +15,10 @@ void Gun::OnCreate() {
     m_RestPosition = GetTransform().LocalPosition();
     // A magazine that holds nothing would reload after every shot, for ever.
     if (HasMagazine && MagazineSize <= 0) {
-        Engine::Log::Error("{}: component Gun: field MagazineSize: a gun with a magazine needs 1 "
-                           "or more bullets, got {}; the gun fires without a magazine",
-                           GetObject().Path(), MagazineSize);
+        Engine::Log::Error(
+            "{}: component Gun: field MagazineSize: a gun with a magazine needs 1 "
+            "or more bullets, got {}; the gun fires without a magazine",
+            GetObject().Path(), MagazineSize);
         HasMagazine = false;
     }
     MagazineBulletCount = HasMagazine ? MagazineSize : UnlimitedBullets;
@@ -57,8 +57,7 @@ void Gun::ResetPositions() {
 
 void Gun::ReloadMagazine() {
     MagazineBulletCount = MagazineSize;
-    if (auto* gui = Brisklet::GuiManager::Instance(); gui && gui->GunStatePanel)
-        gui->GunStatePanel->UpdateBullets();
+    if (auto* panel = Brisklet::GunStatePanel::Current()) panel->UpdateBullets();
     OnReloadMagazine();
 }
 

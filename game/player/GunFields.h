@@ -47,4 +47,3 @@ void Gun::Describe(Engine::ComponentType<G>& type) {
         .Field("GunPunch", own(&Gun::GunPunch))
         .Field("GunPunchDuration", own(&Gun::GunPunchDuration));
 }
-

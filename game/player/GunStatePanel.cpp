@@ -11,6 +11,7 @@
 #include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
 #include "game/player/Gun.h"
+#include "game/ui/GuiManager.h"
 
 namespace Brisklet {
 namespace {
@@ -32,6 +33,11 @@ void GunStatePanel::Describe(Engine::ComponentType<GunStatePanel>& type) {
         .Field("GunsParent", &GunStatePanel::GunsParent)
         .Field("PreviousButton", &GunStatePanel::PreviousButton)
         .Field("NextButton", &GunStatePanel::NextButton);
+}
+
+GunStatePanel* GunStatePanel::Current() {
+    GuiManager* gui = GuiManager::Instance();
+    return gui ? gui->GunStatePanel.Get() : nullptr;
 }
 
 Level* GunStatePanel::CurrentLevel() const {
@@ -109,12 +115,16 @@ void GunStatePanel::LoadGuns() {
     };
     // None or one gun to offer: no buttons, and no wrapping over an empty list.
     if (PreviousButton) {
-        if (count >= 2) PreviousButton->AssignGun(*at(i - 1));
-        else PreviousButton->Clear();
+        if (count >= 2)
+            PreviousButton->AssignGun(*at(i - 1));
+        else
+            PreviousButton->Clear();
     }
     if (NextButton) {
-        if (count >= 3) NextButton->AssignGun(*at(i + 1));
-        else NextButton->Clear();
+        if (count >= 3)
+            NextButton->AssignGun(*at(i + 1));
+        else
+            NextButton->Clear();
     }
 }
 

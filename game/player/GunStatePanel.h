@@ -34,6 +34,8 @@ public:
     Engine::Handle<GunButton> NextButton;
 
     static void Describe(Engine::ComponentType<GunStatePanel>& type);
+    // The GUI manager's panel; none without one.
+    static GunStatePanel* Current();
 
     Level* CurrentLevel() const;
     PlayerController* Player() const;

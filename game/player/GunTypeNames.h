@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/content/ComponentRegistry.h"
 #include <string>
+#include "engine/content/ComponentRegistry.h"
 
 #include "game/player/GunType.h"
 

@@ -22,24 +22,25 @@ float PlayerController::FitInBounds(float value, Engine::Vec2 bounds) {
     return std::clamp(Wrap(value), bounds.x, bounds.y);
 }
 
-Engine::Vec2 PlayerController::CamEulerBoundX() const {
-    const Level* level = CurrentLevel();
+// The level's pose picks the limits; without a level, or for another pose, (0, 0).
+template <class Pick>
+static Engine::Vec2 BoundsOfPose(const Level* level, Pick pick) {
     if (!level) return Engine::Vec2(0);
     switch (level->ArmRotation) {
-        case ArmRotation::TopDown: return TopDownPitchBounds;
-        case ArmRotation::Plain: return PlainPitchBounds;
+        case ArmRotation::TopDown:
+            return pick(PlayerController::TopDownPitchBounds, PlayerController::TopDownYawBounds);
+        case ArmRotation::Plain:
+            return pick(PlayerController::PlainPitchBounds, PlayerController::PlainYawBounds);
     }
     return Engine::Vec2(0);
 }
 
+Engine::Vec2 PlayerController::CamEulerBoundX() const {
+    return BoundsOfPose(CurrentLevel(), [](Engine::Vec2 pitch, Engine::Vec2) { return pitch; });
+}
+
 Engine::Vec2 PlayerController::CamEulerBoundY() const {
-    const Level* level = CurrentLevel();
-    if (!level) return Engine::Vec2(0);
-    switch (level->ArmRotation) {
-        case ArmRotation::TopDown: return TopDownYawBounds;
-        case ArmRotation::Plain: return PlainYawBounds;
-    }
-    return Engine::Vec2(0);
+    return BoundsOfPose(CurrentLevel(), [](Engine::Vec2, Engine::Vec2 yaw) { return yaw; });
 }
 
 Engine::Vec3 PlayerController::ArmAngles() const {
@@ -141,7 +142,9 @@ void PlayerController::ArmAimStep(Engine::Vec2 pointer) {
     const Engine::Vec3 step{(_targetEuler.x - c.x) * ratio, (_targetEuler.y - c.y) * ratio,
                             _targetEuler.z - c.z};
     if (glm::length(step) > 0) {
-        if (Arm) Arm->GetTransform().SetLocalEulerAngles(Wrap(Engine::Vec3(c.x + step.x, c.y + step.y, c.z)));
+        if (Arm)
+            Arm->GetTransform().SetLocalEulerAngles(
+                Wrap(Engine::Vec3(c.x + step.x, c.y + step.y, c.z)));
     } else {
         _targetEuler = c;
     }

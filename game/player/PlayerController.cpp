@@ -53,9 +53,9 @@ void PlayerController::OnDisable() {
 void PlayerController::SetCrosshairStatus(Brisklet::CrosshairStatus status) {
     if (status == _crosshairStatus) return;
     _crosshairStatus = status;
-    GetApp().GetTrace().Write("CrosshairStatusChanged",
-                              {{"status", ToString(status)},
-                               {"fov", PlayerCamera ? PlayerCamera->FieldOfView : 0.0f}});
+    GetApp().GetTrace().Write(
+        "CrosshairStatusChanged",
+        {{"status", ToString(status)}, {"fov", PlayerCamera ? PlayerCamera->FieldOfView : 0.0f}});
 }
 
 Level* PlayerController::CurrentLevel() const {
@@ -95,8 +95,8 @@ Gun* PlayerController::LastUnlockedGun() const {
     for (Gun* gun : GetGuns())
         if (gun) guns.push_back(gun);
     std::ranges::stable_sort(guns, {}, &Gun::UnlockLevel);
-    const auto last =
-        std::ranges::find_if(guns.rbegin(), guns.rend(), [](const Gun* g) { return g->IsUnlocked; });
+    const auto last = std::ranges::find_if(guns.rbegin(), guns.rend(),
+                                           [](const Gun* g) { return g->IsUnlocked; });
     return last == guns.rend() ? nullptr : *last;
 }
 

@@ -12,7 +12,6 @@
 #include "game/player/GunStatePanel.h"
 #include "game/player/GunTypeNames.h"
 #include "game/player/PlayerController.h"
-#include "game/ui/GuiManager.h"
 
 namespace Brisklet {
 namespace {
@@ -20,11 +19,6 @@ namespace {
 constexpr float ReloadLeadSeconds = 0.3f;
 constexpr float RecoilSeconds = 0.1f;
 constexpr float CarRecoilSeconds = 0.05f;
-
-GunStatePanel* GunPanel() {
-    GuiManager* gui = GuiManager::Instance();
-    return gui ? gui->GunStatePanel.Get() : nullptr;
-}
 
 nlohmann::ordered_json ToJson(Engine::Vec3 v) {
     return nlohmann::ordered_json::array({v.x, v.y, v.z});
@@ -47,7 +41,7 @@ void PlayerController::Shoot() {
     Gun& gun = *CurrentGun();
     Engine::Trace& trace = GetApp().GetTrace();
     if (gun.MagazineBulletCount <= 0) {
-        if (GunStatePanel* panel = GunPanel()) panel->ShakeBulletIcon();
+        if (GunStatePanel* panel = GunStatePanel::Current()) panel->ShakeBulletIcon();
         trace.Write("EmptyShot", {{"gun", GunTypeName(gun.GunType)}});
     } else {
         gun.PreShoot();
@@ -99,8 +93,8 @@ void PlayerController::PlayShotFeedback(Gun& gun) {
             (level && level->IsCarLevel() ? CarRecoilSeconds : RecoilSeconds) * gun.ShakeMultiplier;
         _recoilShake.Kill();
         Recoil->GetTransform().SetLocalRotation(Engine::IdentityRotation);
-        _recoilShake = tweens.ShakeRotation(Recoil, seconds, Engine::Vec3(gun.ShakeMultiplier, 0, 0),
-                                            10, 0, false);
+        _recoilShake = tweens.ShakeRotation(Recoil, seconds,
+                                            Engine::Vec3(gun.ShakeMultiplier, 0, 0), 10, 0, false);
     }
     if (gun.IsGunShakeEnabled || gun.IsGunPunchEnabled) {
         const Engine::Handle<Engine::Object> body(&gun.GetObject());
@@ -116,8 +110,9 @@ void PlayerController::PlayShotFeedback(Gun& gun) {
     const Engine::Template* muzzle = gun.Muzzle.Get();
     if (muzzle && gun.MuzzlePoint) {
         Engine::Object& point = *gun.MuzzlePoint;
-        Engine::Object& flash = Engine::Instantiate(GetScene(), *muzzle, point.GetTransform().Position(),
-                                                    point.GetTransform().Rotation(), &point);
+        Engine::Object& flash =
+            Engine::Instantiate(GetScene(), *muzzle, point.GetTransform().Position(),
+                                point.GetTransform().Rotation(), &point);
         flash.GetTransform().Rotate(Engine::Vec3(0, -90, 0));
     }
 }
@@ -136,7 +131,7 @@ void PlayerController::DefaultReloadMagazine() {
         gun.ReloadMagazine();
         IsReloading = false;
         GetApp().GetTrace().Write("ReloadFinished", {{"gun", GunTypeName(gun.GunType)}});
-        if (GunStatePanel* panel = GunPanel()) panel->ShowGuns();
+        if (GunStatePanel* panel = GunStatePanel::Current()) panel->ShowGuns();
         return;
     }
     if (GameManager* game = GameManager::Instance()) game->CloseCrosshair(true);
@@ -161,7 +156,7 @@ void PlayerController::FinishReload(Gun& gun) {
         // The player keeps aiming without lifting the finger.
         game->OpenCrosshair();
         BeginAim(input.PointerPosition());
-    } else if (GunStatePanel* panel = GunPanel()) {
+    } else if (GunStatePanel* panel = GunStatePanel::Current()) {
         panel->ShowGuns();
     }
 }

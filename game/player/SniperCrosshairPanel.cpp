@@ -22,7 +22,8 @@ Engine::RectTransform* RectOf(const Engine::Handle<Engine::Image>& image) {
 }
 
 // The element's size from its value at the start to `end`.
-Engine::TweenHandle TweenSize(Engine::Tweens& tweens, Engine::RectTransform& rect, Engine::Vec2 end) {
+Engine::TweenHandle TweenSize(Engine::Tweens& tweens, Engine::RectTransform& rect,
+                              Engine::Vec2 end) {
     Engine::Handle<Engine::RectTransform> target(&rect);
     return tweens
         .To<Engine::Vec2>([target] { return target ? target->SizeDelta : Engine::Vec2(0); },

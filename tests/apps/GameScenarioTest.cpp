@@ -14,17 +14,6 @@ namespace {
 
 class GameScenarioTest : public RunnerTest {
 protected:
-    // Runs a script of debug lines and returns the trace.
-    std::vector<nlohmann::json> Play(const std::string& script, int frames) {
-        const fs::path scriptFile = Write("s.jsonl", script);
-        const fs::path trace = m_Dir / ("t" + std::to_string(++m_Runs) + ".jsonl");
-        const Outcome outcome =
-            Run("--headless --frames " + std::to_string(frames) + " --script '" +
-                scriptFile.string() + "' --trace '" + trace.string() + "'");
-        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        return ReadTrace(trace);
-    }
-
     static std::vector<std::string> States(const std::vector<nlohmann::json>& trace) {
         std::vector<std::string> states;
         for (const auto& event : trace)
@@ -37,9 +26,6 @@ protected:
             if (event["event"] == "LevelLoaded") loads.push_back(event);
         return loads;
     }
-
-private:
-    int m_Runs = 0;
 };
 
 TEST_F(GameScenarioTest, AnEmptyDataFolderStartsAtLevelOneInTheMainMenu) {

@@ -14,14 +14,6 @@ namespace {
 
 class GunScenarioTest : public RunnerTest {
 protected:
-    std::vector<nlohmann::json> Play(const std::string& script, int frames) {
-        const fs::path scriptFile = Write("s.jsonl", script);
-        const fs::path trace = m_Dir / "t.jsonl";
-        const Outcome outcome = Run("--headless --frames " + std::to_string(frames) + " --script '" +
-                                    scriptFile.string() + "' --trace '" + trace.string() + "'");
-        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        return ReadTrace(trace);
-    }
     static std::vector<nlohmann::json> Named(const std::vector<nlohmann::json>& trace,
                                              const std::string& event) {
         std::vector<nlohmann::json> found;
@@ -31,7 +23,8 @@ protected:
     }
     static std::vector<std::string> Statuses(const std::vector<nlohmann::json>& trace) {
         std::vector<std::string> statuses;
-        for (const auto& line : Named(trace, "CrosshairStatusChanged")) statuses.push_back(line["status"]);
+        for (const auto& line : Named(trace, "CrosshairStatusChanged"))
+            statuses.push_back(line["status"]);
         return statuses;
     }
 };
@@ -45,7 +38,8 @@ TEST_F(GunScenarioTest, ATapGivesTheCrosshairCycleAndOneShot) {
                                 R"({"frame": 60, "action": "pointer-down", "x": 540, "y": 900}
 {"frame": 65, "action": "pointer-up"})",
                             200);
-    EXPECT_EQ(Statuses(trace), (std::vector<std::string>{"Opening", "Opened", "Closing", "Closed"}));
+    EXPECT_EQ(Statuses(trace),
+              (std::vector<std::string>{"Opening", "Opened", "Closing", "Closed"}));
     const auto shots = Named(trace, "ShotFired");
     ASSERT_EQ(shots.size(), 1u);
     EXPECT_EQ(shots[0]["gun"], "Sniper");
@@ -57,11 +51,16 @@ TEST_F(GunScenarioTest, ATapGivesTheCrosshairCycleAndOneShot) {
 }
 
 TEST_F(GunScenarioTest, ALongDragToTheRightReachesTheYawBound) {
-    std::string script = std::string(Playing) + R"({"frame": 60, "action": "pointer-down", "x": 0, "y": 900})" "\n";
+    std::string script = std::string(Playing) +
+                         R"({"frame": 60, "action": "pointer-down", "x": 0, "y": 900})"
+                         "\n";
     for (int i = 1; i <= 40; ++i)
-        script += R"({"frame": )" + std::to_string(80 + i) + R"(, "action": "pointer-move", "x": )" +
-                  std::to_string(i * 50) + R"(, "y": 900})" "\n";
-    script += R"({"frame": 240, "action": "debug", "command": "report"})" "\n";
+        script += R"({"frame": )" + std::to_string(80 + i) +
+                  R"(, "action": "pointer-move", "x": )" + std::to_string(i * 50) +
+                  R"(, "y": 900})"
+                  "\n";
+    script += R"({"frame": 240, "action": "debug", "command": "report"})"
+              "\n";
     const auto trace = Play(script, 245);
     const auto reports = Named(trace, "WorldReport");
     ASSERT_EQ(reports.size(), 1u);

@@ -40,6 +40,17 @@ protected:
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Read(out), Read(err)};
     }
 
+    // A headless run of `frames` frames with that script; its trace, a file of its own per run.
+    std::vector<nlohmann::json> Play(const std::string& script, int frames) {
+        const fs::path scriptFile = Write("s.jsonl", script);
+        const fs::path trace = m_Dir / ("t" + std::to_string(++m_Runs) + ".jsonl");
+        const Outcome outcome =
+            Run("--headless --frames " + std::to_string(frames) + " --script '" +
+                scriptFile.string() + "' --trace '" + trace.string() + "'");
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        return ReadTrace(trace);
+    }
+
     fs::path Write(const std::string& name, const std::string& text) const {
         return m_Folder.Write(name, text);
     }
@@ -55,6 +66,7 @@ protected:
 
     TestSupport::ScratchFolder m_Folder;
     const fs::path& m_Dir = m_Folder.Path();
+    int m_Runs = 0;
 };
 
 }  // namespace RunnerTesting

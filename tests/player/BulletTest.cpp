@@ -28,7 +28,8 @@ protected:
         app->GetTrace().Open(m_TraceFile.Path() / "trace.jsonl");
     }
 
-    Engine::Object& Wall(const std::string& name, Layer layer, float z, Engine::Object* parent = nullptr) {
+    Engine::Object& Wall(const std::string& name, Layer layer, float z,
+                         Engine::Object* parent = nullptr) {
         Engine::Object& wall = app->GetScene().CreateObject(name, parent);
         wall.SetLayer(static_cast<int>(layer));
         wall.SetTag("Concrete");
@@ -51,7 +52,8 @@ protected:
         std::vector<nlohmann::json> found;
         std::ifstream in(m_TraceFile.Path() / "trace.jsonl");
         for (std::string line; std::getline(in, line);)
-            if (auto event = nlohmann::json::parse(line); event["event"] == name) found.push_back(event);
+            if (auto event = nlohmann::json::parse(line); event["event"] == name)
+                found.push_back(event);
         return found;
     }
     static std::vector<std::string> Objects(const std::vector<nlohmann::json>& hits) {
@@ -118,7 +120,8 @@ TEST_P(SweepStopTest, EndsTheSweepWithoutAMarkAndTheBulletFliesOn) {
     EXPECT_EQ(Objects(Events("BulletHit")), std::vector<std::string>{"Stop"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Layers, SweepStopTest, ::testing::Values(Layer::GhostTruck, Layer::MoneyBubble));
+INSTANTIATE_TEST_SUITE_P(Layers, SweepStopTest,
+                         ::testing::Values(Layer::GhostTruck, Layer::MoneyBubble));
 
 TEST_F(BulletTest, ABulletThatHitsNothingIsRemovedTwoSecondsAfterItWasFired) {
     const auto bullet = Fire();

@@ -132,11 +132,13 @@ TEST_P(AimBoundsTest, ADragStopsAtTheLevelsLimits) {
     EXPECT_NEAR(aim.x, c.Pitch, 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Poses, AimBoundsTest,
-    ::testing::Values(BoundsCase{"TopDown", {2000, 0}, 45, 22}, BoundsCase{"TopDown", {-2000, 0}, -45, 22},
-                      BoundsCase{"TopDown", {0, 2000}, 0, -10}, BoundsCase{"TopDown", {0, -2000}, 0, 50},
-                      BoundsCase{"Plain", {0, -2000}, 0, 12}, BoundsCase{"Plain", {2000, 2000}, 45, -10}));
+INSTANTIATE_TEST_SUITE_P(Poses, AimBoundsTest,
+                         ::testing::Values(BoundsCase{"TopDown", {2000, 0}, 45, 22},
+                                           BoundsCase{"TopDown", {-2000, 0}, -45, 22},
+                                           BoundsCase{"TopDown", {0, 2000}, 0, -10},
+                                           BoundsCase{"TopDown", {0, -2000}, 0, 50},
+                                           BoundsCase{"Plain", {0, -2000}, 0, 12},
+                                           BoundsCase{"Plain", {2000, 2000}, 45, -10}));
 
 TEST_F(FiringTest, RecoilShakesAddToTheAimOfAGunFiringFasterThanItsShake) {
     StartPlaying();

@@ -20,8 +20,8 @@ protected:
         StartPlaying();
     }
     std::optional<GunType> Offered(const char* button) {
-        const auto* gunButton =
-            Find(std::string("Canvas/GunStatePanel/Guns/") + button).GetComponent<Brisklet::GunButton>();
+        const auto* gunButton = Find(std::string("Canvas/GunStatePanel/Guns/") + button)
+                                    .GetComponent<Brisklet::GunButton>();
         if (!gunButton->GetObject().ActiveSelf()) return std::nullopt;
         EXPECT_NE(gunButton->Gun(), nullptr);
         return gunButton->Gun()->GunType;
@@ -39,7 +39,8 @@ struct ButtonCase {
     std::optional<GunType> Next;
 };
 
-class GunButtonsTest : public GunStatePanelTest, public ::testing::WithParamInterface<ButtonCase> {};
+class GunButtonsTest : public GunStatePanelTest,
+                       public ::testing::WithParamInterface<ButtonCase> {};
 
 TEST_P(GunButtonsTest, OfferTheNeighboursAmongTheUnlockedGuns) {
     const ButtonCase& c = GetParam();
@@ -62,13 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonCase{{G::Sniper, G::M4}, G::M4, G::Sniper, std::nullopt},
         // Six, wrapping at both ends of the unlock order.
         ButtonCase{{G::Sniper, G::Minigun, G::RocketLauncher, G::M4, G::AirStrike, G::Shotgun},
-                   G::Sniper, G::Shotgun, G::Minigun},
+                   G::Sniper,
+                   G::Shotgun,
+                   G::Minigun},
         ButtonCase{{G::Sniper, G::Minigun, G::RocketLauncher, G::M4, G::AirStrike, G::Shotgun},
-                   G::AirStrike, G::RocketLauncher, G::M4},
+                   G::AirStrike,
+                   G::RocketLauncher,
+                   G::M4},
         ButtonCase{{G::Sniper, G::Minigun, G::RocketLauncher, G::M4, G::AirStrike, G::Shotgun},
-                   G::Shotgun, G::M4, G::Sniper},
+                   G::Shotgun,
+                   G::M4,
+                   G::Sniper},
         // A current gun that is not unlocked counts as the first.
-        ButtonCase{{G::Minigun, G::RocketLauncher, G::AirStrike}, G::Sniper, G::AirStrike,
+        ButtonCase{{G::Minigun, G::RocketLauncher, G::AirStrike},
+                   G::Sniper,
+                   G::AirStrike,
                    G::RocketLauncher}));
 
 TEST_F(GunStatePanelTest, TheCounterShowsTheCurrentGunsBulletsAndSizesItsBoxes) {

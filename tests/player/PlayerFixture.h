@@ -39,9 +39,9 @@ struct GunSpec {
 
 inline const std::vector<GunSpec>& GunSpecs() {
     static const std::vector<GunSpec> specs = {
-        {"Sniper", 1, false, 0.5f, 3, false, 1},   {"Minigun", 1, true, 0.1f, 4, true, 2},
+        {"Sniper", 1, false, 0.5f, 3, false, 1},       {"Minigun", 1, true, 0.1f, 4, true, 2},
         {"RocketLauncher", 1, false, 30, 2, false, 1}, {"M4", 2, true, 0.1f, 30, false, 2},
-        {"AirStrike", 1, false, 0.5f, 0, false, 0}, {"Shotgun", 3, false, 0.5f, 6, false, 1},
+        {"AirStrike", 1, false, 0.5f, 0, false, 0},    {"Shotgun", 3, false, 0.5f, 6, false, 1},
     };
     return specs;
 }
@@ -150,9 +150,8 @@ private:
         }
         return {{"name", spec.Type},
                 {"components", components},
-                {"children", {{{"name", "Mesh"},
-                               {"active", false},
-                               {"children", {{{"name", "Part"}}}}}}}};
+                {"children",
+                 {{{"name", "Mesh"}, {"active", false}, {"children", {{{"name", "Part"}}}}}}}};
     }
 
     static nlohmann::json SceneJson() {
@@ -162,9 +161,10 @@ private:
         for (const GunSpec& spec : GunSpecs()) {
             guns.push_back(GunJson(spec));
             gunPaths.push_back(std::string("Player/Arm/Recoil/Guns/") + spec.Type);
-            overlays.push_back({{"name", std::string(spec.Type) + "Crosshair"},
-                                {"active", false},
-                                {"components", {{{"type", "RectTransform"}}, {{"type", "CrosshairPanel"}}}}});
+            overlays.push_back(
+                {{"name", std::string(spec.Type) + "Crosshair"},
+                 {"active", false},
+                 {"components", {{{"type", "RectTransform"}}, {{"type", "CrosshairPanel"}}}}});
         }
         const nlohmann::json button = {{"type", "RectTransform"}};
         nlohmann::json hud = {
@@ -185,24 +185,32 @@ private:
                {"children",
                 {{{"name", "Previous"},
                   {"components",
-                   {button, {{"type", "Image"}}, {{"type", "Button"}},
+                   {button,
+                    {{"type", "Image"}},
+                    {{"type", "Button"}},
                     {{"type", "GunButton"}, {"Image", "Canvas/GunStatePanel/Guns/Previous"}}}}},
                  {{"name", "Next"},
                   {"components",
-                   {button, {{"type", "Image"}}, {{"type", "Button"}},
+                   {button,
+                    {{"type", "Image"}},
+                    {{"type", "Button"}},
                     {{"type", "GunButton"},
                      {"Image", "Canvas/GunStatePanel/Guns/Next"},
                      {"GunButtonType", "Next"}}}}}}}}}}};
         overlays.push_back(hud);
         return {{"objects",
                  {{{"name", "GameManager"},
-                   {"components", {{{"type", "GameManager"}, {"Player", "Player"}, {"Light", "Sun"},
-                                    {"NavigationSurface", "World"}}}}},
+                   {"components",
+                    {{{"type", "GameManager"},
+                      {"Player", "Player"},
+                      {"Light", "Sun"},
+                      {"NavigationSurface", "World"}}}}},
                   {{"name", "CameraManager"},
                    {"components", {{{"type", "CameraManager"}, {"MainCamera", "Main Camera"}}}}},
                   {{"name", "Main Camera"}, {"components", {{{"type", "Camera"}}}}},
                   {{"name", "Sun"}, {"components", {{{"type", "Light"}}}}},
-                  {{"name", "World"}, {"components", {{{"type", "NavSurface"}, {"BuildOnStart", false}}}}},
+                  {{"name", "World"},
+                   {"components", {{{"type", "NavSurface"}, {"BuildOnStart", false}}}}},
                   {{"name", "Player"},
                    {"components",
                     {{{"type", "PlayerController"},
@@ -217,11 +225,14 @@ private:
                        {{{"name", "Recoil"},
                          {"children",
                           {{{"name", "PlayerCamera"},
-                            {"components", {{{"type", "VirtualCamera"}, {"Priority", 0}, {"FieldOfView", 45}}}}},
+                            {"components",
+                             {{{"type", "VirtualCamera"}, {"Priority", 0}, {"FieldOfView", 45}}}}},
                            {{"name", "BulletOrigin"}},
                            {{"name", "Guns"}, {"children", guns}}}}}}}}}}},
                   {{"name", "Canvas"},
-                   {"components", {{{"type", "Canvas"}}, {{"type", "GuiManager"}, {"GunStatePanel", "Canvas/GunStatePanel"}}}},
+                   {"components",
+                    {{{"type", "Canvas"}},
+                     {{"type", "GuiManager"}, {"GunStatePanel", "Canvas/GunStatePanel"}}}},
                    {"children", overlays}}}}};
     }
 };

@@ -31,8 +31,10 @@ void Crosshair(Raster& raster, const std::vector<Shape>& shadows, const std::vec
 
 // Four strokes round the centre, leaving a gap of `gap` pixels.
 std::vector<Shape> Ticks(float c, float gap, float length, float width) {
-    return {Segment(c - gap - length, c, c - gap, c, width), Segment(c + gap, c, c + gap + length, c, width),
-            Segment(c, c - gap - length, c, c - gap, width), Segment(c, c + gap, c, c + gap + length, width)};
+    return {Segment(c - gap - length, c, c - gap, c, width),
+            Segment(c + gap, c, c + gap + length, c, width),
+            Segment(c, c - gap - length, c, c - gap, width),
+            Segment(c, c + gap, c, c + gap + length, width)};
 }
 
 Raster CrossCrosshair() {
@@ -72,8 +74,11 @@ Raster BracketCrosshair() {
 
 Raster TargetCrosshair() {
     Raster r(256, 256);
-    Crosshair(r, {Ring(128, 128, 100, 12), Ring(128, 128, 52, 12), Segment(8, 128, 248, 128, 10), Segment(128, 8, 128, 248, 10)},
-              {Ring(128, 128, 100, 5), Ring(128, 128, 52, 5), Segment(8, 128, 248, 128, 4), Segment(128, 8, 128, 248, 4)});
+    Crosshair(r,
+              {Ring(128, 128, 100, 12), Ring(128, 128, 52, 12), Segment(8, 128, 248, 128, 10),
+               Segment(128, 8, 128, 248, 10)},
+              {Ring(128, 128, 100, 5), Ring(128, 128, 52, 5), Segment(8, 128, 248, 128, 4),
+               Segment(128, 8, 128, 248, 4)});
     return r;
 }
 
@@ -84,7 +89,9 @@ Raster SpreadCrosshair() {
     for (int i = 0; i < Dashes; ++i) {
         const float a0 = 2 * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.2f) / Dashes;
         const float a1 = 2 * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.8f) / Dashes;
-        const auto at = [](float a, float radius) { return std::pair{128 + radius * std::cos(a), 128 + radius * std::sin(a)}; };
+        const auto at = [](float a, float radius) {
+            return std::pair{128 + radius * std::cos(a), 128 + radius * std::sin(a)};
+        };
         const auto [x0, y0] = at(a0, 108);
         const auto [x1, y1] = at(a1, 108);
         shadow.push_back(Segment(x0, y0, x1, y1, 14));
@@ -99,9 +106,9 @@ Raster SpreadCrosshair() {
 // The sniper's reticle: fine lines across the whole glass, thicker towards the rim.
 Raster ScopeReticle() {
     Raster r(512, 512);
-    std::vector<Shape> lines = {Segment(0, 256, 236, 256, 3), Segment(276, 256, 512, 256, 3),
-                                Segment(256, 0, 256, 236, 3), Segment(256, 276, 256, 512, 3),
-                                Segment(0, 256, 150, 256, 12), Segment(362, 256, 512, 256, 12),
+    std::vector<Shape> lines = {Segment(0, 256, 236, 256, 3),    Segment(276, 256, 512, 256, 3),
+                                Segment(256, 0, 256, 236, 3),    Segment(256, 276, 256, 512, 3),
+                                Segment(0, 256, 150, 256, 12),   Segment(362, 256, 512, 256, 12),
                                 Segment(256, 362, 256, 512, 12), Ring(256, 256, 6, 3)};
     for (int i = 1; i <= 4; ++i) {
         const float d = 22.0f * static_cast<float>(i);
@@ -140,7 +147,8 @@ Raster BulletIcon() {
 Raster Panel() {
     Raster r(96, 96);
     r.Fill(RoundedRect(0, 0, 96, 96, 30), Colour{0.05f, 0.06f, 0.08f, 0.72f});
-    r.Fill(Minus(RoundedRect(0, 0, 96, 96, 30), RoundedRect(4, 4, 88, 88, 26)), Colour{1, 1, 1, 0.35f});
+    r.Fill(Minus(RoundedRect(0, 0, 96, 96, 30), RoundedRect(4, 4, 88, 88, 26)),
+           Colour{1, 1, 1, 0.35f});
     return r;
 }
 
@@ -173,7 +181,8 @@ Raster Glyph(const std::vector<uint8_t>& font, int codepoint, int size) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
             if (ox + x >= 0 && ox + x < size && oy + y >= 0 && oy + y < size)
-                mask[static_cast<std::size_t>((oy + y) * size + ox + x)] = glyph[static_cast<std::size_t>(y * w + x)];
+                mask[static_cast<std::size_t>((oy + y) * size + ox + x)] =
+                    glyph[static_cast<std::size_t>(y * w + x)];
     Raster r(size, size);
     r.FillMask(mask, White);
     return r;
@@ -187,26 +196,32 @@ Raster GunIcon(const std::vector<Shape>& parts) {
 }
 
 Raster SniperIcon() {
-    return GunIcon({RoundedRect(20, 60, 80, 22, 8), Segment(20, 70, 10, 96, 18), RoundedRect(90, 58, 150, 12, 4),
-                    RoundedRect(80, 36, 80, 16, 8), Segment(100, 50, 100, 60, 6), Segment(140, 50, 140, 60, 6),
+    return GunIcon({RoundedRect(20, 60, 80, 22, 8), Segment(20, 70, 10, 96, 18),
+                    RoundedRect(90, 58, 150, 12, 4), RoundedRect(80, 36, 80, 16, 8),
+                    Segment(100, 50, 100, 60, 6), Segment(140, 50, 140, 60, 6),
                     Segment(105, 80, 98, 104, 12), RoundedRect(236, 55, 14, 18, 3)});
 }
 
 Raster MinigunIcon() {
-    return GunIcon({RoundedRect(30, 40, 80, 50, 14), RoundedRect(104, 44, 130, 10, 4), RoundedRect(104, 58, 130, 10, 4),
-                    RoundedRect(104, 72, 130, 10, 4), RoundedRect(226, 40, 16, 46, 4), Segment(60, 90, 52, 116, 14),
+    return GunIcon({RoundedRect(30, 40, 80, 50, 14), RoundedRect(104, 44, 130, 10, 4),
+                    RoundedRect(104, 58, 130, 10, 4), RoundedRect(104, 72, 130, 10, 4),
+                    RoundedRect(226, 40, 16, 46, 4), Segment(60, 90, 52, 116, 14),
                     Segment(40, 40, 70, 20, 10), Segment(70, 20, 100, 40, 10)});
 }
 
 Raster RocketIcon() {
-    return GunIcon({RoundedRect(30, 46, 170, 32, 10), Union({Circle(212, 62, 18), Segment(200, 62, 236, 62, 10)}),
-                    Segment(80, 78, 74, 108, 14), Segment(130, 78, 124, 104, 12), RoundedRect(16, 42, 22, 40, 4)});
+    return GunIcon({RoundedRect(30, 46, 170, 32, 10),
+                    Union({Circle(212, 62, 18), Segment(200, 62, 236, 62, 10)}),
+                    Segment(80, 78, 74, 108, 14), Segment(130, 78, 124, 104, 12),
+                    RoundedRect(16, 42, 22, 40, 4)});
 }
 
 Raster M4Icon() {
-    return GunIcon({RoundedRect(70, 50, 90, 24, 4), RoundedRect(156, 56, 80, 9, 3), RoundedRect(156, 52, 40, 16, 4),
-                    Segment(20, 62, 72, 58, 16), Segment(20, 56, 20, 82, 12), Segment(120, 74, 128, 108, 16),
-                    Segment(86, 74, 80, 100, 12), RoundedRect(90, 40, 48, 10, 3), RoundedRect(228, 48, 6, 12, 2)});
+    return GunIcon({RoundedRect(70, 50, 90, 24, 4), RoundedRect(156, 56, 80, 9, 3),
+                    RoundedRect(156, 52, 40, 16, 4), Segment(20, 62, 72, 58, 16),
+                    Segment(20, 56, 20, 82, 12), Segment(120, 74, 128, 108, 16),
+                    Segment(86, 74, 80, 100, 12), RoundedRect(90, 40, 48, 10, 3),
+                    RoundedRect(228, 48, 6, 12, 2)});
 }
 
 Raster AirStrikeIcon() {
@@ -216,8 +231,9 @@ Raster AirStrikeIcon() {
 }
 
 Raster ShotgunIcon() {
-    return GunIcon({Segment(16, 74, 70, 62, 20), RoundedRect(66, 54, 60, 20, 6), RoundedRect(120, 54, 116, 10, 4),
-                    RoundedRect(140, 66, 54, 12, 5), Segment(86, 74, 80, 102, 12), RoundedRect(230, 50, 8, 8, 2)});
+    return GunIcon({Segment(16, 74, 70, 62, 20), RoundedRect(66, 54, 60, 20, 6),
+                    RoundedRect(120, 54, 116, 10, 4), RoundedRect(140, 66, 54, 12, 5),
+                    Segment(86, 74, 80, 102, 12), RoundedRect(230, 50, 8, 8, 2)});
 }
 
 }  // namespace
@@ -226,15 +242,24 @@ void WriteAll(const fs::path& contentDir, const fs::path& fontFile) {
     const fs::path hud = contentDir / "Sprites" / "Hud";
     const std::vector<uint8_t> font = ReadFile(fontFile);
     const std::vector<std::pair<std::string, Raster>> sprites = {
-        {"CrosshairCross", CrossCrosshair()},   {"CrosshairCircle", CircleCrosshair()},
-        {"CrosshairBrackets", BracketCrosshair()}, {"CrosshairTarget", TargetCrosshair()},
-        {"CrosshairSpread", SpreadCrosshair()}, {"ScopeReticle", ScopeReticle()},
-        {"ScopeBorder", ScopeBorder()},         {"RedDot", RedDot()},
-        {"BulletIcon", BulletIcon()},           {"Panel", Panel()},
-        {"GunButton", GunButton()},             {"ArrowPrevious", Glyph(font, 0x25C0, 64)},
-        {"ArrowNext", Glyph(font, 0x25B6, 64)}, {"Guns/Sniper", SniperIcon()},
-        {"Guns/Minigun", MinigunIcon()},        {"Guns/RocketLauncher", RocketIcon()},
-        {"Guns/M4", M4Icon()},                  {"Guns/AirStrike", AirStrikeIcon()},
+        {"CrosshairCross", CrossCrosshair()},
+        {"CrosshairCircle", CircleCrosshair()},
+        {"CrosshairBrackets", BracketCrosshair()},
+        {"CrosshairTarget", TargetCrosshair()},
+        {"CrosshairSpread", SpreadCrosshair()},
+        {"ScopeReticle", ScopeReticle()},
+        {"ScopeBorder", ScopeBorder()},
+        {"RedDot", RedDot()},
+        {"BulletIcon", BulletIcon()},
+        {"Panel", Panel()},
+        {"GunButton", GunButton()},
+        {"ArrowPrevious", Glyph(font, 0x25C0, 64)},
+        {"ArrowNext", Glyph(font, 0x25B6, 64)},
+        {"Guns/Sniper", SniperIcon()},
+        {"Guns/Minigun", MinigunIcon()},
+        {"Guns/RocketLauncher", RocketIcon()},
+        {"Guns/M4", M4Icon()},
+        {"Guns/AirStrike", AirStrikeIcon()},
         {"Guns/Shotgun", ShotgunIcon()},
     };
     for (const auto& [name, raster] : sprites) raster.Save(hud / (name + ".png"));

@@ -12,7 +12,9 @@ constexpr int Samples = 4;
 }
 
 Raster::Raster(int width, int height)
-    : m_Width(width), m_Height(height), m_Pixels(static_cast<std::size_t>(width * height), {0, 0, 0, 0}) {}
+    : m_Width(width),
+      m_Height(height),
+      m_Pixels(static_cast<std::size_t>(width * height), {0, 0, 0, 0}) {}
 
 float Raster::Coverage(const Shape& shape, int x, int y) const {
     int inside = 0;
@@ -94,7 +96,9 @@ Shape Segment(float x0, float y0, float x1, float y1, float thickness) {
         const float dx = x1 - x0, dy = y1 - y0;
         const float lengthSquared = dx * dx + dy * dy;
         const float t =
-            lengthSquared > 0 ? std::clamp(((x - x0) * dx + (y - y0) * dy) / lengthSquared, 0.0f, 1.0f) : 0;
+            lengthSquared > 0
+                ? std::clamp(((x - x0) * dx + (y - y0) * dy) / lengthSquared, 0.0f, 1.0f)
+                : 0;
         return std::hypot(x - (x0 + t * dx), y - (y0 + t * dy)) <= thickness / 2;
     };
 }
