@@ -236,35 +236,52 @@ Raster ShotgunIcon() {
                     Segment(86, 74, 80, 102, 12), RoundedRect(230, 50, 8, 8, 2)});
 }
 
+std::vector<std::pair<std::string, Raster>> DrawAll(const fs::path& fontFile) {
+    const std::vector<uint8_t> font = ReadFile(fontFile);
+    std::vector<std::pair<std::string, Raster>> sprites;
+    const auto add = [&](std::string name, Raster raster) {
+        sprites.emplace_back(std::move(name), std::move(raster));
+    };
+    add("CrosshairCross", CrossCrosshair());
+    add("CrosshairCircle", CircleCrosshair());
+    add("CrosshairBrackets", BracketCrosshair());
+    add("CrosshairTarget", TargetCrosshair());
+    add("CrosshairSpread", SpreadCrosshair());
+    add("ScopeReticle", ScopeReticle());
+    add("ScopeBorder", ScopeBorder());
+    add("RedDot", RedDot());
+    add("BulletIcon", BulletIcon());
+    add("Panel", Panel());
+    add("GunButton", GunButton());
+    add("ArrowPrevious", Glyph(font, 0x25C0, 64));
+    add("ArrowNext", Glyph(font, 0x25B6, 64));
+    add("Guns/Sniper", SniperIcon());
+    add("Guns/Minigun", MinigunIcon());
+    add("Guns/RocketLauncher", RocketIcon());
+    add("Guns/M4", M4Icon());
+    add("Guns/AirStrike", AirStrikeIcon());
+    add("Guns/Shotgun", ShotgunIcon());
+    return sprites;
+}
+
+fs::path HudFolder(const fs::path& contentDir) {
+    return contentDir / "Sprites" / "Hud";
+}
+
 }  // namespace
 
 void WriteAll(const fs::path& contentDir, const fs::path& fontFile) {
-    const fs::path hud = contentDir / "Sprites" / "Hud";
-    const std::vector<uint8_t> font = ReadFile(fontFile);
-    const std::vector<std::pair<std::string, Raster>> sprites = {
-        {"CrosshairCross", CrossCrosshair()},
-        {"CrosshairCircle", CircleCrosshair()},
-        {"CrosshairBrackets", BracketCrosshair()},
-        {"CrosshairTarget", TargetCrosshair()},
-        {"CrosshairSpread", SpreadCrosshair()},
-        {"ScopeReticle", ScopeReticle()},
-        {"ScopeBorder", ScopeBorder()},
-        {"RedDot", RedDot()},
-        {"BulletIcon", BulletIcon()},
-        {"Panel", Panel()},
-        {"GunButton", GunButton()},
-        {"ArrowPrevious", Glyph(font, 0x25C0, 64)},
-        {"ArrowNext", Glyph(font, 0x25B6, 64)},
-        {"Guns/Sniper", SniperIcon()},
-        {"Guns/Minigun", MinigunIcon()},
-        {"Guns/RocketLauncher", RocketIcon()},
-        {"Guns/M4", M4Icon()},
-        {"Guns/AirStrike", AirStrikeIcon()},
-        {"Guns/Shotgun", ShotgunIcon()},
-    };
-    for (const auto& [name, raster] : sprites) raster.Save(hud / (name + ".png"));
+    const fs::path hud = HudFolder(contentDir);
+    for (const auto& [name, raster] : DrawAll(fontFile)) raster.Save(hud / (name + ".png"));
     // The panel is nine-sliced.
     std::ofstream(hud / "Panel.json") << "{\"Border\": [32, 32, 32, 32]}\n";
+}
+
+std::vector<std::string> StaleSprites(const fs::path& contentDir, const fs::path& fontFile) {
+    std::vector<std::string> stale;
+    for (const auto& [name, raster] : DrawAll(fontFile))
+        if (!raster.Matches(HudFolder(contentDir) / (name + ".png"), 2)) stale.push_back(name);
+    return stale;
 }
 
 }  // namespace HudSprites

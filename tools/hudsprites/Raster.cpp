@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <stb_image.h>
 #include <stb_image_write.h>
 
 namespace HudSprites {
@@ -56,7 +57,7 @@ void Raster::Cut(const Shape& shape) {
         }
 }
 
-void Raster::Save(const std::filesystem::path& file) const {
+std::vector<uint8_t> Raster::Bytes() const {
     std::vector<uint8_t> bytes;
     bytes.reserve(m_Pixels.size() * 4);
     const auto byte = [](float v) {
@@ -67,9 +68,26 @@ void Raster::Save(const std::filesystem::path& file) const {
         const float a = p.A > 0 ? p.A : 1;
         bytes.insert(bytes.end(), {byte(p.R / a), byte(p.G / a), byte(p.B / a), byte(p.A)});
     }
+    return bytes;
+}
+
+void Raster::Save(const std::filesystem::path& file) const {
+    const std::vector<uint8_t> bytes = Bytes();
     std::filesystem::create_directories(file.parent_path());
     if (!stbi_write_png(file.string().c_str(), m_Width, m_Height, 4, bytes.data(), m_Width * 4))
         throw std::runtime_error("cannot write " + file.string());
+}
+
+bool Raster::Matches(const std::filesystem::path& file, int tolerance) const {
+    int width = 0, height = 0, channels = 0;
+    uint8_t* pixels = stbi_load(file.string().c_str(), &width, &height, &channels, 4);
+    if (!pixels) return false;
+    const std::vector<uint8_t> expected = Bytes();
+    bool same = width == m_Width && height == m_Height;
+    for (std::size_t i = 0; same && i < expected.size(); ++i)
+        same = std::abs(static_cast<int>(pixels[i]) - static_cast<int>(expected[i])) <= tolerance;
+    stbi_image_free(pixels);
+    return same;
 }
 
 Shape Circle(float cx, float cy, float radius) {

@@ -30,8 +30,12 @@ public:
     // Clears what the shape covers back to transparent.
     void Cut(const Shape& shape);
 
+    // 8-bit straight-alpha RGBA, row by row from the top.
+    std::vector<uint8_t> Bytes() const;
     // Writes an 8-bit RGBA PNG; throws std::runtime_error when it cannot.
     void Save(const std::filesystem::path& file) const;
+    // Whether the PNG file holds this picture, each channel within `tolerance`.
+    bool Matches(const std::filesystem::path& file, int tolerance) const;
 
 private:
     float Coverage(const Shape& shape, int x, int y) const;
