@@ -38,6 +38,7 @@ class ComponentType;
 
 namespace Brisklet {
 
+class BunkerLevel;
 class Level;
 struct LevelData;
 
@@ -138,7 +139,12 @@ private:
     void PlayShotFeedback(Gun& gun);
     void ReloadMagazine();
     void DefaultReloadMagazine();
+    void BunkerReloadMagazine(BunkerLevel& bunker);
     Engine::Sequence ReloadSequence(Engine::Handle<Gun> gun, float animationLength);
+    Engine::Sequence BunkerReloadSequence(Engine::Handle<BunkerLevel> bunker,
+                                          float animationLength);
+    // A reload with nothing to play: full at once.
+    void InstantReload(Gun& gun);
     void FinishReload(Gun& gun);
     // A reload cut short (level load, gun switch, the player switched off) leaves nothing behind.
     void StopReload();

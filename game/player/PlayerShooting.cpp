@@ -9,6 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
+#include "game/modes/BunkerLevel.h"
+#include "game/player/CameraManager.h"
 #include "game/player/GunStatePanel.h"
 #include "game/player/GunTypeNames.h"
 #include "game/player/PlayerController.h"
@@ -22,6 +24,19 @@ constexpr float CarRecoilSeconds = 0.05f;
 
 nlohmann::ordered_json ToJson(Engine::Vec3 v) {
     return nlohmann::ordered_json::array({v.x, v.y, v.z});
+}
+
+// The gun's reload timeline, when it has one to play.
+const Engine::TimelinePlayer* Playable(const Gun* gun) {
+    const Engine::TimelinePlayer* animation = gun ? gun->ReloadAnimation.Get() : nullptr;
+    return animation && animation->GetTimeline() ? animation : nullptr;
+}
+
+BunkerLevel* BunkerOf(const Level* level) {
+    if (!level) return nullptr;
+    for (const auto& extension : level->Extensions)
+        if (auto* bunker = dynamic_cast<BunkerLevel*>(extension.Get())) return bunker;
+    return nullptr;
 }
 
 }  // namespace
@@ -118,22 +133,26 @@ void PlayerController::PlayShotFeedback(Gun& gun) {
 }
 
 void PlayerController::ReloadMagazine() {
-    // Bunker levels reload through their own cameras once the bunker carries them.
-    DefaultReloadMagazine();
+    IsReloading = true;
+    GetApp().GetTrace().Write("ReloadStarted", {{"gun", GunTypeName(CurrentGun()->GunType)}});
+    if (BunkerLevel* bunker = BunkerOf(CurrentLevel())) {
+        BunkerReloadMagazine(*bunker);
+    } else {
+        DefaultReloadMagazine();
+    }
+}
+
+void PlayerController::InstantReload(Gun& gun) {
+    gun.ReloadMagazine();
+    IsReloading = false;
+    GetApp().GetTrace().Write("ReloadFinished", {{"gun", GunTypeName(gun.GunType)}});
+    if (GunStatePanel* panel = GunStatePanel::Current()) panel->ShowGuns();
 }
 
 void PlayerController::DefaultReloadMagazine() {
     Gun& gun = *CurrentGun();
-    IsReloading = true;
-    GetApp().GetTrace().Write("ReloadStarted", {{"gun", GunTypeName(gun.GunType)}});
-    const Engine::TimelinePlayer* animation = gun.ReloadAnimation.Get();
-    if (!animation || !animation->GetTimeline()) {
-        gun.ReloadMagazine();
-        IsReloading = false;
-        GetApp().GetTrace().Write("ReloadFinished", {{"gun", GunTypeName(gun.GunType)}});
-        if (GunStatePanel* panel = GunStatePanel::Current()) panel->ShowGuns();
-        return;
-    }
+    const Engine::TimelinePlayer* animation = Playable(&gun);
+    if (!animation) return InstantReload(gun);
     if (GameManager* game = GameManager::Instance()) game->CloseCrosshair(true);
     StopSequence(_reloadSequence);
     _reloadSequence = StartSequence(ReloadSequence(&gun, animation->Duration()));
@@ -144,6 +163,41 @@ Engine::Sequence PlayerController::ReloadSequence(Engine::Handle<Gun> gun, float
     if (gun && gun->ReloadAnimation) gun->ReloadAnimation->Play();
     co_await Engine::WaitForSeconds(animationLength);
     if (gun) FinishReload(*gun);
+}
+
+void PlayerController::BunkerReloadMagazine(BunkerLevel& bunker) {
+    const Engine::TimelinePlayer* animation = Playable(bunker.Gun.Get());
+    if (!animation) return InstantReload(*CurrentGun());
+    if (bunker.Man) bunker.Man->SetActive(false);
+    StopSequence(_reloadSequence);
+    _reloadSequence = StartSequence(BunkerReloadSequence(&bunker, animation->Duration()));
+}
+
+Engine::Sequence PlayerController::BunkerReloadSequence(Engine::Handle<BunkerLevel> bunker,
+                                                        float animationLength) {
+    // Through the reload camera and back out through the scope.
+    co_await Engine::WaitForSeconds(0.2f);
+    GameManager* game = GameManager::Instance();
+    CameraManager* cameras = CameraManager::Instance();
+    if (game) game->CloseCrosshairBunker(true);
+    if (bunker && cameras)
+        cameras->ChangeCameraWithBlend(bunker->ReloadCam.Get(), 0.3f,
+                                       Engine::BlendStyle::EaseInOut);
+    co_await Engine::WaitForSeconds(0.3f);
+    if (bunker && bunker->Gun && bunker->Gun->ReloadAnimation) bunker->Gun->ReloadAnimation->Play();
+    co_await Engine::WaitForSeconds(animationLength);
+    if (Gun* gun = CurrentGun()) gun->ReloadMagazine();
+    if (bunker && (cameras = CameraManager::Instance()))
+        cameras->ChangeCameraWithBlend(bunker->ScopeCam.Get(), 0.6f, Engine::BlendStyle::EaseInOut);
+    co_await Engine::WaitForSeconds(0.7f);
+    if ((game = GameManager::Instance())) game->OpenCrosshairBunker();
+    if ((cameras = CameraManager::Instance()))
+        cameras->ChangeCameraWithBlend(PlayerCamera.Get(), 0, Engine::BlendStyle::EaseInOut);
+    _previousMouse = Engine::Input::Of(GetApp()).PointerPosition();
+    _targetPosition = GetTransform().Position();
+    IsReloading = false;
+    GetApp().GetTrace().Write("ReloadFinished",
+                              {{"gun", CurrentGun() ? GunTypeName(CurrentGun()->GunType) : ""}});
 }
 
 void PlayerController::FinishReload(Gun& gun) {

@@ -13,7 +13,27 @@ using Brisklet::CrosshairStatus;
 
 namespace {
 
-class FiringTest : public PlayerTest::PlayerFixture {};
+class FiringTest : public PlayerTest::PlayerFixture {
+protected:
+    // Level 1 is a bunker, with its figure, cameras and a gun model that reloads.
+    void StartBunker() {
+        WriteLevelSet("Levels", 3);
+        Write("Levels/Level001.json", R"({"name": "Bunker", "components": [
+            {"type": "Level", "IsNavigationEnabled": false},
+            {"type": "BunkerLevel", "Man": "Man", "ScopeCam": "ScopeCam", "ReloadCam": "ReloadCam",
+             "Gun": "BunkerGun"}],
+          "children": [{"name": "Man"},
+            {"name": "ScopeCam", "components": [{"type": "VirtualCamera", "Priority": 0}]},
+            {"name": "ReloadCam", "components": [{"type": "VirtualCamera", "Priority": 0}]},
+            {"name": "BunkerGun", "components": [{"type": "Gun", "ReloadAnimation": "BunkerGun"},
+                                                 {"type": "TimelinePlayer", "Asset": "Timelines/Reload"}],
+             "children": [{"name": "Mesh", "children": [{"name": "Part"}]}]}]})");
+        Start();
+        Step(3);
+        Game().ProgressGame();
+        Step(2);
+    }
+};
 
 TEST_F(FiringTest, ASemiAutomaticGunFiresOnceWhenTheFingerLiftsNotWhileHeld) {
     StartPlaying();
@@ -96,6 +116,47 @@ TEST_F(FiringTest, AReloadCutShortByALevelLoadLeavesAFullMagazineAndNoReload) {
     EXPECT_EQ(GunOf(GunType::Minigun).MagazineBulletCount, 4);
     StepSeconds(1);
     EXPECT_FALSE(Player().IsReloading);
+}
+
+TEST_F(FiringTest, ABunkerReloadGoesThroughTheReloadAndScopeCamerasBackToThePlayersView) {
+    StartBunker();
+    Game().OpenCrosshairBunker();  // as the bunker's intro does
+    ASSERT_EQ(Status(), CrosshairStatus::Opened);
+    const auto camera = [&] {
+        return Brisklet::CameraManager::Instance()->CurrentVirtualCamera()->GetObject().Name();
+    };
+    for (int shot = 0; shot < 3; ++shot) {
+        StepSeconds(0.6);
+        Press();
+        Release();  // fires on the release
+    }
+    EXPECT_EQ(Shots(), 3u);
+    EXPECT_TRUE(Player().IsReloading);
+    EXPECT_FALSE(Active("World/Bunker/Man"));
+    StepSeconds(0.35);
+    EXPECT_EQ(Status(), CrosshairStatus::Closed);
+    EXPECT_EQ(camera(), "ReloadCam");
+    StepSeconds(0.75);  // 0.5 s in, then the 0.5 s animation
+    EXPECT_EQ(GunOf(GunType::Sniper).MagazineBulletCount, 3);
+    EXPECT_EQ(camera(), "ScopeCam");
+    EXPECT_TRUE(Player().IsReloading);
+    StepSeconds(0.7);
+    EXPECT_EQ(Status(), CrosshairStatus::Opened);
+    EXPECT_EQ(camera(), "PlayerCamera");
+    EXPECT_FALSE(Player().IsReloading);
+}
+
+TEST_F(FiringTest, OnABunkerADragSlidesThePlayerAgainstItWithoutLimits) {
+    StartBunker();
+    Game().OpenCrosshairBunker();
+    StepSeconds(1);  // the mean frame time settles at 1/60 s
+    const Engine::Vec3 start = Player().GetTransform().Position();
+    Press();
+    for (int i = 1; i <= 20; ++i) MoveTo(Centre + Engine::Vec2(80.0f * static_cast<float>(i), 0));
+    StepSeconds(2);
+    // 0.2 x (1/60 s x 600) per inch of 160 pixels, against the drag: 10 inches, 20 m.
+    EXPECT_NEAR(Player().GetTransform().Position().x - start.x, -20, 0.3);
+    EXPECT_NEAR(Player().GetTransform().Position().y, start.y, 1e-3);
 }
 
 TEST_F(FiringTest, AnInstantReloadRefillsAtOnceAndBringsTheGunButtonsBack) {
