@@ -25,8 +25,10 @@ TEST(HudSpritesTest, TheCommittedSpritesAreWhatTheToolDraws) {
 
 TEST(HudSpritesTest, AChangedOrMissingSpriteIsNamed) {
     TestSupport::ScratchFolder folder;
-    HudSprites::WriteAll(folder.Path());
     const fs::path hud = folder.Path() / "Sprites" / "Hud";
+    fs::create_directories(hud.parent_path());
+    fs::copy(fs::path(BRISKLET_SOURCE_DIR) / "content" / "Sprites" / "Hud", hud,
+             fs::copy_options::recursive);
     fs::copy_file(hud / "RedDot.png", hud / "BulletIcon.png", fs::copy_options::overwrite_existing);
     fs::remove(hud / "Guns" / "M4.png");
     EXPECT_EQ(HudSprites::StaleSprites(folder.Path()),
