@@ -66,6 +66,14 @@ void Gun::SetMaterial(const std::string& material) {
         if (renderer) renderer->Material = material;
 }
 
+void Gun::SetCrosshair(const std::string& sprite) {
+    if (Crosshair) Crosshair->SetCrosshair(sprite);
+}
+
+void Gun::SetCrosshair(const std::string& sprite, Engine::Color color, Engine::Vec2 size) {
+    if (Crosshair) Crosshair->SetCrosshair(sprite, color, size);
+}
+
 void Gun::SetMeshVisible(bool visible) {
     if (GunMesh) GunMesh->SetActive(visible);
 }

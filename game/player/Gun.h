@@ -103,6 +103,9 @@ public:
     // A full magazine, shown on the gun state panel.
     void ReloadMagazine();
     void SetMaterial(const std::string& material);
+    // Crosshair skins, passed to the gun's overlay.
+    void SetCrosshair(const std::string& sprite);
+    void SetCrosshair(const std::string& sprite, Engine::Color color, Engine::Vec2 size);
     // Shows or hides the visible gun.
     void SetMeshVisible(bool visible);
     // Where the gun sits on the arm when no shake or punch moves it.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "PlayerFixture.h"
+#include "engine/ui/Text.h"
 #include "game/config/Registry.h"
 #include "game/core/DebugCommands.h"
 #include "game/player/PlayerReport.h"
@@ -157,6 +158,28 @@ TEST_F(FiringTest, OnABunkerADragSlidesThePlayerAgainstItWithoutLimits) {
     // 0.2 x (1/60 s x 600) per inch of 160 pixels, against the drag: 10 inches, 20 m.
     EXPECT_NEAR(Player().GetTransform().Position().x - start.x, -20, 0.3);
     EXPECT_NEAR(Player().GetTransform().Position().y, start.y, 1e-3);
+}
+
+TEST_F(FiringTest, AShotAtAnEmptyMagazinePulsesTheCounterAndRestartsTheCooldown) {
+    startingGun = GunType::RocketLauncher;  // a 30 s cooldown, its first shot allowed at once
+    StartPlaying();
+    PressAndZoom();
+    GunOf(GunType::RocketLauncher).MagazineBulletCount = 0;
+    Release();
+    EXPECT_EQ(Shots(), 0u);
+    EXPECT_EQ(app->GetTrace().Count("EmptyShot"), 1u);
+    Step(3);
+    const auto& counter = *Find("Canvas/GunStatePanel/Text").GetComponent<Engine::Text>();
+    EXPECT_GT(counter.FontSize, 54);
+    StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(counter.FontSize, 54);  // there and back
+
+    // The empty attempt started the cooldown: a full magazine still waits for it.
+    GunOf(GunType::RocketLauncher).MagazineBulletCount = 2;
+    ASSERT_GE(StepUntil(CrosshairStatus::Closed), 0);
+    PressAndZoom();
+    Release();
+    EXPECT_EQ(Shots(), 0u);
 }
 
 TEST_F(FiringTest, AnInstantReloadRefillsAtOnceAndBringsTheGunButtonsBack) {

@@ -27,7 +27,7 @@
 
 namespace PlayerTest {
 
-struct GunSpec {
+struct GunSetup {
     const char* Type;
     int UnlockLevel;
     bool IsAuto;
@@ -37,13 +37,13 @@ struct GunSpec {
     float Shake;
 };
 
-inline const std::vector<GunSpec>& GunSpecs() {
-    static const std::vector<GunSpec> specs = {
+inline const std::vector<GunSetup>& GunSetups() {
+    static const std::vector<GunSetup> setups = {
         {"Sniper", 1, false, 0.5f, 3, false, 1},       {"Minigun", 1, true, 0.1f, 4, true, 2},
         {"RocketLauncher", 1, false, 30, 2, false, 1}, {"M4", 2, true, 0.1f, 30, false, 2},
         {"AirStrike", 1, false, 0.5f, 0, false, 0},    {"Shotgun", 3, false, 0.5f, 6, false, 1},
     };
-    return specs;
+    return setups;
 }
 
 class PlayerFixture : public GameTest::GameFixture {
@@ -126,29 +126,29 @@ protected:
     Brisklet::GunStatePanel& Panel() { return *Brisklet::GuiManager::Instance()->GunStatePanel; }
 
 private:
-    static nlohmann::json GunJson(const GunSpec& spec) {
-        const std::string path = std::string("Player/Arm/Recoil/Guns/") + spec.Type;
+    static nlohmann::json GunJson(const GunSetup& setup) {
+        const std::string path = std::string("Player/Arm/Recoil/Guns/") + setup.Type;
         nlohmann::json gun = {{"type", "Gun"},
-                              {"GunType", spec.Type},
-                              {"UnlockLevel", spec.UnlockLevel},
-                              {"IsAuto", spec.IsAuto},
-                              {"ShootingCooldown", spec.Cooldown},
-                              {"HasMagazine", spec.Magazine > 0},
-                              {"MagazineSize", spec.Magazine},
+                              {"GunType", setup.Type},
+                              {"UnlockLevel", setup.UnlockLevel},
+                              {"IsAuto", setup.IsAuto},
+                              {"ShootingCooldown", setup.Cooldown},
+                              {"HasMagazine", setup.Magazine > 0},
+                              {"MagazineSize", setup.Magazine},
                               {"CrosshairCameraFOV", 20},
                               {"DefaultCameraFOV", 45},
-                              {"ShakeMultiplier", spec.Shake},
-                              {"CloseCrosshairAfterShoot", spec.Magazine == 0},
+                              {"ShakeMultiplier", setup.Shake},
+                              {"CloseCrosshairAfterShoot", setup.Magazine == 0},
                               {"Bullet", "Bullet"},
-                              {"GunIcon", std::string("Icons/") + spec.Type},
+                              {"GunIcon", std::string("Icons/") + setup.Type},
                               {"GunMesh", path + "/Mesh"},
-                              {"Crosshair", std::string("Canvas/") + spec.Type + "Crosshair"}};
+                              {"Crosshair", std::string("Canvas/") + setup.Type + "Crosshair"}};
         nlohmann::json components = nlohmann::json::array({gun});
-        if (spec.ReloadTimeline) {
+        if (setup.ReloadTimeline) {
             components[0]["ReloadAnimation"] = path;
             components.push_back({{"type", "TimelinePlayer"}, {"Asset", "Timelines/Reload"}});
         }
-        return {{"name", spec.Type},
+        return {{"name", setup.Type},
                 {"components", components},
                 {"children",
                  {{{"name", "Mesh"}, {"active", false}, {"children", {{{"name", "Part"}}}}}}}};
@@ -158,11 +158,11 @@ private:
         nlohmann::json guns = nlohmann::json::array();
         nlohmann::json gunPaths = nlohmann::json::array();
         nlohmann::json overlays = nlohmann::json::array();
-        for (const GunSpec& spec : GunSpecs()) {
-            guns.push_back(GunJson(spec));
-            gunPaths.push_back(std::string("Player/Arm/Recoil/Guns/") + spec.Type);
+        for (const GunSetup& setup : GunSetups()) {
+            guns.push_back(GunJson(setup));
+            gunPaths.push_back(std::string("Player/Arm/Recoil/Guns/") + setup.Type);
             overlays.push_back(
-                {{"name", std::string(spec.Type) + "Crosshair"},
+                {{"name", std::string(setup.Type) + "Crosshair"},
                  {"active", false},
                  {"components", {{{"type", "RectTransform"}}, {{"type", "CrosshairPanel"}}}}});
         }
