@@ -5,8 +5,15 @@
 #include "game/levels/Level.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/modes/CarLevel.h"
+#include "game/player/Bullet.h"
+#include "game/player/CameraManager.h"
+#include "game/player/CrosshairPanel.h"
 #include "game/player/Gun.h"
+#include "game/player/GunButton.h"
+#include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
+#include "game/player/SniperCrosshairPanel.h"
+#include "game/player/SniperGun.h"
 #include "game/services/AudioManager.h"
 #include "game/services/ConfettiManager.h"
 #include "game/services/VibrationManager.h"
@@ -32,6 +39,13 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<BunkerLevel>("BunkerLevel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
+    registry.Register<SniperGun>("SniperGun");
+    registry.Register<Bullet>("Bullet");
+    registry.Register<CameraManager>("CameraManager");
+    registry.Register<CrosshairPanel>("CrosshairPanel");
+    registry.Register<SniperCrosshairPanel>("SniperCrosshairPanel");
+    registry.Register<GunStatePanel>("GunStatePanel");
+    registry.Register<GunButton>("GunButton");
     registry.Register<Zombie>("Zombie");
     registry.Register<Hostage>("Hostage");
     registry.Register<GuiManager>("GuiManager");

@@ -37,8 +37,9 @@ constexpr IntKey CoinCountKey{"CoinCountKey"};
 // Level numbers start at 1.
 constexpr IntKey CurrentLevelKey{"CurrentLevelKey", 1, 1};
 constexpr IntKey ExtendedLevelLastIndexKey{"ExtendedLevelLastIndexKey", 0, 0};
-constexpr IntKey SelectedGunKey{"SelectedGunKey", 0, 0,
-                                static_cast<int32_t>(std::size(AllGunTypes)) - 1};
+// Any stored choice is passed on: one that names no gun falls back, in the
+// player, to the last unlocked gun.
+constexpr IntKey SelectedGunKey{"SelectedGunKey"};
 constexpr IntKey LastPlayedCarLevelKey{"LastPlayedCarLevelKey"};
 constexpr std::string_view LastWatchAndRewardCoinKey = "LastWatchAndRewardCoinKey";
 constexpr std::string_view OwnedAccessoriesKey = "OwnedAccessoriesKey";

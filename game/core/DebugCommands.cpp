@@ -1,6 +1,7 @@
 #include "game/core/DebugCommands.h"
 
 #include <array>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -12,13 +13,48 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelNumber.h"
 #include "game/levels/Level.h"
+#include "game/player/GunTypeNames.h"
+#include "game/player/PlayerReport.h"
+#include "game/ui/GuiManager.h"
 
 namespace Brisklet {
 namespace {
 
-constexpr std::array<std::string_view, 8> Commands = {"progress",      "gameover", "restart",
-                                                      "coins",         "goto",     "kill-zombies",
-                                                      "kill-hostages", "vibration"};
+constexpr std::array<std::string_view, 11> Commands = {
+    "progress",      "gameover", "restart",    "coins",  "goto",     "kill-zombies",
+    "kill-hostages", "aim",      "select-gun", "report", "vibration"};
+
+double RequireNumber(const nlohmann::json& line, const char* member) {
+    const auto it = line.find(member);
+    if (it == line.end() || !it->is_number() || !std::isfinite(it->get<double>()))
+        throw std::invalid_argument(std::string("needs a number \"") + member + "\"");
+    return it->get<double>();
+}
+
+GunType RequireGunType(const nlohmann::json& line) {
+    const auto it = line.find("gun");
+    if (it == line.end() || !it->is_string())
+        throw std::invalid_argument("needs a gun type name \"gun\"");
+    for (const auto& [name, value] : GunTypeNames())
+        if (name == it->get<std::string>()) return static_cast<GunType>(value);
+    throw std::invalid_argument("unknown gun \"" + it->get<std::string>() + "\"");
+}
+
+// The selection a gun button makes, for guns the player has and may use.
+void SelectGun(GameManager& game, GunType type) {
+    PlayerController* player = game.Player.Get();
+    if (!player) return;
+    const Gun* gun = player->GetGun(type);
+    if (player->CrosshairStatus() != CrosshairStatus::Closed || !gun || !gun->IsUnlocked) {
+        Engine::Log::Warning("select-gun {} refused: the gun is locked or the crosshair is open",
+                             GunTypeName(type));
+        return;
+    }
+    player->SelectGun(type);
+    Registry::SetSelectedGun(type);
+    Registry::Save();
+    if (GuiManager* gui = GuiManager::Instance()) gui->RefreshGunStatePanel();
+}
 
 int32_t RequireInt(const nlohmann::json& line, const char* member) {
     const auto it = line.find(member);
@@ -52,6 +88,11 @@ void ValidateDebugCommand(const nlohmann::json& line) {
         if (on == line.end() || !on->is_boolean())
             throw std::invalid_argument("needs a true or false \"on\"");
     }
+    if (command == "aim") {
+        RequireNumber(line, "yaw");
+        RequireNumber(line, "pitch");
+    }
+    if (command == "select-gun") RequireGunType(line);
 }
 
 void RunDebugCommand(const nlohmann::json& line) {
@@ -77,6 +118,16 @@ void RunDebugCommand(const nlohmann::json& line) {
         game->UpdateCoinsDiff(RequireInt(line, "amount"), true);
     } else if (command == "goto") {
         game->GoTo(RequireInt(line, "level"), -1, true);
+    } else if (command == "aim") {
+        if (game->Player)
+            game->Player->SetAim(static_cast<float>(RequireNumber(line, "yaw")),
+                                 static_cast<float>(RequireNumber(line, "pitch")));
+    } else if (command == "select-gun") {
+        SelectGun(*game, RequireGunType(line));
+    } else if (command == "report") {
+        nlohmann::json event = nlohmann::json::object();
+        ReportPlayer(event);
+        game->GetApp().GetTrace().Write("WorldReport", nlohmann::ordered_json(event));
     } else if (Level* level = game->CurrentLevel.Get()) {
         if (command == "kill-zombies") KillAll(level->Zombies);
         if (command == "kill-hostages") KillAll(level->Hostages);

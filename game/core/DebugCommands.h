@@ -3,7 +3,10 @@
 //   {"frame":N,"action":"debug","command":"progress"}
 // and as keys in the window. Commands: "progress", "gameover", "restart",
 // "coins" (with "amount"), "goto" (with "level"), "kill-zombies", "kill-hostages",
-// "vibration" (with "on": true or false, saved).
+// "vibration" (with "on": true or false, saved),
+// "aim" (with "yaw" and "pitch" in degrees, kept within the level's limits),
+// "select-gun" (with "gun", a gun type name; only an unlocked gun, crosshair
+// closed) and "report" (the WorldReport trace event).
 
 #include <memory>
 #include <string>

@@ -21,7 +21,9 @@
 #include "game/core/Extensions.h"
 #include "game/core/LevelNumber.h"
 #include "game/levels/Level.h"
+#include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
 
 namespace Brisklet {
 namespace {
@@ -78,6 +80,10 @@ void GameManager::OnCreate() {
     SettleStartingGun();
 }
 
+void GameManager::OnStart() {
+    if (GuiManager* gui = GuiManager::Instance()) gui->RefreshGunStatePanel();
+}
+
 void GameManager::OnDestroy() {
     m_RemoteConfigSubscription.Reset();
     if (m_Instance == this) m_Instance = nullptr;
@@ -98,6 +104,9 @@ void GameManager::SetGameState(Brisklet::GameState state) {
     GetApp().GetTrace().Write("GameStateChanged", {{"state", ToString(state)}});
     GameStateChanged.Raise(m_GameState);
     if (m_GameState == Brisklet::GameState::Playing) ClearArmRotation();
+    if (Player && (Player->CrosshairStatus() == CrosshairStatus::Opened ||
+                   Player->CrosshairStatus() == CrosshairStatus::Opening))
+        CloseCrosshair(true);
 }
 
 void GameManager::LoadLevelInfo() {
@@ -260,6 +269,7 @@ Engine::Sequence GameManager::GoToSequence(int32_t levelNumber, int32_t preferre
         if (!carLoad &&
             Player->CheckUnlockStatuses(Registry::CurrentLevelNo(), LevelInfo.LevelCount)) {
             SelectLastUnlockedGun([](const Gun&) { return true; });
+            if (GunStatePanel* panel = GunStatePanel::Current()) panel->LoadGuns();
         } else {
             Player->PlayLevelStartGunAnimation();
         }

@@ -19,6 +19,7 @@
 #include "engine/nav/NavSurface.h"
 #include "engine/render/Light.h"
 #include "game/config/LevelData.h"
+#include "game/core/CrosshairRequests.h"
 #include "game/core/GameTypes.h"
 #include "game/levels/Level.h"
 #include "game/levels/LevelInfo.h"
@@ -95,10 +96,19 @@ public:
     Engine::Quat GetArmRotation() const;
     void ClearArmRotation();
 
+    // The crosshair requests of the player, the reloads and the level modes.
+    CrosshairRequests& Crosshair() { return m_Crosshair; }
+    void OpenCrosshair() { m_Crosshair.OpenCrosshair(); }
+    void CloseCrosshair(bool force) { m_Crosshair.CloseCrosshair(force); }
+    void OpenCrosshairBunker() { m_Crosshair.OpenCrosshairBunker(); }
+    void CloseCrosshairBunker(bool force) { m_Crosshair.CloseCrosshairBunker(force); }
+    void CancelCloseCrosshair() { m_Crosshair.CancelCloseCrosshair(); }
+
     const std::vector<std::string>& ActiveLevels() const { return m_ActiveLevels; }
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnFrame() override;
     void OnDestroy() override;
 
@@ -137,6 +147,7 @@ private:
     Engine::SequenceHandle m_GoToSequence;
     // A level destroyed at the end of the frame, until it is gone.
     Engine::Handle<Level> m_LeavingLevel;
+    CrosshairRequests m_Crosshair{*this};
 };
 
 }  // namespace Brisklet

@@ -32,4 +32,50 @@ std::string_view ToString(GameOverReason reason) {
     return "Unknown";
 }
 
+std::string_view ToString(Layer layer) {
+    switch (layer) {
+        case Layer::Default:
+            return "Default";
+        case Layer::Ground:
+            return "Ground";
+        case Layer::Obstacle:
+            return "Obstacle";
+        case Layer::Destructible:
+            return "Destructible";
+        case Layer::Hostage:
+            return "Hostage";
+        case Layer::Zombie:
+            return "Zombie";
+        case Layer::Explosive:
+            return "Explosive";
+        case Layer::BulletAction:
+            return "BulletAction";
+        case Layer::OilStain:
+            return "OilStain";
+        case Layer::Chest:
+            return "Chest";
+        case Layer::NonNavMesh:
+            return "NonNavMesh";
+        case Layer::GunUnlock:
+            return "GunUnlock";
+        case Layer::Car:
+            return "Car";
+        case Layer::RoadBarricade:
+            return "RoadBarricade";
+        case Layer::MoneyBubble:
+            return "MoneyBubble";
+        case Layer::Truck:
+            return "Truck";
+        case Layer::TruckBrokenWheel:
+            return "TruckBrokenWheel";
+        case Layer::LightZombie:
+            return "LightZombie";
+        case Layer::TruckBox:
+            return "TruckBox";
+        case Layer::GhostTruck:
+            return "GhostTruck";
+    }
+    return "Unassigned";
+}
+
 }  // namespace Brisklet

@@ -65,5 +65,7 @@ enum class ResolutionPreset : int32_t {
 
 std::string_view ToString(GameState state);
 std::string_view ToString(GameOverReason reason);
+// Unassigned layer numbers read "Unassigned".
+std::string_view ToString(Layer layer);
 
 }  // namespace Brisklet

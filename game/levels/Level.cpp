@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/modes/CarLevel.h"
+#include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
 
@@ -77,6 +78,7 @@ void Level::OnStart() {
     PlayerController* player = game ? game->Player.Get() : nullptr;
     if (player) player->LoadLevel(GunAttributes);
     if (GuiManager* gui = GuiManager::Instance()) gui->UpdateLevelText(*this);
+    if (GunStatePanel* panel = GunStatePanel::Current()) panel->UpdateBullets();
 
     if (IsNavigationEnabled) {
         if (game && game->NavigationSurface) game->NavigationSurface->Build();

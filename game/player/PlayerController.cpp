@@ -1,20 +1,66 @@
 #include "game/player/PlayerController.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "engine/anim/TimelinePlayer.h"
+#include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/App.h"
+#include "engine/core/Trace.h"
 #include "game/config/LevelData.h"
+#include "game/core/GameManager.h"
+#include "game/player/CameraManager.h"
+#include "game/player/GunTypeNames.h"
 
 namespace Brisklet {
+namespace {
+
+nlohmann::ordered_json GunName(const Gun* gun) {
+    if (!gun) return nullptr;
+    return GunTypeName(gun->GunType);
+}
+
+}  // namespace
 
 void PlayerController::Describe(Engine::ComponentType<PlayerController>& type) {
     type.Field("Arm", &PlayerController::Arm)
+        .Field("Recoil", &PlayerController::Recoil)
+        .Field("BulletOrigin", &PlayerController::BulletOrigin)
         .Field("PlayerCamera", &PlayerController::PlayerCamera)
+        .Field("CrosshairCamera", &PlayerController::CrosshairCamera)
         .Field("Guns", &PlayerController::Guns)
         .Field("SwitchGunAnimation", &PlayerController::SwitchGunAnimation);
+}
+
+void PlayerController::OnCreate() {
+    DefaultPosition = GetTransform().Position();
+    DefaultRotation = GetTransform().Rotation();
+    m_WeightedValue.AddWeightedValue(0.016f, 1);
+}
+
+void PlayerController::OnStart() {
+    if (CameraManager* cameras = CameraManager::Instance())
+        cameras->ChangeCameraWithDefault(PlayerCamera.Get());
+}
+
+void PlayerController::OnDisable() {
+    StopReload();
+}
+
+void PlayerController::SetCrosshairStatus(Brisklet::CrosshairStatus status) {
+    if (status == _crosshairStatus) return;
+    _crosshairStatus = status;
+    GetApp().GetTrace().Write(
+        "CrosshairStatusChanged",
+        {{"status", ToString(status)}, {"fov", PlayerCamera ? PlayerCamera->FieldOfView : 0.0f}});
+}
+
+Level* PlayerController::CurrentLevel() const {
+    GameManager* game = GameManager::Instance();
+    return game ? game->CurrentLevel.Get() : nullptr;
 }
 
 Gun* PlayerController::GetGun(GunType gunType) const {
@@ -29,10 +75,37 @@ std::vector<Gun*> PlayerController::GetGuns() const {
     return guns;
 }
 
+std::vector<GunType> PlayerController::GetAvailableGunTypes() const {
+    std::vector<GunType> types;
+    for (const Gun* gun : GetGuns())
+        if (gun && gun->IsUnlocked) types.push_back(gun->GunType);
+    return types;
+}
+
+void PlayerController::SelectGun(GunType gunType) {
+    if (std::ranges::find(AllGunTypes, gunType) == std::end(AllGunTypes)) {
+        if (Gun* fallback = LastUnlockedGun()) SetCurrentGun(fallback);
+        return;
+    }
+    SetCurrentGun(GetGun(gunType));
+}
+
+Gun* PlayerController::LastUnlockedGun() const {
+    std::vector<Gun*> guns;
+    for (Gun* gun : GetGuns())
+        if (gun) guns.push_back(gun);
+    std::ranges::stable_sort(guns, {}, &Gun::UnlockLevel);
+    const auto last = std::ranges::find_if(guns.rbegin(), guns.rend(),
+                                           [](const Gun* g) { return g->IsUnlocked; });
+    return last == guns.rend() ? nullptr : *last;
+}
+
 void PlayerController::SetCurrentGun(Gun* gun) {
     Gun* previous = _currentGun.Get();
     if (gun == previous) return;
+    StopReload();
     _currentGun = gun;
+    GetApp().GetTrace().Write("GunSwitched", {{"from", GunName(previous)}, {"to", GunName(gun)}});
     if (!gun) return;
     gun->GunSelected();
     if (previous) {
@@ -57,6 +130,7 @@ Engine::Sequence PlayerController::SwitchSequence(Engine::Handle<Gun> previous,
 
 void PlayerController::ShowGun(Gun& gun) {
     gun.SetMeshVisible(true);
+    gun.ResetPositions();
     if (PlayerCamera) PlayerCamera->FieldOfView = gun.GetDefaultCameraFOV();
 }
 
@@ -86,6 +160,7 @@ void PlayerController::SetGunLevels(const LevelData& levelData) {
 }
 
 void PlayerController::LoadLevel(const std::vector<LevelGunAttributes>& gunAttributes) {
+    StopReload();
     for (Gun* gun : GetGuns())
         if (gun) gun->Clear();
     for (const LevelGunAttributes& attributes : gunAttributes) {

@@ -8,6 +8,8 @@
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/player/CrosshairPanel.h"
+#include "game/player/GunStatePanel.h"
 
 namespace Brisklet {
 namespace {
@@ -30,6 +32,7 @@ void GuiManager::Describe(Engine::ComponentType<GuiManager>& type) {
         .Field("PlayPanel", &GuiManager::PlayPanel)
         .Field("GameoverPanel", &GuiManager::GameoverPanel)
         .Field("SettingsPanel", &GuiManager::SettingsPanel)
+        .Field("GunStatePanel", &GuiManager::GunStatePanel)
         .Field("CoinPanel", &GuiManager::CoinPanel)
         .Field("CarPlayPanel", &GuiManager::CarPlayPanel)
         .Field("BunkerPlayPanel", &GuiManager::BunkerPlayPanel)
@@ -191,6 +194,18 @@ void GuiManager::CloseShop() {
     if (ShopPanel) ShopPanel->UnloadShop();
     if (OnShopStateChanged.HasSubscribers()) OnShopStateChanged.Raise(false);
     if (ShopPanel) ShopPanel->GetObject().SetActive(false);
+}
+
+void GuiManager::OpenCrosshairPanel(CrosshairPanel* panel) {
+    if (panel) panel->GetObject().SetActive(true);
+}
+
+void GuiManager::CloseCrosshairPanel(CrosshairPanel* panel) {
+    if (panel) panel->GetObject().SetActive(false);
+}
+
+void GuiManager::RefreshGunStatePanel() {
+    if (GunStatePanel) GunStatePanel->Load();
 }
 
 void GuiManager::UpdateLevelText(const Level& level) {

@@ -31,6 +31,8 @@
 
 namespace Brisklet {
 
+class CrosshairPanel;
+class GunStatePanel;
 class Level;
 
 class GuiManager : public Engine::Component {
@@ -47,6 +49,7 @@ public:
     Engine::Handle<Brisklet::PlayPanel> PlayPanel;
     Engine::Handle<Brisklet::GameoverPanel> GameoverPanel;
     Engine::Handle<Brisklet::SettingsPanel> SettingsPanel;
+    Engine::Handle<Brisklet::GunStatePanel> GunStatePanel;
     Engine::Handle<Brisklet::CoinPanel> CoinPanel;
     Engine::Handle<Engine::Object> CarPlayPanel;
     Engine::Handle<Engine::Object> BunkerPlayPanel;
@@ -79,6 +82,12 @@ public:
 
     void OnShopPressed();
     void CloseShop();
+
+    // Show or hide a gun's overlay; a gun without one is skipped.
+    void OpenCrosshairPanel(CrosshairPanel* panel);
+    void CloseCrosshairPanel(CrosshairPanel* panel);
+    // The bullet count and the gun buttons of the current gun, afresh.
+    void RefreshGunStatePanel();
 
     // "BONUS LEVEL" for a bonus level, else "LEVEL n" with the registry's level number.
     void UpdateLevelText(const Level& level);

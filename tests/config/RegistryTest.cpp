@@ -130,7 +130,7 @@ TEST_F(RegistryTest, AnUnusableStoredValueIsReportedOnceAndReadsAsTheDefault) {
         {"ExtendedLevelLastIndexKey",
          [](Engine::Store& s) { s.SetInt("ExtendedLevelLastIndexKey", -1); },
          [] { EXPECT_EQ(Registry::ExtendedLevelLastIndex(), 0); }},
-        {"SelectedGunKey", [](Engine::Store& s) { s.SetInt("SelectedGunKey", 6); },
+        {"SelectedGunKey", [](Engine::Store& s) { s.SetString("SelectedGunKey", "M4"); },
          [] { EXPECT_EQ(Registry::SelectedGun(), GunType::Sniper); }},
         {"SoundPrefKey", [](Engine::Store& s) { s.SetString("SoundPrefKey", "on"); },
          [] { EXPECT_TRUE(Registry::SoundEnabled()); }},

@@ -102,7 +102,7 @@ protected:
 
     void Start(uint64_t seed = 1) {
         WriteCatalogue();
-        nlohmann::json scene = nlohmann::json::parse(SceneText());
+        nlohmann::json scene = nlohmann::json::parse(sceneText.empty() ? SceneText() : sceneText);
         for (const auto& extra : sceneExtras) scene["objects"].push_back(extra);
         Write("Scenes/Game.json", scene.dump(2));
         app = std::make_unique<Engine::App>(Engine::AppOptions{seed, m_Folder.Path() / "data"});
@@ -145,6 +145,8 @@ protected:
     nlohmann::json sceneExtras = nlohmann::json::array();
     // Replaces the catalogue made from the written sets.
     std::string catalogueText;
+    // Replaces the scene with its player of three guns.
+    std::string sceneText;
 
 private:
     void WriteCatalogue() const {

@@ -66,7 +66,8 @@ TEST_P(LayoutTest, EveryButtonLiesInsideTheScreen) {
             << rect.Size.x << "x" << rect.Size.y;
     }
     EXPECT_EQ(buttons, (std::set<std::string>{"StartButton", "ContinueButton", "RestartButton",
-                                              "SettingsButton", "VibrationButton", "SoundButton"}));
+                                              "SettingsButton", "VibrationButton", "SoundButton",
+                                              "PreviousButton", "NextButton"}));
 }
 
 TEST_P(LayoutTest, ThePlayHudKeepsTheGunBandFreeAndItsCaptionOnScreen) {

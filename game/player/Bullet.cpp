@@ -1,0 +1,151 @@
+#include "game/player/Bullet.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include "engine/content/Instantiate.h"
+#include "engine/core/App.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Trace.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/GameManager.h"
+#include "game/core/LayerHelper.h"
+#include "game/world/Hostage.h"
+#include "game/world/Zombie.h"
+
+using Brisklet::Layer;
+
+namespace {
+
+// Marks sit this far off the surface so they do not flicker into it.
+constexpr float MarkLift = 0.002f;
+
+bool IsBunkerLevel() {
+    const Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    return game && game->CurrentLevel && game->CurrentLevel->IsBunkerLevel();
+}
+
+}  // namespace
+
+void Bullet::Describe(Engine::ComponentType<Bullet>& type) {
+    type.Field("Speed", &Bullet::Speed)
+        .Field("Damage", &Bullet::Damage)
+        .Field("Force", &Bullet::Force)
+        .Field("HitParticle", &Bullet::HitParticle)
+        .Field("ConcreteBulletHole", &Bullet::ConcreteBulletHole)
+        .Field("MetalBulletHole", &Bullet::MetalBulletHole)
+        .Field("WoodBulletHole", &Bullet::WoodBulletHole)
+        .Field("SandBulletHole", &Bullet::SandBulletHole)
+        .Field("SoftBulletHole", &Bullet::SoftBulletHole);
+}
+
+void Bullet::OnCreate() {
+    IsAlive = true;
+    _fireTime = GetApp().GetTime().GameTime();
+}
+
+void Bullet::OnPhysicsStep() {
+    if (!IsAlive) return;
+    Engine::Transform& transform = GetTransform();
+    const float distance = Speed * Engine::Time::FixedStep;
+    const Engine::Vec3 forward = transform.Forward();
+    auto hits = Engine::PhysicsWorld::Of(GetApp()).SphereCastAll(
+        transform.Position(), IsBunkerLevel() ? BunkerRadius : Radius, forward, distance,
+        static_cast<uint32_t>(Brisklet::LayerHelper::Or(_hitLayers)),
+        Engine::QueryTriggers::Ignore);
+    // Nearest first; equal distances keep the engine's order.
+    std::ranges::stable_sort(hits, {}, &Engine::RaycastHit::Distance);
+    _hitList.clear();
+    for (std::size_t i = 0; i < hits.size(); ++i)
+        if (!Dispatch(hits[i], i)) break;
+
+    if (IsAlive) transform.SetPosition(transform.Position() + forward * distance);
+    if (GetApp().GetTime().GameTime() - _fireTime >= LifeTime && !m_Removed) {
+        GetApp().GetTrace().Write("BulletExpired");
+        Remove();
+    }
+}
+
+bool Bullet::AlreadyHit(const Engine::Object& object) const {
+    return std::ranges::any_of(_hitList, [&](const auto& hit) { return hit.Get() == &object; });
+}
+
+bool Bullet::Dispatch(const Engine::RaycastHit& hit, std::size_t index) {
+    if (!hit.HitCollider) return true;
+    Engine::Object& object = hit.HitCollider->GetObject();
+    const auto layer = static_cast<Layer>(object.Layer());
+
+    if (layer == Layer::Zombie) {
+        // One zombie counts once per step, whichever of its colliders the sweep met.
+        const Zombie* zombie = object.GetComponentInParent<Zombie>();
+        if (zombie && AlreadyHit(zombie->GetObject())) return true;
+        if (zombie) _hitList.emplace_back(&zombie->GetObject());
+        // The zombie's limbs take the damage here once they exist.
+        return CommonTail(hit, layer);
+    }
+    // Behind a zombie or an obstacle of this step nothing takes damage: marks only.
+    if (!_hitList.empty()) return CommonTail(hit, layer);
+
+    switch (layer) {
+        case Layer::Obstacle:
+            _hitList.emplace_back(&object);
+            break;
+        case Layer::Hostage:
+            // A hostage is struck only as the first thing of a step; the hostage
+            // takes the damage here once it has a receiver. Once dead, its
+            // collider lets later shots through.
+            if (const Hostage* hostage = object.GetComponentInParent<Hostage>();
+                index == 0 && hostage && !hostage->IsAlive())
+                object.SetLayer(static_cast<int>(Layer::Default));
+            break;
+        case Layer::MoneyBubble:
+            // The bubble's own receiver removes the bullet; without one the bullet flies on.
+            GetApp().GetTrace().Write("BulletHit", {{"layer", Brisklet::ToString(layer)},
+                                                    {"object", object.Name()},
+                                                    {"distance", hit.Distance}});
+            return false;
+        default:
+            // Props, barrels, oil stains and barricades join here with their receivers.
+            break;
+    }
+    return CommonTail(hit, layer);
+}
+
+bool Bullet::CommonTail(const Engine::RaycastHit& hit, Layer layer) {
+    Engine::Object& object = hit.HitCollider->GetObject();
+    GetApp().GetTrace().Write("BulletHit", {{"layer", Brisklet::ToString(layer)},
+                                            {"object", object.Name()},
+                                            {"distance", hit.Distance}});
+    // A ghost truck stops the sweep and leaves no mark.
+    if (layer == Layer::GhostTruck) return false;
+    Remove();
+    PlayHitEffect(hit, layer);
+    return true;
+}
+
+void Bullet::PlayHitEffect(const Engine::RaycastHit& hit, Layer layer) {
+    Engine::Object& object = hit.HitCollider->GetObject();
+    const std::pair<std::string_view, const Engine::TemplateRef*> marks[] = {
+        {"Sand", &SandBulletHole},
+        {"Concrete", &ConcreteBulletHole},
+        {"Metal", &MetalBulletHole},
+        {"Soft", &SoftBulletHole},
+        {"Wood", &WoodBulletHole}};
+    for (const auto& [tag, mark] : marks) {
+        if (!object.CompareTag(tag) || !mark->Get()) continue;
+        // Facing along the normal and riding on the object it marks.
+        Engine::Instantiate(GetScene(), *mark->Get(), hit.Point + hit.Normal * MarkLift,
+                            Engine::LookRotation(hit.Normal), &object);
+        return;
+    }
+    if (HitParticle.Get() && layer != Layer::Hostage && layer != Layer::Zombie)
+        Engine::Instantiate(GetScene(), *HitParticle.Get(), hit.Point, GetTransform().Rotation());
+}
+
+void Bullet::Remove() {
+    if (m_Removed) return;
+    m_Removed = true;
+    GetScene().Destroy(GetObject());
+}
