@@ -7,8 +7,13 @@
 #include "game/modes/CarLevel.h"
 #include "game/player/Gun.h"
 #include "game/player/PlayerController.h"
+#include "game/world/CharacterAnimation.h"
+#include "game/world/EscapeOnZombieCloseBehaviour.h"
+#include "game/world/GroundContacts.h"
+#include "game/world/Healthbar.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/ZombieLimb.h"
 
 namespace Brisklet {
 
@@ -21,6 +26,11 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Gun>("Gun");
     registry.Register<Zombie>("Zombie");
     registry.Register<Hostage>("Hostage");
+    registry.Register<ZombieLimb>("ZombieLimb");
+    registry.Register<EscapeOnZombieCloseBehaviour>("EscapeOnZombieCloseBehaviour");
+    registry.Register<GroundTrigger>("GroundTrigger");
+    registry.Register<Healthbar>("Healthbar");
+    registry.Register<CharacterAnimation>("CharacterAnimation");
 }
 
 }  // namespace Brisklet

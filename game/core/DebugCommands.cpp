@@ -6,17 +6,23 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/world/WorldReport.h"
+#include "game/world/Zombie.h"
+#include "game/world/ZombieLimb.h"
 
 namespace Brisklet {
 namespace {
 
-constexpr std::array<std::string_view, 7> Commands = {
-    "progress", "gameover", "restart", "coins", "goto", "kill-zombies", "kill-hostages"};
+constexpr std::array<std::string_view, 10> Commands = {
+    "progress",     "gameover",      "restart", "coins",         "goto",
+    "kill-zombies", "kill-hostages", "report",  "damage-zombie", "goto-path"};
 
 int32_t RequireInt(const nlohmann::json& line, const char* member) {
     const auto it = line.find(member);
@@ -26,6 +32,35 @@ int32_t RequireInt(const nlohmann::json& line, const char* member) {
     if (value < INT32_MIN || value > INT32_MAX)
         throw std::invalid_argument(std::string("\"") + member + "\" is out of range");
     return static_cast<int32_t>(value);
+}
+
+std::string RequireString(const nlohmann::json& line, const char* member) {
+    const auto it = line.find(member);
+    if (it == line.end() || !it->is_string() || it->get<std::string>().empty())
+        throw std::invalid_argument(std::string("needs a \"") + member + "\" text");
+    return it->get<std::string>();
+}
+
+// A bullet's worth of damage through one limb, as if it came from the camera side.
+void DamageZombie(const Level& level, const nlohmann::json& line) {
+    const std::string name = RequireString(line, "zombie");
+    const std::string limbName = RequireString(line, "limb");
+    const auto found = std::ranges::find_if(level.Zombies, [&](const auto& zombie) {
+        return zombie && zombie->GetObject().Name() == name;
+    });
+    if (found == level.Zombies.end()) {
+        Engine::Log::Warning("damage-zombie: no zombie \"{}\" in the level", name);
+        return;
+    }
+    const Engine::Object* limbObject = (*found)->GetObject().Find(limbName);
+    ZombieLimb* limb = limbObject ? limbObject->GetComponent<ZombieLimb>() : nullptr;
+    if (!limb) {
+        Engine::Log::Warning("damage-zombie: zombie \"{}\" has no limb \"{}\"", name, limbName);
+        return;
+    }
+    const Engine::Vec3 point = limb->GetTransform().Position();
+    limb->BulletDamage(RequireInt(line, "amount"), limbObject->GetComponent<Engine::Rigidbody>(),
+                       Engine::Vec3(0, 0, 15), point, Engine::Vec3(0, 0, 1));
 }
 
 template <class Victims>
@@ -45,6 +80,13 @@ void ValidateDebugCommand(const nlohmann::json& line) {
     if (command == "coins") RequireInt(line, "amount");
     if (command == "goto" && RequireInt(line, "level") < 1)
         throw std::invalid_argument("\"level\" must be 1 or more");
+    if (command == "damage-zombie") {
+        RequireString(line, "zombie");
+        RequireString(line, "limb");
+        if (RequireInt(line, "amount") < 0)
+            throw std::invalid_argument("\"amount\" cannot be negative");
+    }
+    if (command == "goto-path") RequireString(line, "path");
 }
 
 void RunDebugCommand(const nlohmann::json& line) {
@@ -64,9 +106,16 @@ void RunDebugCommand(const nlohmann::json& line) {
         game->UpdateCoinsDiff(RequireInt(line, "amount"), true);
     } else if (command == "goto") {
         game->GoTo(RequireInt(line, "level"), -1, true);
+    } else if (command == "goto-path") {
+        game->GoToPath(RequireString(line, "path"));
+    } else if (command == "report") {
+        nlohmann::json event = nlohmann::json::object();
+        ReportWorld(event);
+        game->GetApp().GetTrace().Write("WorldReport", nlohmann::ordered_json(event));
     } else if (Level* level = game->CurrentLevel.Get()) {
         if (command == "kill-zombies") KillAll(level->Zombies);
         if (command == "kill-hostages") KillAll(level->Hostages);
+        if (command == "damage-zombie") DamageZombie(*level, line);
     }
 }
 

@@ -2,7 +2,10 @@
 // Developer shortcuts into the game flow, as script lines
 //   {"frame":N,"action":"debug","command":"progress"}
 // and as keys in the window. Commands: "progress", "gameover", "restart",
-// "coins" (with "amount"), "goto" (with "level"), "kill-zombies", "kill-hostages".
+// "coins" (with "amount"), "goto" (with "level"), "kill-zombies", "kill-hostages",
+// "report" (a WorldReport trace line), "damage-zombie" (with "zombie", "limb" and
+// "amount": a bullet through that limb) and "goto-path" (with "path": plays any
+// level template, also one outside the catalogue).
 
 #include <memory>
 #include <string>

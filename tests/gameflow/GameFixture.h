@@ -53,6 +53,8 @@ struct LevelContent {
     nlohmann::json LevelFields = nlohmann::json::object();
     // Extra components of the root, e.g. [{"type": "CarLevel"}].
     nlohmann::json RootComponents = nlohmann::json::array();
+    // Children of every zombie, e.g. a head with its ZombieLimb.
+    nlohmann::json ZombieChildren = nlohmann::json::array();
 };
 
 class GameFixture : public ::testing::Test {
@@ -89,8 +91,9 @@ protected:
         for (const auto& extra : content.RootComponents) components.push_back(extra);
         nlohmann::json children = nlohmann::json::array();
         for (int i = 0; i < content.Zombies; ++i)
-            children.push_back(
-                {{"name", fmt::format("Zombie{}", i)}, {"components", {{{"type", "Zombie"}}}}});
+            children.push_back({{"name", fmt::format("Zombie{}", i)},
+                                {"components", {{{"type", "Zombie"}}}},
+                                {"children", content.ZombieChildren}});
         for (int i = 0; i < content.Hostages; ++i)
             children.push_back(
                 {{"name", fmt::format("Hostage{}", i)}, {"components", {{{"type", "Hostage"}}}}});
