@@ -139,12 +139,13 @@ void Hostage::OnPhysicsStep() {
 }
 
 void Hostage::Hurt(int64_t health, const char* source) {
-    const int32_t before = _currentHealth;
-    SetCurrentHealth(static_cast<int32_t>(std::clamp<int64_t>(health, 0, INT32_MAX)));
+    const int32_t after =
+        IsAlive() ? static_cast<int32_t>(std::clamp<int64_t>(health, 0, INT32_MAX)) : 0;
     GetApp().GetTrace().Write("HostageDamaged", {{"hostage", GetObject().Name()},
-                                                 {"amount", before - _currentHealth},
-                                                 {"health", _currentHealth},
+                                                 {"amount", _currentHealth - after},
+                                                 {"health", after},
                                                  {"source", source}});
+    SetCurrentHealth(after);
 }
 
 void Hostage::SpawnBlood(Engine::Vec3 point, Engine::Vec3 forward) {

@@ -290,17 +290,14 @@ Engine::Sequence Zombie::BitePause() {
     IsSleeping = false;
 }
 
-void Zombie::TraceDamage(int32_t before, const char* source) const {
-    GetApp().GetTrace().Write("ZombieDamaged", {{"zombie", GetObject().Name()},
-                                                {"amount", before - _currentHealth},
-                                                {"health", _currentHealth},
-                                                {"source", source}});
-}
-
 void Zombie::Hurt(int64_t health, const char* source) {
-    const int32_t before = _currentHealth;
-    SetCurrentHealth(static_cast<int32_t>(std::clamp<int64_t>(health, 0, INT32_MAX)));
-    TraceDamage(before, source);
+    const int32_t after =
+        IsAlive() ? static_cast<int32_t>(std::clamp<int64_t>(health, 0, INT32_MAX)) : 0;
+    GetApp().GetTrace().Write("ZombieDamaged", {{"zombie", GetObject().Name()},
+                                                {"amount", _currentHealth - after},
+                                                {"health", after},
+                                                {"source", source}});
+    SetCurrentHealth(after);
 }
 
 void Zombie::BulletDamage(ZombieLimb& limb, int32_t amount, Engine::Rigidbody* body,

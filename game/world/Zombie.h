@@ -115,7 +115,6 @@ private:
     Engine::Sequence DieAfter(double seconds, const char* source);
     // Sets the health and traces what it cost.
     void Hurt(int64_t health, const char* source);
-    void TraceDamage(int32_t before, const char* source) const;
     void OnLimbSeparated();
     void SwapToLimbMeshes();
     void ReparentUnderLevel();
