@@ -63,7 +63,8 @@ dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, Steering steering) {
             params.updateFlags = SteeringFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE;
             break;
         case Steering::FinalApproach:
-            params.updateFlags = SteeringFlags & ~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION);
+            params.updateFlags =
+                SteeringFlags & ~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION);
             break;
     }
     return params;

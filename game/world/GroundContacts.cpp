@@ -23,15 +23,19 @@ bool GroundContacts::IsWalkable(const Engine::Collider& collider) const {
     return (m_WalkableMask >> collider.GetObject().Layer()) & 1u;
 }
 
-void GroundContacts::Add(Engine::Collider& collider) {
-    m_Colliders.emplace_back(collider);
+GroundTouch GroundContacts::Touch(Engine::Collider& other, Engine::Vec3 characterPosition,
+                                  bool falling) {
+    if (falling) return {GroundTouch::Landed, {}};
+    if (const auto impact = FastObstacleImpact(other, characterPosition))
+        return {GroundTouch::Hit, *impact};
+    if (!IsWalkable(other)) return {};
+    m_Colliders.emplace_back(other);
+    return {GroundTouch::Ground, {}};
 }
 
-bool GroundContacts::Remove(Engine::Collider& collider) {
+void GroundContacts::Remove(Engine::Collider& collider) {
     const auto it = std::ranges::find(m_Colliders, Engine::Handle<Engine::Collider>(collider));
-    if (it == m_Colliders.end()) return false;
-    m_Colliders.erase(it);
-    return m_Colliders.empty();
+    if (it != m_Colliders.end()) m_Colliders.erase(it);
 }
 
 bool GroundContacts::DropGone() {

@@ -17,23 +17,6 @@ namespace Engine {
 class Collider;
 }  // namespace Engine
 
-class GroundContacts {
-public:
-    explicit GroundContacts(std::initializer_list<Brisklet::Layer> walkableLayers);
-
-    bool IsWalkable(const Engine::Collider& collider) const;
-    void Add(Engine::Collider& collider);
-    // True when that was the last contact.
-    bool Remove(Engine::Collider& collider);
-    // Forgets contacts that were destroyed or switched off; true when none is left.
-    bool DropGone();
-    bool Empty() const { return m_Colliders.empty(); }
-
-private:
-    uint32_t m_WalkableMask = 0;
-    std::vector<Engine::Handle<Engine::Collider>> m_Colliders;
-};
-
 // A moving obstacle running into a character: how hard, and from where the blast
 // that throws the character comes.
 struct ObstacleImpact {
@@ -43,6 +26,30 @@ struct ObstacleImpact {
 
 // How far the blast of a fast obstacle reaches (m).
 inline constexpr float ObstacleImpactRadius = 3.0f;
+
+// What a touch of the feet means for a character that is alive.
+struct GroundTouch {
+    enum Kind { Landed, Hit, Ground, Other } Result = Other;
+    ObstacleImpact Impact;  // for Hit
+};
+
+class GroundContacts {
+public:
+    explicit GroundContacts(std::initializer_list<Brisklet::Layer> walkableLayers);
+
+    bool IsWalkable(const Engine::Collider& collider) const;
+    // A falling character lands on anything; a fast obstacle hits; walkable
+    // ground is remembered.
+    GroundTouch Touch(Engine::Collider& other, Engine::Vec3 characterPosition, bool falling);
+    void Remove(Engine::Collider& collider);
+    // Forgets contacts that were destroyed or switched off; true when none is left.
+    bool DropGone();
+    bool Empty() const { return m_Colliders.empty(); }
+
+private:
+    uint32_t m_WalkableMask = 0;
+    std::vector<Engine::Handle<Engine::Collider>> m_Colliders;
+};
 
 // Obstacles (with a body) faster than 0.2 m/s hit instead of carrying; nullopt otherwise.
 std::optional<ObstacleImpact> FastObstacleImpact(const Engine::Collider& other,

@@ -220,19 +220,15 @@ void Hostage::SetMaterial(const std::string& material) {
 
 void Hostage::OnGroundEnter(Engine::Collider& other) {
     if (_state == HostageState::Dead) return;
-    if (_state == HostageState::Falling) {
-        FallDamage();
-        return;
-    }
-    if (const auto impact = FastObstacleImpact(other, GetTransform().Position())) {
-        ImpactDamage(impact->Force, ObstacleImpactRadius, impact->Position);
-        return;
-    }
-    if (_colliders.IsWalkable(other)) _colliders.Add(other);
+    const GroundTouch touch =
+        _colliders.Touch(other, GetTransform().Position(), _state == HostageState::Falling);
+    if (touch.Result == GroundTouch::Landed) FallDamage();
+    if (touch.Result == GroundTouch::Hit)
+        ImpactDamage(touch.Impact.Force, ObstacleImpactRadius, touch.Impact.Position);
 }
 
+// Stepping from one collider onto the next can report the exit before the
+// enter; the ground check of the next step decides whether anything is left.
 void Hostage::OnGroundExit(Engine::Collider& other) {
-    if (_state == HostageState::Dead || !_colliders.IsWalkable(other)) return;
-    if (_colliders.Remove(other) && _state != HostageState::Falling)
-        SetState(HostageState::Falling);
+    if (_state != HostageState::Dead) _colliders.Remove(other);
 }

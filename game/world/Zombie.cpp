@@ -443,18 +443,15 @@ void Zombie::OnLimbSeparated() {
 
 void Zombie::OnGroundEnter(Engine::Collider& other) {
     if (_state == ZombieState::Dead) return;
-    if (_state == ZombieState::Falling) {
-        FallDamage();
-        return;
-    }
-    if (const auto impact = FastObstacleImpact(other, GetTransform().Position())) {
-        ImpactDamage(impact->Force, ObstacleImpactRadius, impact->Position);
-        return;
-    }
-    if (_colliders.IsWalkable(other)) _colliders.Add(other);
+    const GroundTouch touch =
+        _colliders.Touch(other, GetTransform().Position(), _state == ZombieState::Falling);
+    if (touch.Result == GroundTouch::Landed) FallDamage();
+    if (touch.Result == GroundTouch::Hit)
+        ImpactDamage(touch.Impact.Force, ObstacleImpactRadius, touch.Impact.Position);
 }
 
+// Stepping from one collider onto the next can report the exit before the
+// enter; the ground check of the next step decides whether anything is left.
 void Zombie::OnGroundExit(Engine::Collider& other) {
-    if (_state == ZombieState::Dead || !_colliders.IsWalkable(other)) return;
-    if (_colliders.Remove(other) && _state != ZombieState::Falling) SetState(ZombieState::Falling);
+    if (_state != ZombieState::Dead) _colliders.Remove(other);
 }
