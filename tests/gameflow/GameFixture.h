@@ -172,7 +172,7 @@ private:
             {"name": "GameManager", "components": [{"type": "GameManager", "Player": "Player",
                 "Light": "Sun", "NavigationSurface": "World"}]},
             {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
-            {"name": "World", "components": [{"type": "NavSurface", "BuildOnStart": false}]},
+            {"name": "World", "components": [{"type": "NavSurface", "BuildOnStart": false, "LayerMask": -137217}]},
             {"name": "Player", "components": [{"type": "PlayerController", "Arm": "Player/Arm",
                 "Guns": ["Player/Arm/Sniper", "Player/Arm/Minigun", "Player/Arm/M4"]}],
              "children": [{"name": "Arm", "children": [
