@@ -19,6 +19,7 @@
 #include "game/world/Zombie.h"
 #include "tests/tools/ScratchContent.h"
 #include "tools/common/LevelNaming.h"
+#include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "tools/levelgen/Layout.h"
 #include "tools/levelgen/LevelDesigner.h"
 #include "tools/levelgen/LevelFiles.h"
@@ -135,6 +136,25 @@ void ExpectStandingOnTheMesh(const Engine::NavMesh& mesh, const Engine::Object& 
     EXPECT_LE(glm::distance(at, PlayerPosition), fromPlayer.Max) << character.Path();
 }
 
+// Levels that let hostages flee give every hostage the level's escape point,
+// and it can be walked to; the others give none.
+void ExpectEscapesReachable(const Engine::NavMesh& mesh, int number,
+                            const std::vector<Hostage*>& hostages) {
+    const Brisklet::LevelGen::LevelPlan plan = Brisklet::LevelGen::DesignLevel(number, 1);
+    for (const Hostage* hostage : hostages) {
+        const auto* escape = hostage->GetObject().GetComponent<EscapeOnZombieCloseBehaviour>();
+        ASSERT_NE(escape, nullptr);
+        ASSERT_EQ(static_cast<bool>(escape->EscapePoint), plan.EscapePoint.has_value())
+            << hostage->GetObject().Path();
+        if (!escape->EscapePoint) continue;
+        EXPECT_GE(number, Brisklet::LevelGen::EscapeFromLevel);
+        Engine::NavPath path;
+        EXPECT_TRUE(mesh.CalculatePath(hostage->GetTransform().Position(),
+                                       escape->EscapePoint->GetTransform().Position(), path))
+            << hostage->GetObject().Path();
+    }
+}
+
 TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOfTheHostages) {
     Engine::App app;
     Engine::ComponentRegistry registry;
@@ -158,6 +178,7 @@ TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOf
             ExpectStandingOnTheMesh(
                 mesh, hostage->GetObject(),
                 {Brisklet::LevelGen::HostageMinDistance, Brisklet::LevelGen::HostageMaxDistance});
+        ExpectEscapesReachable(mesh, number, hostages);
         for (const Zombie* zombie : world.GetComponentsInChildren<Zombie>()) {
             ExpectStandingOnTheMesh(
                 mesh, zombie->GetObject(),
