@@ -44,8 +44,9 @@ Json Group(const char* name, const std::vector<Placement>& placements,
 
 // Points the hostage copy's escape behaviour at the level's escape point.
 Json EscapeOverrides() {
-    return {{"", {{"components",
-                   {{"EscapeOnZombieCloseBehaviour", {{"EscapePoint", EscapePointName}}}}}}}};
+    return {
+        {"",
+         {{"components", {{"EscapeOnZombieCloseBehaviour", {{"EscapePoint", EscapePointName}}}}}}}};
 }
 
 Json LevelComponent(const LevelPlan& plan) {
