@@ -4,54 +4,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/EngineComponents.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/App.h"
-#include "game/GameComponents.h"
-#include "game/config/Config.h"
-#include "game/config/Registry.h"
-#include "game/core/GameManager.h"
+#include "bench/GameScene.h"
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60;
-
-// The game scene over the repository's content, with a save file of its own.
-class GameScene {
-public:
-    GameScene() {
-        Engine::RegisterEngineComponents(m_Registry);
-        Brisklet::RegisterGameComponents(m_Registry);
-        std::filesystem::remove_all(m_Data);
-        Engine::InstallContent(m_App, std::filesystem::path(BRISKLET_BENCH_CONTENT_DIR),
-                               m_Registry);
-        Brisklet::Registry::Open(m_Data / "save.db");
-        m_App.LoadSceneNow("Game");
-        Step(3);
-    }
-    ~GameScene() {
-        Brisklet::Registry::Close();
-        Brisklet::Config::Reset();
-        std::filesystem::remove_all(m_Data);
-    }
-    GameScene(const GameScene&) = delete;
-    GameScene& operator=(const GameScene&) = delete;
-
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) m_App.Step(FrameTime);
-    }
-    Brisklet::GameManager& Game() { return *Brisklet::GameManager::Instance(); }
-
-private:
-    std::filesystem::path m_Data =
-        std::filesystem::temp_directory_path() / "brisklet-bench-level-load";
-    Engine::ComponentRegistry m_Registry;
-    Engine::App m_App{{1, m_Data}};
-};
+using Bench::GameScene;
 
 // A level number from the argument: 1 is the smallest, 60 the most crowded.
 void LevelLoad(benchmark::State& state) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace {
@@ -59,6 +60,14 @@ std::optional<ObstacleImpact> FastObstacleImpact(const Engine::Collider& other,
 
 void GroundTrigger::OnCreate() {
     m_Listener = GetObject().GetComponentInParent<IGroundListener>(true);
+    Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(GetApp());
+    for (Brisklet::Layer body :
+         {Brisklet::Layer::Hostage, Brisklet::Layer::Zombie, Brisklet::Layer::NonNavMesh}) {
+        if (physics.LayersCollide(SensorLayer, static_cast<int>(body)))
+            physics.SetLayersCollide(SensorLayer, static_cast<int>(body), false);
+    }
+    if (physics.LayersCollide(SensorLayer, SensorLayer))
+        physics.SetLayersCollide(SensorLayer, SensorLayer, false);
 }
 
 void GroundTrigger::OnTriggerEnter(Engine::Collider& other) {

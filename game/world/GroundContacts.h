@@ -64,7 +64,13 @@ public:
 };
 
 // The trigger at a character's feet passes what it touches to the character above it.
+// Feet sit on a layer of their own that never meets the characters' bodies or
+// other feet: in a crowd those contacts would be most of the physics' work, and
+// none of them is ground.
 class GroundTrigger : public Engine::Component {
+public:
+    static constexpr int SensorLayer = 1;
+
 protected:
     void OnCreate() override;
     void OnTriggerEnter(Engine::Collider& other) override;

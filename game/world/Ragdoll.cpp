@@ -1,25 +1,40 @@
 #include "game/world/Ragdoll.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Joint.h"
 
 void Ragdoll::Collect(Engine::Object& root) {
-    for (Engine::Rigidbody* body : root.GetComponentsInChildren<Engine::Rigidbody>(true)) {
-        body->Kinematic = true;
-        m_Bodies.emplace_back(body);
-    }
-    for (Engine::Joint* joint : root.GetComponentsInChildren<Engine::Joint>(true))
-        m_Joints.emplace_back(joint);
+    SetCarrier(root);
+    for (Engine::Rigidbody* body : root.GetComponentsInChildren<Engine::Rigidbody>(true))
+        if (&body->GetObject() != &root) Add(body->GetObject());
+}
+
+void Ragdoll::SetCarrier(Engine::Object& root) {
+    m_Carrier = root.GetComponent<Engine::Rigidbody>();
+    if (Engine::Rigidbody* carrier = m_Carrier.Get()) carrier->Kinematic = true;
 }
 
 void Ragdoll::Add(Engine::Object& part) {
     if (auto* body = part.GetComponent<Engine::Rigidbody>()) {
         body->Kinematic = true;
+        // Carried by the root until the doll is let go.
+        if (m_Carrier && !m_Enabled) body->SetEnabled(false);
         m_Bodies.emplace_back(body);
     }
-    for (Engine::Joint* joint : part.GetComponents<Engine::Joint>()) m_Joints.emplace_back(joint);
+    for (Engine::Joint* joint : part.GetComponents<Engine::Joint>()) {
+        if (!m_Enabled) joint->SetEnabled(false);
+        m_Joints.emplace_back(joint);
+    }
+}
+
+void Ragdoll::Remove(const Engine::Object& part) {
+    std::erase_if(m_Bodies, [&](const auto& body) { return !body || &body->GetObject() == &part; });
+    std::erase_if(m_Joints,
+                  [&](const auto& joint) { return !joint || &joint->GetObject() == &part; });
 }
 
 void Ragdoll::Enable(Engine::Animator* animator, Engine::NavAgent* agent, Engine::Object* feet) {
@@ -30,15 +45,15 @@ void Ragdoll::Enable(Engine::Animator* animator, Engine::NavAgent* agent, Engine
     // The agent would carry the figure along while it falls.
     if (agent) agent->SetEnabled(false);
     if (animator) animator->SetEnabled(false);
-    for (const auto& body : m_Bodies)
-        if (body) body->Kinematic = false;
-    // Joints take hold in the pose the figure has now; a part whose body was
-    // switched off (a limb shot away) stays out of the doll.
-    for (const auto& joint : m_Joints) {
-        if (!joint) continue;
-        const auto* body = joint->GetObject().GetComponent<Engine::Rigidbody>();
-        if (body && body->Enabled()) joint->SetEnabled(true);
+    if (Engine::Rigidbody* carrier = m_Carrier.Get()) carrier->SetEnabled(false);
+    for (const auto& body : m_Bodies) {
+        if (!body) continue;
+        body->SetEnabled(true);
+        body->Kinematic = false;
     }
+    // Joints take hold in the pose the figure has now.
+    for (const auto& joint : m_Joints)
+        if (joint) joint->SetEnabled(true);
 }
 
 void Ragdoll::AddExplosionForce(float force, Engine::Vec3 centre, float radius) const {

@@ -75,6 +75,7 @@ void Zombie::OnCreate() {
     m_Animator = self.GetComponentInChildren<Engine::Animator>(true);
     for (Engine::MeshRenderer* renderer : self.GetComponentsInChildren<Engine::MeshRenderer>(true))
         m_Renderers.emplace_back(renderer);
+    m_Ragdoll.SetCarrier(self);
     for (ZombieLimb* limb : self.GetComponentsInChildren<ZombieLimb>(true)) {
         _limbs.emplace_back(limb);
         m_Ragdoll.Add(limb->GetObject());
@@ -393,7 +394,9 @@ void Zombie::SwapToLimbMeshes() {
         if (limb && !limb->IsSeparated && limb->SkinnedMesh) limb->SkinnedMesh->SetEnabled(true);
 }
 
-void Zombie::SeperateLimb(ZombieLimb& /*limb*/) {
+void Zombie::SeperateLimb(ZombieLimb& limb) {
+    // Shot away: its body stays out of the rag doll.
+    m_Ragdoll.Remove(limb.GetObject());
     SwapToLimbMeshes();
     OnLimbSeparated();
 }

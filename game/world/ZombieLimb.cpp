@@ -52,12 +52,10 @@ void ZombieLimb::OnCreate() {
                                    "or more");
     _currentHealth = MaxHealth;
     m_Zombie = GetObject().GetComponentInParent<Zombie>(true);
-    for (Engine::Rigidbody* body : GetObject().GetComponentsInChildren<Engine::Rigidbody>(true))
-        m_Bodies.emplace_back(body);
     // Worn armour rides along with the limb and stops no bullet of its own.
     if (Armor) {
         SetCollidersEnabled(*Armor, false, true);
-        if (auto* body = Armor->GetComponent<Engine::Rigidbody>()) body->Kinematic = true;
+        if (auto* body = Armor->GetComponent<Engine::Rigidbody>()) body->SetEnabled(false);
     }
 }
 
@@ -125,6 +123,7 @@ bool ZombieLimb::DropArmor(const Engine::Vec3* force, Engine::Vec3 point) {
     Armor->SetParent(World::LevelRoot(), true);
     Trace("ArmorDropped");
     if (auto* body = Armor->GetComponent<Engine::Rigidbody>()) {
+        body->SetEnabled(true);
         body->Kinematic = false;
         if (force) PushAt(*body, *force, point);
     }

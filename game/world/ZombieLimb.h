@@ -65,6 +65,5 @@ private:
 
     int32_t _currentHealth = 0;
     Engine::Handle<Zombie> m_Zombie;
-    std::vector<Engine::Handle<Engine::Rigidbody>> m_Bodies;
     bool _isArmorSeperated = false;
 };

@@ -64,7 +64,7 @@ void PhysicsSimulation::ReadCollider(ColliderEntry& entry, SyncKind kind) {
     if (moved) entry.At = WorldPlacement(collider.GetTransform());
     if (moved || full) {
         const ColliderGeometry geometry = collider.Geometry(entry.At.Scale);
-        if (!(geometry == entry.Geometry)) {
+        if (!NearlySameShape(geometry, entry.Geometry)) {
             entry.Geometry = geometry;
             entry.ShapeDirty = true;
         }
