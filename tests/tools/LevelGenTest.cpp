@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,11 +17,13 @@
 #include "engine/nav/NavSurface.h"
 #include "game/GameComponents.h"
 #include "game/levels/LevelInfo.h"
+#include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/tools/ScratchContent.h"
 #include "tools/common/LevelNaming.h"
-#include "game/world/EscapeOnZombieCloseBehaviour.h"
+#include "tools/levelgen/CrowdLevel.h"
 #include "tools/levelgen/Layout.h"
 #include "tools/levelgen/LevelDesigner.h"
 #include "tools/levelgen/LevelFiles.h"
@@ -224,6 +228,25 @@ TEST(LevelGenerator, RemovesTheLevelsBeyondAShorterRun) {
     EXPECT_TRUE(content.Exists("Levels/Level003.json"));
     EXPECT_FALSE(content.Exists("Levels/Level004.json"));
     EXPECT_FALSE(content.Exists("Levels/Level005.json"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CrowdLevel, HoldsTwoHundredZombiesOfEveryKindAndTwentyHostagesAndIsCommittedAsWritten) {
+    const Brisklet::LevelGen::LevelPlan plan = Brisklet::LevelGen::CrowdPlan();
+    EXPECT_EQ(plan.Zombies.size(), 200u);
+    EXPECT_EQ(plan.Hostages.size(), 20u);
+    std::set<std::string> kinds;
+    for (const auto& zombie : plan.Zombies) kinds.insert(zombie.Template);
+    EXPECT_EQ(kinds.size(), 5u);
+    ScratchContent written;
+    Brisklet::LevelGen::WriteCrowdLevel(written.Path());
+    EXPECT_EQ(written.Read("Levels/Stress/Crowd.json"),
+              TestSupport::ReadText(std::filesystem::path(BRISKLET_SOURCE_DIR) /
+                                    "content/Levels/Stress/Crowd.json"))
+        << "run brisklet_levelgen to rewrite the crowd level";
 }
 
 }  // namespace
