@@ -238,3 +238,21 @@ INSTANTIATE_TEST_SUITE_P(Bars, HealthbarShown,
                          ::testing::Values(HealthbarCase{299, false}, HealthbarCase{300, true}));
 
 }  // namespace
+
+namespace {
+
+TEST_F(ZombieTest, AKilledZombieFallsAsARagDollWhoseAgentNoLongerMovesIt) {
+    StartLevel({Place(Basic, "Zombie", {0, 0, 0}), Place(HostagePrefab, "Hostage", {0, 0, 8})});
+    StepSeconds(1.5);
+    Zombie& zombie = ZombieNamed("Zombie");
+    const float torsoHeight = Limb("Zombie", "Torso").GetTransform().Position().y;
+    Shoot("Zombie", "Torso", 1000);
+    ASSERT_FALSE(zombie.IsAlive());
+    const Engine::Vec3 root = zombie.GetTransform().Position();
+    StepSeconds(1.5);
+    EXPECT_LT(Limb("Zombie", "Torso").GetTransform().Position().y, torsoHeight - 0.4f);
+    EXPECT_FALSE(zombie.Agent->IsActiveAndEnabled());
+    EXPECT_EQ(zombie.GetTransform().Position(), root);
+}
+
+}  // namespace
