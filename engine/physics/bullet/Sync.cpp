@@ -14,6 +14,7 @@ void PhysicsSimulation::Sync(SyncKind kind) {
     if (kind == SyncKind::Query && !m_StructureDirty &&
         Transform::ChangeCount() == m_SeenTransformChanges)
         return;
+    ++m_SyncCount;
     // Placements first; a query sync reads only what moved unless something else changed.
     m_Changed.clear();
     m_ColliderWatch.Poll(m_Changed);
@@ -44,6 +45,12 @@ void PhysicsSimulation::Sync(SyncKind kind) {
         for (const auto& [slot, change] : m_Changed)
             ReadBody(*static_cast<BodyEntry*>(slot->Owner), kind);
     }
+    for (BodyEntry* body : m_BoundsDirty) {
+        body->BoundsDirty = false;
+        if (body->Compound) body->Compound->recalculateLocalAabb();
+        if (body->Body) m_World->updateSingleAabb(body->Body.get());
+    }
+    m_BoundsDirty.clear();
     m_StructureDirty = false;
     m_RetiredShapes.clear();
     m_SeenTransformChanges = Transform::ChangeCount();
