@@ -18,6 +18,7 @@
 #include "game/levels/Level.h"
 #include "game/world/Healthbar.h"
 #include "game/world/Hostage.h"
+#include "game/world/HostageTargets.h"
 #include "game/world/WorldLinks.h"
 #include "game/world/WorldNames.h"
 #include "game/world/ZombieLimb.h"
@@ -35,6 +36,8 @@ constexpr float WanderDistance = 1.0f;
 // and an agent that stopped short of it asks again at most this often.
 constexpr float ReplanDistance = 0.25f;
 constexpr double ReplanSeconds = 0.5;
+// Cosine of the turn below which a biting zombie keeps its heading (about half a degree).
+constexpr float FacingTolerance = 0.99996f;
 // On bunker levels a killing bullet throws the body ten times as high.
 constexpr float BunkerLift = 10;
 
@@ -217,23 +220,22 @@ void Zombie::Chase() {
     if (!level) return;
     const Engine::Vec3 position = GetTransform().Position();
     Hostage* nearest = nullptr;
+    std::optional<Engine::Vec3> target;
     float nearestDistance = std::numeric_limits<float>::max();
-    for (const auto& handle : level->Hostages) {
-        Hostage* hostage = handle.Get();
+    for (const HostageTarget& candidate : HostageTargets::Of(GetApp()).Of(GetApp(), *level)) {
+        Hostage* hostage = candidate.Who.Get();
         if (!hostage || !hostage->IsAlive()) continue;
-        const Engine::Vec3 offset = hostage->GetTransform().Position() - position;
+        const Engine::Vec3 offset = candidate.Position - position;
         const float distance = glm::dot(offset, offset);
         if (distance < nearestDistance) {
             nearestDistance = distance;
             nearest = hostage;
+            target = candidate.Position;
         }
     }
     _targetHostage = nearest;
 
-    std::optional<Engine::Vec3> target;
-    if (nearest) {
-        target = nearest->GetTransform().Position();
-    } else if (const Engine::Object* point = level->ZombieDestinationPoint.Get()) {
+    if (const Engine::Object* point = level->ZombieDestinationPoint.Get(); !nearest && point) {
         target = point->GetTransform().Position();
     }
     const float distance = target ? glm::distance(position, *target) : 0;
@@ -245,11 +247,12 @@ void Zombie::Chase() {
         SetState(ZombieState::Moving);
     }
     if (_state != ZombieState::Attacking || !nearest) return;
-    Face(*target);
+    Face(position, *target);
     if (Now() - _lastAttackTime >= AttackCooldown) Bite();
 }
 
 void Zombie::MoveTo(Engine::Vec3 destination) {
+    m_Heading.reset();
     Engine::NavAgent* agent = Agent.Get();
     if (!agent) return;
     const double now = Now();
@@ -267,10 +270,15 @@ void Zombie::StopMoving() {
     if (Agent) Agent->ResetPath();
 }
 
-void Zombie::Face(Engine::Vec3 target) {
-    const Engine::Vec3 direction = target - GetTransform().Position();
-    if (glm::dot(direction, direction) > 0)
-        GetTransform().SetRotation(Engine::LookRotation(direction));
+void Zombie::Face(Engine::Vec3 from, Engine::Vec3 target) {
+    // A biting zombie keeps still: turning it again to the same heading would
+    // only make the physics move its body once more.
+    const Engine::Vec3 direction = target - from;
+    if (glm::dot(direction, direction) <= 0) return;
+    const Engine::Vec3 heading = glm::normalize(direction);
+    if (m_Heading && glm::dot(*m_Heading, heading) > FacingTolerance) return;
+    m_Heading = heading;
+    GetTransform().SetRotation(Engine::LookRotation(direction));
 }
 
 void Zombie::Bite() {

@@ -108,7 +108,7 @@ private:
     void Wander();
     void MoveTo(Engine::Vec3 destination);
     void StopMoving();
-    void Face(Engine::Vec3 target);
+    void Face(Engine::Vec3 from, Engine::Vec3 target);
     void Bite();
     Engine::Sequence BitePause();
     // Fire and a lost head kill after a while; `source` names which.
@@ -138,6 +138,8 @@ private:
     // Where the agent was last sent, and when a stalled walk may be planned again.
     std::optional<Engine::Vec3> m_Destination;
     double m_NextReplanTime = 0;
+    // The way a biting zombie was last turned; none while it walks.
+    std::optional<Engine::Vec3> m_Heading;
     bool _isCrawling = false;
     bool _isHeadshot = false;
     bool _anyLimbSeparated = false;
