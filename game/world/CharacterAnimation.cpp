@@ -5,6 +5,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 
 AnimationClips& AnimationClips::Of(Engine::App& app) {
@@ -29,13 +30,24 @@ void CharacterAnimation::Describe(Engine::ComponentType<CharacterAnimation>& typ
 }
 
 void CharacterAnimation::OnCreate() {
-    if (States.size() != Clips.size())
-        throw Engine::ContentError(GetObject().Path() +
-                                   ": CharacterAnimation needs one clip for each state");
+    if (States.size() != Clips.size()) {
+        Engine::Log::Error(
+            "{}: CharacterAnimation needs one clip for each state; the limbs stay put",
+            GetObject().Path());
+        return;
+    }
     m_Animator = GetObject().GetComponent<Engine::Animator>();
     m_Player = GetObject().GetComponent<Engine::TimelinePlayer>();
     AnimationClips& clips = AnimationClips::Of(GetApp());
-    for (const std::string& path : Clips) m_Timelines.push_back(clips.Load(GetApp(), path));
+    for (const std::string& path : Clips) {
+        try {
+            m_Timelines.push_back(clips.Load(GetApp(), path));
+        } catch (const Engine::ContentError& error) {
+            // The state shows no motion; the rest of the character works.
+            Engine::Log::Error("{}: {}", GetObject().Path(), error.what());
+            m_Timelines.push_back(nullptr);
+        }
+    }
 }
 
 void CharacterAnimation::OnFrame() {
@@ -46,6 +58,7 @@ void CharacterAnimation::OnFrame() {
         if (player->IsPlaying()) player->Stop();
         return;
     }
+    if (m_Timelines.size() != States.size()) return;
     const Engine::AnimatorStateInfo& state = animator->CurrentState();
     if (state.Name != m_PlayingName) {
         m_PlayingName = state.Name;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/anim/Animator.h"
-#include "engine/content/ContentError.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
@@ -15,6 +14,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
+#include "game/world/AuthoredValues.h"
 #include "game/world/WorldLinks.h"
 #include "game/world/WorldNames.h"
 #include "game/world/Zombie.h"
@@ -36,9 +36,7 @@ void Hostage::Describe(Engine::ComponentType<Hostage>& type) {
 }
 
 void Hostage::OnCreate() {
-    if (MaxHealth < 0)
-        throw Engine::ContentError(GetObject().Path() +
-                                   ": Hostage MaxHealth is negative; it must be 0 or more");
+    RequireNotNegative(GetObject(), "Hostage", "MaxHealth", MaxHealth, Hostage().MaxHealth);
     Engine::Object& self = GetObject();
     m_Ragdoll.Collect(self);
     m_Animator = self.GetComponentInChildren<Engine::Animator>(true);

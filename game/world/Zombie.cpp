@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "engine/anim/Animator.h"
-#include "engine/content/ContentError.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
@@ -16,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/levels/Level.h"
+#include "game/world/AuthoredValues.h"
 #include "game/world/Healthbar.h"
 #include "game/world/Hostage.h"
 #include "game/world/HostageTargets.h"
@@ -46,12 +46,6 @@ bool IsBunkerLevel() {
     return level && level->IsBunkerLevel();
 }
 
-void RequireNotNegative(const Engine::Object& object, const char* field, double value) {
-    if (value < 0)
-        throw Engine::ContentError(object.Path() + ": Zombie " + field +
-                                   " is negative; it must be 0 or more");
-}
-
 }  // namespace
 
 void Zombie::Describe(Engine::ComponentType<Zombie>& type) {
@@ -69,9 +63,11 @@ void Zombie::Describe(Engine::ComponentType<Zombie>& type) {
 }
 
 void Zombie::OnCreate() {
-    RequireNotNegative(GetObject(), "MaxHealth", MaxHealth);
-    RequireNotNegative(GetObject(), "Damage", Damage);
-    RequireNotNegative(GetObject(), "AttackCooldown", AttackCooldown);
+    const Zombie defaults;
+    RequireNotNegative(GetObject(), "Zombie", "MaxHealth", MaxHealth, defaults.MaxHealth);
+    RequireNotNegative(GetObject(), "Zombie", "Damage", Damage, defaults.Damage);
+    RequireNotNegative(GetObject(), "Zombie", "AttackCooldown", AttackCooldown,
+                       defaults.AttackCooldown);
     SetCurrentHealth(MaxHealth);
 
     Engine::Object& self = GetObject();

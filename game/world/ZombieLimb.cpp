@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/ContentError.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
@@ -11,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/world/AuthoredValues.h"
 #include "game/world/WorldLinks.h"
 #include "game/world/Zombie.h"
 
@@ -46,10 +46,7 @@ Engine::Vec3 ZombieLimb::PushOf(Engine::Vec3 force) {
 }
 
 void ZombieLimb::OnCreate() {
-    if (MaxHealth < 0)
-        throw Engine::ContentError(GetObject().Path() +
-                                   ": ZombieLimb MaxHealth is negative; limb health starts at 0 "
-                                   "or more");
+    RequireNotNegative(GetObject(), "ZombieLimb", "MaxHealth", MaxHealth, ZombieLimb().MaxHealth);
     _currentHealth = MaxHealth;
     m_Zombie = GetObject().GetComponentInParent<Zombie>(true);
     // Worn armour rides along with the limb and stops no bullet of its own.

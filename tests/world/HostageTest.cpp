@@ -27,13 +27,14 @@ class HostageEscape : public WorldFixture, public ::testing::WithParamInterface<
 // island of its own in the unreachable case.
 TEST_P(HostageEscape, RunsOnlyFromALiveZombieInItsAlertRadiusToAReachablePointMoreThanAUnitAway) {
     const EscapeCase& c = GetParam();
-    StartLevel({Box("Island", {0, -0.5f, 30}, {4, 1, 4}),
-                {{"name", "Escape"}, {"position", {c.EscapePoint.x, c.EscapePoint.y, c.EscapePoint.z}}},
-                Place("Prefabs/Hostage", "Hostage", {0, 0, 0},
-                      RootFields({{"EscapeOnZombieCloseBehaviour", {{"EscapePoint", "Escape"}}}})),
-                Place("Prefabs/Zombies/ZombieBasic", "Zombie", {c.ZombieDistance, 0, 0},
-                      RootFields({{"NavAgent", {{"Speed", 0}}},
-                                  {"Zombie", {{"MaxHealth", c.ZombieAlive ? 100 : 0}}}}))});
+    StartLevel(
+        {Box("Island", {0, -0.5f, 30}, {4, 1, 4}),
+         {{"name", "Escape"}, {"position", {c.EscapePoint.x, c.EscapePoint.y, c.EscapePoint.z}}},
+         Place("Prefabs/Hostage", "Hostage", {0, 0, 0},
+               RootFields({{"EscapeOnZombieCloseBehaviour", {{"EscapePoint", "Escape"}}}})),
+         Place("Prefabs/Zombies/ZombieBasic", "Zombie", {c.ZombieDistance, 0, 0},
+               RootFields({{"NavAgent", {{"Speed", 0}}},
+                           {"Zombie", {{"MaxHealth", c.ZombieAlive ? 100 : 0}}}}))});
     StepSeconds(1.5);
     EXPECT_EQ(HostageNamed("Hostage").State() == HostageState::Escaping, c.Escapes);
 }
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"PointUnreachable", 2.0f, true, {0, 0, 30}, false}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(WorldFixture, AnEscapingHostageRunsAtTheAgentsRealSpeedAndChangesItsMindHalfASecondApartAtMost) {
+TEST_F(WorldFixture,
+       AnEscapingHostageRunsAtTheAgentsRealSpeedAndChangesItsMindHalfASecondApartAtMost) {
     StartLevel({{{"name", "Escape"}, {"position", {0, 0, -12}}},
                 Place("Prefabs/Hostage", "Hostage", {0, 0, 0},
                       RootFields({{"EscapeOnZombieCloseBehaviour", {{"EscapePoint", "Escape"}}}})),
