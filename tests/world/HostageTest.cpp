@@ -7,6 +7,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
+#include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "tests/world/WorldFixture.h"
 
 namespace {
@@ -97,6 +98,22 @@ TEST_F(WorldFixture, TheLastHostageBittenToDeathEndsTheGameWithHostageDead) {
     EXPECT_FALSE(HostageNamed("Hostage").IsAlive());
     EXPECT_EQ(Game().GameState(), Brisklet::GameState::GameOver);
     EXPECT_EQ(Game().LastGameOverReason, Brisklet::GameOverReason::HostageDead);
+}
+
+TEST_F(WorldFixture, AReplacedHostageHandsItsEscapeSettingsToItsReplacement) {
+    StartLevel({{{"name", "Escape"}, {"position", {0, 0, -12}}},
+                Place("Prefabs/Hostage", "Old", {0, 0, 0},
+                      RootFields({{"EscapeOnZombieCloseBehaviour",
+                                   {{"EscapePoint", "Escape"}, {"AlertRadius", 4.5}}}})),
+                Place("Prefabs/Hostage", "New", {3, 0, 0})});
+    Brisklet::Level& level = *CurrentLevel();
+    level.ReplaceHostage(HostageNamed("Old"), HostageNamed("New"));
+    const auto* escape =
+        HostageNamed("New").GetObject().GetComponent<EscapeOnZombieCloseBehaviour>();
+    ASSERT_NE(escape, nullptr);
+    EXPECT_TRUE(escape->Enabled());
+    EXPECT_FLOAT_EQ(escape->AlertRadius, 4.5f);
+    EXPECT_EQ(escape->EscapePoint.Get(), level.GetObject().Find("Escape"));
 }
 
 }  // namespace
