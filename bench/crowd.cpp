@@ -1,9 +1,8 @@
 // A 60 Hz frame of the crowded level: 200 zombies of every kind walking the
 // street and biting 20 hostages, who do not die so that the crowd keeps at it.
-// CrowdFrameSplit also times one physics step and one navigation pass on their
-// own each iteration, to show where a frame goes; the rest of the frame (one
-// or two physics steps, the navigation pass, the animation and the game's
-// hooks) is timed as a whole.
+// CrowdFrameSplit also times, each iteration, one extra physics step and one
+// extra navigation pass on their own, beside the frame: what a step and a pass
+// of this crowd cost (a frame holds 5/6 of a step on average).
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +18,6 @@
 namespace {
 
 constexpr int32_t Unkillable = std::numeric_limits<int32_t>::max() / 2;
-// Physics steps of 0.02 s in a frame of 1/60 s, on average.
-constexpr double StepsPerFrame = 50.0 / 60.0;
-
 // The crowd after `seconds` of walking towards hostages who never die.
 bool StartCrowd(Bench::GameScene& scene, int seconds, benchmark::State& state) {
     scene.Game().GoToPath("Levels/Stress/Crowd");
@@ -71,13 +67,12 @@ void CrowdFrameSplit(benchmark::State& state) {
         navigationTime += Microseconds(navigated - stepped);
         frameTime += Microseconds(done - navigated);
     }
-    const auto perFrame = [&](double total) {
+    const auto perIteration = [&](double total) {
         return benchmark::Counter(total / static_cast<double>(state.iterations()));
     };
-    state.counters["frame_us"] = perFrame(frameTime);
-    state.counters["physics_us"] = perFrame(physicsTime * StepsPerFrame);
-    state.counters["navigation_us"] = perFrame(navigationTime);
-    state.counters["rest_us"] = perFrame(frameTime - physicsTime * StepsPerFrame - navigationTime);
+    state.counters["frame_us"] = perIteration(frameTime);
+    state.counters["physics_step_us"] = perIteration(physicsTime);
+    state.counters["navigation_pass_us"] = perIteration(navigationTime);
 }
 BENCHMARK(CrowdFrameSplit)->Arg(3)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
