@@ -6,61 +6,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <string>
 
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/EngineComponents.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/App.h"
-#include "engine/nav/NavBakes.h"
+#include "bench/GameScene.h"
 #include "engine/nav/NavSurface.h"
-#include "game/GameComponents.h"
-#include "game/config/Config.h"
-#include "game/config/Registry.h"
-#include "game/core/GameManager.h"
 
 namespace {
 
-constexpr float FrameTime = 1.0f / 60;
-
-enum class Navigation { Baked, Built };
-
-// The game scene over the repository's content, with a save file of its own.
-class GameScene {
-public:
-    explicit GameScene(Navigation navigation = Navigation::Baked) {
-        Engine::RegisterEngineComponents(m_Registry);
-        Brisklet::RegisterGameComponents(m_Registry);
-        std::filesystem::remove_all(m_Data);
-        Engine::InstallContent(m_App, std::filesystem::path(BRISKLET_BENCH_CONTENT_DIR),
-                               m_Registry);
-        // Without bakes every surface builds its mesh.
-        if (navigation == Navigation::Built) m_App.Install(std::make_unique<Engine::NavBakes>());
-        Brisklet::Registry::Open(m_Data / "save.db");
-        m_App.LoadSceneNow("Game");
-        Step(3);
-    }
-    ~GameScene() {
-        Brisklet::Registry::Close();
-        Brisklet::Config::Reset();
-        std::filesystem::remove_all(m_Data);
-    }
-    GameScene(const GameScene&) = delete;
-    GameScene& operator=(const GameScene&) = delete;
-
-    void Step(int frames) {
-        for (int i = 0; i < frames; ++i) m_App.Step(FrameTime);
-    }
-    Brisklet::GameManager& Game() { return *Brisklet::GameManager::Instance(); }
-
-private:
-    std::filesystem::path m_Data =
-        std::filesystem::temp_directory_path() / "brisklet-bench-level-load";
-    Engine::ComponentRegistry m_Registry;
-    Engine::App m_App{{1, m_Data}};
-};
+using Bench::GameScene;
+using Bench::Navigation;
 
 // A level number from the argument: 1 is the smallest, 60 the most crowded.
 void LoadLevel(benchmark::State& state, Navigation navigation) {

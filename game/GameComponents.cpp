@@ -27,8 +27,13 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
+#include "game/world/CharacterAnimation.h"
+#include "game/world/EscapeOnZombieCloseBehaviour.h"
+#include "game/world/GroundContacts.h"
+#include "game/world/Healthbar.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/ZombieLimb.h"
 
 namespace Brisklet {
 
@@ -61,6 +66,11 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<VibrationManager>("VibrationManager");
     registry.Register<AudioManager>("AudioManager");
     registry.Register<ConfettiManager>("ConfettiManager");
+    registry.Register<ZombieLimb>("ZombieLimb");
+    registry.Register<EscapeOnZombieCloseBehaviour>("EscapeOnZombieCloseBehaviour");
+    registry.Register<GroundTrigger>("GroundTrigger");
+    registry.Register<Healthbar>("Healthbar");
+    registry.Register<CharacterAnimation>("CharacterAnimation");
 }
 
 }  // namespace Brisklet

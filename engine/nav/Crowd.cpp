@@ -22,8 +22,10 @@ struct CrowdDeleter {
 // wider agents still work, only less efficiently.
 constexpr float MaxAgentRadius = 1.0f;
 // Steering looks this many radii around an agent for neighbours and walls and
-// shortcuts its path this many radii ahead; separation pushes this hard.
-constexpr float CollisionRangeRadii = 12.0f;
+// shortcuts its path this many radii ahead; separation pushes this hard. A
+// short neighbour range keeps a crowd cheap and lets agents close in on a
+// standing one.
+constexpr float CollisionRangeRadii = 6.0f;
 constexpr float PathOptimizationRangeRadii = 30.0f;
 constexpr float SeparationWeight = 2.0f;
 // Those ranges for an agent of no radius (m).
@@ -31,12 +33,19 @@ constexpr float MinSteeringRadius = 0.1f;
 constexpr unsigned char SteeringFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                         DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_VIS |
                                         DT_CROWD_OPTIMIZE_TOPO;
-// This many radii from the end of its path an agent stops avoiding walls and
-// others and heads straight in; avoidance would stall one whose end lies
-// against a wall (the nearest point of a partial path always does).
+// This many radii (and at least FinalApproachDistance) from the end of its
+// path an agent stops avoiding and keeping clear of others and heads straight
+// in; avoidance would stall one whose end lies against a wall (the nearest
+// point of a partial path always does), and separation would hold it off an
+// agent standing at its end. Bodies still never overlap.
 constexpr float FinalApproachRadii = 2.0f;
+constexpr float FinalApproachDistance = 1.0f;
 
-dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, bool finalApproach) {
+// How an agent steers: with nobody within its neighbour range there is nothing
+// to avoid, so it skips the costly velocity sampling.
+enum class Steering { Crowded, Alone, FinalApproach };
+
+dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, Steering steering) {
     dtCrowdAgentParams params{};
     params.radius = p.Radius;
     params.height = p.Height;
@@ -46,8 +55,18 @@ dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, bool finalApproach) {
     params.collisionQueryRange = steeringRadius * CollisionRangeRadii;
     params.pathOptimizationRange = steeringRadius * PathOptimizationRangeRadii;
     params.separationWeight = SeparationWeight;
-    params.updateFlags =
-        finalApproach ? SteeringFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE : SteeringFlags;
+    switch (steering) {
+        case Steering::Crowded:
+            params.updateFlags = SteeringFlags;
+            break;
+        case Steering::Alone:
+            params.updateFlags = SteeringFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE;
+            break;
+        case Steering::FinalApproach:
+            params.updateFlags =
+                SteeringFlags & ~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION);
+            break;
+    }
     return params;
 }
 
@@ -111,7 +130,7 @@ int Crowd::Add(Vec3 position, const CrowdAgentParams& params) {
     dtPolyRef polygon = 0;
     Vec3 point;
     if (Full() || !m_Impl->Mesh.Nearest(position, PlacementDistance, polygon, point)) return -1;
-    const dtCrowdAgentParams detourParams = ToDetour(params, false);
+    const dtCrowdAgentParams detourParams = ToDetour(params, Steering::Crowded);
     const int slot = m_Impl->Detour->addAgent(glm::value_ptr(point), &detourParams);
     if (slot >= 0) ++m_Count;
     return slot;
@@ -123,8 +142,12 @@ void Crowd::Remove(int slot) {
 }
 
 void Crowd::SetParams(int slot, const CrowdAgentParams& params) {
-    const dtCrowdAgentParams detourParams =
-        ToDetour(params, EndWithin(slot, FinalApproachRadii * params.Radius));
+    Steering steering = Steering::Crowded;
+    if (EndWithin(slot, std::max(FinalApproachRadii * params.Radius, FinalApproachDistance)))
+        steering = Steering::FinalApproach;
+    else if (m_Impl->Agent(slot).nneis == 0)
+        steering = Steering::Alone;
+    const dtCrowdAgentParams detourParams = ToDetour(params, steering);
     m_Impl->Detour->updateAgentParameters(slot, &detourParams);
 }
 

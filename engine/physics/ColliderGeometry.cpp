@@ -9,6 +9,28 @@ namespace Engine {
 
 namespace {
 
+// Relative to the size, so that tiny and huge shapes are treated alike.
+constexpr float ShapeTolerance = 1e-5f;
+
+bool Near(float a, float b) {
+    return std::abs(a - b) <= ShapeTolerance * std::max({std::abs(a), std::abs(b), 1e-3f});
+}
+
+bool Near(Vec3 a, Vec3 b) {
+    return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z);
+}
+
+}  // namespace
+
+bool NearlySameShape(const ColliderGeometry& a, const ColliderGeometry& b) {
+    return a.Kind == b.Kind && a.Axis == b.Axis && a.Vertices == b.Vertices &&
+           a.Indices == b.Indices && a.MeshRevision == b.MeshRevision && Near(a.Center, b.Center) &&
+           Near(a.HalfExtents, b.HalfExtents) && Near(a.Radius, b.Radius) &&
+           Near(a.HalfLength, b.HalfLength) && Near(a.Scale, b.Scale);
+}
+
+namespace {
+
 Vec3 AxisVector(int axis) {
     Vec3 v{0};
     v[std::clamp(axis, 0, 2)] = 1;

@@ -30,6 +30,11 @@ struct ColliderGeometry {
     friend bool operator==(const ColliderGeometry&, const ColliderGeometry&) = default;
 };
 
+// The same shape but for rounding: a world scale worked out through turning
+// parents comes out a few ulps off from one step to the next, and rebuilding a
+// shape for that would rebuild its body every step.
+bool NearlySameShape(const ColliderGeometry& a, const ColliderGeometry& b);
+
 // Nearest point of the shape to `point`, both in the shape's frame. A point
 // inside returns itself; a mesh has no inside, so it returns a point of a triangle.
 Vec3 ClosestPointOnShape(const ColliderGeometry& shape, Vec3 point);

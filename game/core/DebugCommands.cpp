@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "game/config/Registry.h"
@@ -16,13 +18,17 @@
 #include "game/player/GunTypeNames.h"
 #include "game/player/PlayerReport.h"
 #include "game/ui/GuiManager.h"
+#include "game/world/WorldReport.h"
+#include "game/world/Zombie.h"
+#include "game/world/ZombieLimb.h"
 
 namespace Brisklet {
 namespace {
 
-constexpr std::array<std::string_view, 11> Commands = {
-    "progress",      "gameover", "restart",    "coins",  "goto",     "kill-zombies",
-    "kill-hostages", "aim",      "select-gun", "report", "vibration"};
+constexpr std::array<std::string_view, 13> Commands = {
+    "progress",     "gameover",      "restart",  "coins",      "goto",
+    "kill-zombies", "kill-hostages", "aim",      "select-gun", "report",
+    "vibration",    "damage-zombie", "goto-path"};
 
 double RequireNumber(const nlohmann::json& line, const char* member) {
     const auto it = line.find(member);
@@ -66,6 +72,35 @@ int32_t RequireInt(const nlohmann::json& line, const char* member) {
     return static_cast<int32_t>(value);
 }
 
+std::string RequireString(const nlohmann::json& line, const char* member) {
+    const auto it = line.find(member);
+    if (it == line.end() || !it->is_string() || it->get<std::string>().empty())
+        throw std::invalid_argument(std::string("needs a \"") + member + "\" text");
+    return it->get<std::string>();
+}
+
+// A bullet's worth of damage through one limb, as if it came from the camera side.
+void DamageZombie(const Level& level, const nlohmann::json& line) {
+    const std::string name = RequireString(line, "zombie");
+    const std::string limbName = RequireString(line, "limb");
+    const auto found = std::ranges::find_if(level.Zombies, [&](const auto& zombie) {
+        return zombie && zombie->GetObject().Name() == name;
+    });
+    if (found == level.Zombies.end()) {
+        Engine::Log::Warning("damage-zombie: no zombie \"{}\" in the level", name);
+        return;
+    }
+    const Engine::Object* limbObject = (*found)->GetObject().Find(limbName);
+    ZombieLimb* limb = limbObject ? limbObject->GetComponent<ZombieLimb>() : nullptr;
+    if (!limb) {
+        Engine::Log::Warning("damage-zombie: zombie \"{}\" has no limb \"{}\"", name, limbName);
+        return;
+    }
+    const Engine::Vec3 point = limb->GetTransform().Position();
+    limb->BulletDamage(RequireInt(line, "amount"), limbObject->GetComponent<Engine::Rigidbody>(),
+                       Engine::Vec3(0, 0, 15), point, Engine::Vec3(0, 0, 1));
+}
+
 template <class Victims>
 void KillAll(const Victims& victims) {
     for (const auto& victim : victims)
@@ -93,6 +128,13 @@ void ValidateDebugCommand(const nlohmann::json& line) {
         RequireNumber(line, "pitch");
     }
     if (command == "select-gun") RequireGunType(line);
+    if (command == "damage-zombie") {
+        RequireString(line, "zombie");
+        RequireString(line, "limb");
+        if (RequireInt(line, "amount") < 0)
+            throw std::invalid_argument("\"amount\" cannot be negative");
+    }
+    if (command == "goto-path") RequireString(line, "path");
 }
 
 void RunDebugCommand(const nlohmann::json& line) {
@@ -118,6 +160,8 @@ void RunDebugCommand(const nlohmann::json& line) {
         game->UpdateCoinsDiff(RequireInt(line, "amount"), true);
     } else if (command == "goto") {
         game->GoTo(RequireInt(line, "level"), -1, true);
+    } else if (command == "goto-path") {
+        game->GoToPath(RequireString(line, "path"));
     } else if (command == "aim") {
         if (game->Player)
             game->Player->SetAim(static_cast<float>(RequireNumber(line, "yaw")),
@@ -127,10 +171,12 @@ void RunDebugCommand(const nlohmann::json& line) {
     } else if (command == "report") {
         nlohmann::json event = nlohmann::json::object();
         ReportPlayer(event);
+        ReportWorld(event);
         game->GetApp().GetTrace().Write("WorldReport", nlohmann::ordered_json(event));
     } else if (Level* level = game->CurrentLevel.Get()) {
         if (command == "kill-zombies") KillAll(level->Zombies);
         if (command == "kill-hostages") KillAll(level->Hostages);
+        if (command == "damage-zombie") DamageZombie(*level, line);
     }
 }
 

@@ -6,7 +6,9 @@
 // "vibration" (with "on": true or false, saved),
 // "aim" (with "yaw" and "pitch" in degrees, kept within the level's limits),
 // "select-gun" (with "gun", a gun type name; only an unlocked gun, crosshair
-// closed) and "report" (the WorldReport trace event).
+// closed), "report" (a WorldReport trace line of the player and the world), "damage-zombie" (with "zombie", "limb" and
+// "amount": a bullet through that limb) and "goto-path" (with "path": plays any
+// level template, also one outside the catalogue).
 
 #include <memory>
 #include <string>

@@ -101,7 +101,9 @@ void GameManager::OnFrame() {
 void GameManager::SetGameState(Brisklet::GameState state) {
     m_GameState = state;
     if (state == Brisklet::GameState::Playing && Player) Player->IsSleeping = false;
-    GetApp().GetTrace().Write("GameStateChanged", {{"state", ToString(state)}});
+    nlohmann::ordered_json fields = {{"state", ToString(state)}};
+    if (state == Brisklet::GameState::GameOver) fields["reason"] = ToString(LastGameOverReason);
+    GetApp().GetTrace().Write("GameStateChanged", fields);
     GameStateChanged.Raise(m_GameState);
     if (m_GameState == Brisklet::GameState::Playing) ClearArmRotation();
     if (Player && (Player->CrosshairStatus() == CrosshairStatus::Opened ||
@@ -257,10 +259,7 @@ Engine::Sequence GameManager::GoToSequence(int32_t levelNumber, int32_t preferre
     // A level left at the end of the frame may still be there: one level at a time.
     if (Level* leaving = m_LeavingLevel.Get()) GetScene().DestroyImmediate(leaving->GetObject());
     if (levelTemplate) {
-        Engine::Object* parent = NavigationSurface ? &NavigationSurface->GetObject() : nullptr;
-        Engine::Object& root = parent ? Engine::Instantiate(GetScene(), *levelTemplate, *parent)
-                                      : Engine::Instantiate(GetScene(), *levelTemplate);
-        CurrentLevel = root.GetComponent<Level>();
+        PlaceLevel(*levelTemplate);
     } else {
         Engine::Log::Error("no level template for level {} (path \"{}\")", levelNumber, path);
     }
@@ -277,13 +276,46 @@ Engine::Sequence GameManager::GoToSequence(int32_t levelNumber, int32_t preferre
 
     if (Level* level = CurrentLevel.Get()) {
         level->CarLevel = carLoad;
-        ClearArmRotation();
-        UpdateCoins(Registry::CoinCount(), false);
-        GetApp().GetTrace().Write("LevelLoaded",
-                                  {{"levelNumber", levelNumber}, {"path", path}, {"car", carLoad}});
-        LevelLoaded.Raise();
-        if (setPlayState) SetGameState(Brisklet::GameState::Playing);
+        AnnounceLevel(levelNumber, path, carLoad, setPlayState);
     }
+}
+
+void GameManager::GoToPath(const std::string& path) {
+    StopSequence(m_GoToSequence);
+    m_GoToSequence = StartSequence(GoToPathSequence(path));
+}
+
+Engine::Sequence GameManager::GoToPathSequence(std::string path) {
+    DestroyCurrentLevel(true);
+    const auto levelTemplate = FindLevelTemplate(path);
+    if (Player) Player->DeactiveCurrentGunMesh();
+    co_await Engine::NextPhysicsStep();
+    if (Level* leaving = m_LeavingLevel.Get()) GetScene().DestroyImmediate(leaving->GetObject());
+    if (!levelTemplate) {
+        Engine::Log::Error("no level template at \"{}\"", path);
+        co_return;
+    }
+    PlaceLevel(*levelTemplate);
+    if (Player) Player->PlayLevelStartGunAnimation();
+    if (CurrentLevel) AnnounceLevel(Registry::CurrentLevelNo(), path, false, true);
+}
+
+Level* GameManager::PlaceLevel(const Engine::Template& levelTemplate) {
+    Engine::Object* parent = NavigationSurface ? &NavigationSurface->GetObject() : nullptr;
+    Engine::Object& root = parent ? Engine::Instantiate(GetScene(), levelTemplate, *parent)
+                                  : Engine::Instantiate(GetScene(), levelTemplate);
+    CurrentLevel = root.GetComponent<Level>();
+    return CurrentLevel.Get();
+}
+
+void GameManager::AnnounceLevel(int32_t levelNumber, const std::string& path, bool carLoad,
+                                bool setPlayState) {
+    ClearArmRotation();
+    UpdateCoins(Registry::CoinCount(), false);
+    GetApp().GetTrace().Write("LevelLoaded",
+                              {{"levelNumber", levelNumber}, {"path", path}, {"car", carLoad}});
+    LevelLoaded.Raise();
+    if (setPlayState) SetGameState(Brisklet::GameState::Playing);
 }
 
 std::shared_ptr<const Engine::Template> GameManager::FindLevelTemplate(const std::string& path) {

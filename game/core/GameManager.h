@@ -74,6 +74,9 @@ public:
 
     // The go-to sequence: loads the level for levelNumber after the next physics step.
     void GoTo(int32_t levelNumber, int32_t preferredLevelIndex, bool setPlayState);
+    // Plays the level template at a content path, in or outside the catalogue,
+    // under the current level number.
+    void GoToPath(const std::string& path);
     void ProgressGame();
     void GameOver(GameOverReason reason);
     void Restart();
@@ -115,7 +118,12 @@ protected:
 private:
     Engine::Sequence GoToSequence(int32_t levelNumber, int32_t preferredLevelIndex,
                                   bool setPlayState);
+    Engine::Sequence GoToPathSequence(std::string path);
     Engine::Sequence RestartSequence();
+    // Places a level template as the current level, under the navigation surface.
+    Level* PlaceLevel(const Engine::Template& levelTemplate);
+    void AnnounceLevel(int32_t levelNumber, const std::string& path, bool carLoad,
+                       bool setPlayState);
     void LoadLevelInfo();
     void LoadLevels();
     // The remote set name when the catalogue has such a set; otherwise, logged, the fallback.

@@ -14,6 +14,7 @@
 #include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
+#include "game/world/EscapeOnZombieCloseBehaviour.h"
 
 namespace Brisklet {
 
@@ -165,6 +166,13 @@ void Level::ReplaceHostage(Hostage& oldHostage, Hostage& newHostage) {
     newHostage.MaxHealth = oldHostage.MaxHealth;
     newHostage.SetCurrentHealth(oldHostage.CurrentHealth());
     if (oldHostage.Agent && newHostage.Agent) newHostage.Agent->Speed = oldHostage.Agent->Speed;
+    auto* newEscape = newHostage.GetObject().GetComponent<EscapeOnZombieCloseBehaviour>();
+    if (!newEscape) return;
+    const auto* oldEscape = oldHostage.GetObject().GetComponent<EscapeOnZombieCloseBehaviour>();
+    newEscape->SetEnabled(oldEscape && oldEscape->Enabled());
+    if (!oldEscape || !oldEscape->Enabled()) return;
+    newEscape->AlertRadius = oldEscape->AlertRadius;
+    newEscape->EscapePoint = oldEscape->EscapePoint;
 }
 
 }  // namespace Brisklet

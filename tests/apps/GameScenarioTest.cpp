@@ -200,4 +200,49 @@ TEST_F(GameScenarioTest, ARemoteConfigurationNotDeliveredYetLeavesTheDefaultsQui
     EXPECT_EQ(loads[0]["path"], "Levels/Level001");
 }
 
+// Level 9 has three hostages; left alone they are bitten one by one.
+TEST_F(GameScenarioTest, ALevelLeftAloneIsBittenToAGameOverHostageByHostage) {
+    const auto trace =
+        Play(R"({"frame": 5, "action": "debug", "command": "goto", "level": 9})", 60 * 60);
+    std::size_t firstBite = trace.size(), over = trace.size();
+    std::vector<std::size_t> deaths;
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        const auto& event = trace[i];
+        if (event["event"] == "ZombieBite" && firstBite == trace.size()) firstBite = i;
+        if (event["event"] == "HostageDied") deaths.push_back(i);
+        if (event["event"] == "GameStateChanged" && event["state"] == "GameOver" &&
+            over == trace.size()) {
+            over = i;
+            EXPECT_EQ(event["reason"], "HostageDead");
+        }
+    }
+    ASSERT_EQ(deaths.size(), 3u);
+    EXPECT_LT(firstBite, deaths.front());
+    EXPECT_LT(deaths.back(), over);
+    ASSERT_LT(over, trace.size());
+}
+
+TEST_F(GameScenarioTest, DebugCommandsReportTheWorldAndShootALimb) {
+    const auto trace = Play(R"({"frame": 5, "action": "debug", "command": "goto", "level": 1}
+{"frame": 10, "action": "debug", "command": "damage-zombie", "zombie": "Zombie1", "limb": "Head", "amount": 100}
+{"frame": 11, "action": "debug", "command": "report"})",
+                            12);
+    const auto find = [&](const char* name) {
+        for (const auto& event : trace)
+            if (event["event"] == name) return event;
+        return nlohmann::json();
+    };
+    EXPECT_EQ(find("LimbSeparated")["limb"], "Head");
+    const nlohmann::json report = find("WorldReport");
+    ASSERT_TRUE(report.contains("zombies"));
+    // The head takes at most its own 40 health off the zombie, which lives on for now.
+    ASSERT_EQ(report["zombies"].size(), 2u);
+    EXPECT_EQ(report["zombies"][0]["name"], "Zombie1");
+    EXPECT_EQ(report["zombies"][0]["health"], 60);
+    EXPECT_EQ(report["zombies"][0]["type"], "Basic");
+    EXPECT_EQ(report["zombies"][0]["screen"].size(), 2u);
+    ASSERT_EQ(report["hostages"].size(), 1u);
+    EXPECT_EQ(report["hostages"][0]["health"], 100);
+}
+
 }  // namespace

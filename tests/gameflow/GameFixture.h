@@ -53,6 +53,8 @@ struct LevelContent {
     nlohmann::json LevelFields = nlohmann::json::object();
     // Extra components of the root, e.g. [{"type": "CarLevel"}].
     nlohmann::json RootComponents = nlohmann::json::array();
+    // Children of every zombie, e.g. a head with its ZombieLimb.
+    nlohmann::json ZombieChildren = nlohmann::json::array();
 };
 
 class GameFixture : public ::testing::Test {
@@ -89,8 +91,9 @@ protected:
         for (const auto& extra : content.RootComponents) components.push_back(extra);
         nlohmann::json children = nlohmann::json::array();
         for (int i = 0; i < content.Zombies; ++i)
-            children.push_back(
-                {{"name", fmt::format("Zombie{}", i)}, {"components", {{{"type", "Zombie"}}}}});
+            children.push_back({{"name", fmt::format("Zombie{}", i)},
+                                {"components", {{{"type", "Zombie"}}}},
+                                {"children", content.ZombieChildren}});
         for (int i = 0; i < content.Hostages; ++i)
             children.push_back(
                 {{"name", fmt::format("Hostage{}", i)}, {"components", {{{"type", "Hostage"}}}}});
@@ -175,7 +178,7 @@ private:
             {"name": "GameManager", "components": [{"type": "GameManager", "Player": "Player",
                 "Light": "Sun", "NavigationSurface": "World"}]},
             {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
-            {"name": "World", "components": [{"type": "NavSurface", "BuildOnStart": false}]},
+            {"name": "World", "components": [{"type": "NavSurface", "BuildOnStart": false, "LayerMask": -137217}]},
             {"name": "Player", "components": [{"type": "PlayerController", "Arm": "Player/Arm",
                 "Guns": ["Player/Arm/Sniper", "Player/Arm/Minigun", "Player/Arm/M4"]}],
              "children": [{"name": "Arm", "children": [

@@ -9,6 +9,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "game/player/PlayerController.h"
+#include "game/world/ZombieLimb.h"
 
 using namespace Brisklet;
 using namespace GameTest;
@@ -86,11 +87,20 @@ TEST_F(LevelTest, ALevelWhoseModeManagesTheWinIsNotPassedByKillingEveryZombie) {
 }
 
 TEST_F(LevelTest, StatisticsCountKillsByKindInTheirOrderAndHeadshots) {
-    StartPlaying(3, 1);
+    const nlohmann::json head = {{"name", "Head"},
+                                 {"components",
+                                  {{{"type", "ZombieLimb"},
+                                    {"LimbType", "Head"},
+                                    {"IsSeparable", true},
+                                    {"MaxHealth", 10}}}}};
+    StartPlaying(3, 1, {.ZombieChildren = {head}});
     Level& level = *CurrentLevel();
     EXPECT_TRUE(level.LevelStats.ZombieKillCounts.empty());
     level.Zombies[0]->ZombieType = ZombieType::Boss;
-    level.Zombies[0]->SetState(ZombieState::Dead, true);
+    // The head comes off first; the later death counts as a headshot.
+    level.Zombies[0]->GetObject().Find("Head")->GetComponent<ZombieLimb>()->BulletDamage(
+        10, nullptr, {0, 0, 1}, {0, 1.6f, 0}, {0, 0, 1});
+    level.Zombies[0]->SetCurrentHealth(0);
     level.Zombies[1]->SetCurrentHealth(0);
     level.Zombies[2]->ZombieType = ZombieType::Boss;
     level.Zombies[2]->SetCurrentHealth(0);

@@ -113,9 +113,13 @@ TEST_F(ShippedContentTest, TheNavigationSurfaceLeavesTheCharactersOut) {
 TEST_F(ShippedContentTest, MaterialsCoverEveryRendererOfTheGameAndItsLevels) {
     Engine::Resources& resources = Engine::InstallContent(app, content, registry);
     app.LoadSceneNow("Game");
-    for (const auto& entry : std::filesystem::directory_iterator(content / "Levels"))
-        Engine::Instantiate(app.GetScene(),
-                            *resources.RequireTemplate("Levels/" + entry.path().stem().string()));
+    // The level sets and the stress levels beside them.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(content / "Levels")) {
+        if (!entry.is_regular_file()) continue;
+        const std::filesystem::path resource =
+            std::filesystem::relative(entry.path(), content).replace_extension();
+        Engine::Instantiate(app.GetScene(), *resources.RequireTemplate(resource.generic_string()));
+    }
 
     std::set<std::string> names;
     for (const Engine::Object* root : app.GetScene().Roots())

@@ -119,6 +119,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, RefusedDestinationTest,
                                            Refusal{"BeyondTheGround", false, {-16, 0, 0}}),
                          [](const auto& test) { return test.param.Name; });
 
+// A standing agent at the end of another's path does not hold it off: the
+// walker comes right up to it, as a zombie to the hostage it bites.
+TEST_F(NavAgentTest, AWalkerReachesAnAgentStandingAtItsDestination) {
+    UseLevel({});
+    NavAgent& standing = Spawn({6, 0, 4}, "hostage");
+    standing.Radius = 0.2f;
+    NavAgent& walker = Spawn({-6, 0, 4});
+    walker.Radius = 0.2f;
+    StepFor(app, 0.1f);
+    ASSERT_TRUE(walker.SetDestination(At(standing)));
+    StepFor(app, 8);
+    EXPECT_LT(glm::distance(At(walker), At(standing)), 0.5f);
+}
+
 TEST_F(NavAgentTest, DestinationFarFromTheMeshIsRefused) {
     UseLevel({});
     NavAgent& agent = Spawn({-6, 0, 0});

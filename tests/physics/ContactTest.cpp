@@ -145,6 +145,48 @@ TEST_F(ContactTest, BodyObjectHearsAboutItsChildColliders) {
     EXPECT_EQ(bodyLog.Collisions[0].Self, foot.GetComponent<BoxCollider>());
 }
 
+// A trigger and a body meet only when the trigger may meet one of the body's
+// colliders: a character's feet never hear a crowd's bodies.
+TEST_F(ContactTest, ATriggerIgnoresABodyNoneOfWhoseCollidersItMayMeet) {
+    constexpr int Sensors = 1, Bodies = 12;
+    World().SetLayersCollide(Sensors, Bodies, false);
+    Object& figure = Make("Figure", {0, 1, 0});
+    figure.AddComponent<Rigidbody>().Kinematic = true;
+    Object& leg = Make("Leg", {0, 0, 0}, &figure);
+    leg.SetLayer(Bodies);
+    AddBox(leg, {0.3f, 1, 0.3f});
+    Object& feet = Make("Feet", {0, 0.6f, 0});
+    feet.SetLayer(Sensors);
+    AddSphere(feet, 0.3f, true);
+    auto& log = feet.AddComponent<ContactLog>();
+    Steps(2);
+    EXPECT_TRUE(log.Events.empty());
+    World().SetLayersCollide(Sensors, Bodies, true);
+    Steps(1);
+    EXPECT_EQ(log.Events, (Events{"enter:Leg"}));
+}
+
+// An animated limb moves within its body; queries find it where it went, and
+// turning parents that leave its scale a few ulps off do not rebuild the body.
+TEST_F(ContactTest, LimbsMovedWithinAKinematicBodyAreHitWhereTheyAre) {
+    Object& figure = Make("Figure", {0, 1, 0});
+    figure.AddComponent<Rigidbody>().Kinematic = true;
+    Object& arm = Make("Arm", {0.5f, 0, 0}, &figure);
+    AddBox(arm, {0.2f, 0.2f, 0.2f});
+    Object& leg = Make("Leg", {-0.5f, 0, 0}, &figure);
+    AddBox(leg, {0.2f, 0.2f, 0.2f});
+    Steps(1);
+    for (int turn = 1; turn <= 30; ++turn) {
+        figure.GetTransform().SetRotation(EulerToQuat({0, 12.0f * static_cast<float>(turn), 0}));
+        arm.GetTransform().SetLocalPosition({0.5f, 0.02f * static_cast<float>(turn), 0});
+        Steps(1);
+    }
+    arm.GetTransform().SetLocalPosition({0.5f, 1.5f, 0});
+    const auto hit = World().RayCast({-5, 2.5f, 0}, {1, 0, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(&hit->HitCollider->GetObject(), &arm);
+}
+
 struct Separation {
     const char* Name;
     std::function<void(PhysicsWorld&, Collider& ball, Collider& crate)> Apply;

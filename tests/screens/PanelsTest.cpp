@@ -81,7 +81,11 @@ protected:
 };
 
 TEST_F(ProgressBarTest, ARegularLevelRevealsTheBarOnceAndLeavesItTransparent) {
-    StartWithScreens();
+    // Nobody to fall off the groundless test level and end it while the reveal runs.
+    GameTest::LevelContent content;
+    content.Zombies = 0;
+    content.Hostages = 0;
+    StartWithScreens(5, content);
     EXPECT_FALSE(BarShown());
     Play();
     EXPECT_TRUE(BarShown());

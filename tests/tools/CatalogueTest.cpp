@@ -193,6 +193,23 @@ TEST(CatalogueCheck, PassesForAFreshCatalogueWithoutTouchingIt) {
     EXPECT_EQ(content.Read("LevelInfo.json"), written);
 }
 
+// Stress levels live below a set's folder and are played by path, never counted.
+TEST(CatalogueCheck, IgnoresTheStressLevelsBesideTheSets) {
+    ScratchContent content;
+    content.Write("Levels/Level001.json", ValidLevel);
+    ASSERT_EQ(RunCatalogue(content.Path(), false).ExitCode, 0);
+    content.Write("Levels/Stress/Crowd.json", ValidLevel);
+    content.Write("Levels/Stress/Level002.json", ValidLevel);
+
+    const ToolsTest::Outcome outcome = RunCatalogue(content.Path(), true);
+
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const LevelInfo info = ReadCatalogue(content);
+    EXPECT_EQ(info.LevelCount, 1);
+    ASSERT_EQ(info.LevelSets.size(), 1u);
+    EXPECT_EQ(info.LevelSets[0].Name, "Levels");
+}
+
 TEST(CatalogueCheck, IgnoresWhenTheCatalogueWasWritten) {
     ScratchContent content;
     content.Write("Levels/Level001.json", ValidLevel);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,10 +17,13 @@
 #include "engine/nav/NavSurface.h"
 #include "game/GameComponents.h"
 #include "game/levels/LevelInfo.h"
+#include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "tests/support/ScratchFolder.h"
 #include "tests/tools/ScratchContent.h"
 #include "tools/common/LevelNaming.h"
+#include "tools/levelgen/CrowdLevel.h"
 #include "tools/levelgen/Layout.h"
 #include "tools/levelgen/LevelDesigner.h"
 #include "tools/levelgen/LevelFiles.h"
@@ -135,6 +140,25 @@ void ExpectStandingOnTheMesh(const Engine::NavMesh& mesh, const Engine::Object& 
     EXPECT_LE(glm::distance(at, PlayerPosition), fromPlayer.Max) << character.Path();
 }
 
+// Levels that let hostages flee give every hostage the level's escape point,
+// and it can be walked to; the others give none.
+void ExpectEscapesReachable(const Engine::NavMesh& mesh, int number,
+                            const std::vector<Hostage*>& hostages) {
+    const Brisklet::LevelGen::LevelPlan plan = Brisklet::LevelGen::DesignLevel(number, 1);
+    for (const Hostage* hostage : hostages) {
+        const auto* escape = hostage->GetObject().GetComponent<EscapeOnZombieCloseBehaviour>();
+        ASSERT_NE(escape, nullptr);
+        ASSERT_EQ(static_cast<bool>(escape->EscapePoint), plan.EscapePoint.has_value())
+            << hostage->GetObject().Path();
+        if (!escape->EscapePoint) continue;
+        EXPECT_GE(number, Brisklet::LevelGen::EscapeFromLevel);
+        Engine::NavPath path;
+        EXPECT_TRUE(mesh.CalculatePath(hostage->GetTransform().Position(),
+                                       escape->EscapePoint->GetTransform().Position(), path))
+            << hostage->GetObject().Path();
+    }
+}
+
 TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOfTheHostages) {
     Engine::App app;
     Engine::ComponentRegistry registry;
@@ -158,6 +182,7 @@ TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOf
             ExpectStandingOnTheMesh(
                 mesh, hostage->GetObject(),
                 {Brisklet::LevelGen::HostageMinDistance, Brisklet::LevelGen::HostageMaxDistance});
+        ExpectEscapesReachable(mesh, number, hostages);
         for (const Zombie* zombie : world.GetComponentsInChildren<Zombie>()) {
             ExpectStandingOnTheMesh(
                 mesh, zombie->GetObject(),
@@ -203,6 +228,25 @@ TEST(LevelGenerator, RemovesTheLevelsBeyondAShorterRun) {
     EXPECT_TRUE(content.Exists("Levels/Level003.json"));
     EXPECT_FALSE(content.Exists("Levels/Level004.json"));
     EXPECT_FALSE(content.Exists("Levels/Level005.json"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CrowdLevel, HoldsTwoHundredZombiesOfEveryKindAndTwentyHostagesAndIsCommittedAsWritten) {
+    const Brisklet::LevelGen::LevelPlan plan = Brisklet::LevelGen::CrowdPlan();
+    EXPECT_EQ(plan.Zombies.size(), 200u);
+    EXPECT_EQ(plan.Hostages.size(), 20u);
+    std::set<std::string> kinds;
+    for (const auto& zombie : plan.Zombies) kinds.insert(zombie.Template);
+    EXPECT_EQ(kinds.size(), 5u);
+    ScratchContent written;
+    Brisklet::LevelGen::WriteCrowdLevel(written.Path());
+    EXPECT_EQ(written.Read("Levels/Stress/Crowd.json"),
+              TestSupport::ReadText(std::filesystem::path(BRISKLET_SOURCE_DIR) /
+                                    "content/Levels/Stress/Crowd.json"))
+        << "run brisklet_levelgen to rewrite the crowd level";
 }
 
 }  // namespace

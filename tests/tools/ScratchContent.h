@@ -35,6 +35,9 @@ public:
         std::filesystem::copy(CommittedContent / "Prefabs", Path() / "Prefabs",
                               std::filesystem::copy_options::recursive);
         std::filesystem::copy(CommittedContent / "Materials.json", Path() / "Materials.json");
+        // The characters' limb animations come with them.
+        std::filesystem::copy(CommittedContent / "Animations", Path() / "Animations",
+                              std::filesystem::copy_options::recursive);
     }
 };
 

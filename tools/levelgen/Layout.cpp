@@ -42,6 +42,7 @@ Layout StreetLayout() {
     layout.ObstacleArea = {-2.5f, 2.5f, 1.5f, 20, 0};
     layout.ObstacleKinds = {ObstacleKind::Crate, ObstacleKind::Barrier, ObstacleKind::CarWreck};
     layout.ZombieDestination = {0, 0, -8};
+    layout.EscapePoint = Engine::Vec3(-2.5f, 0, -9);
     return layout;
 }
 
@@ -55,6 +56,7 @@ Layout AlleyLayout() {
     layout.ObstacleArea = {-3, 3, 1.5f, 6, 0};
     layout.ObstacleKinds = {ObstacleKind::Crate, ObstacleKind::Barrier};
     layout.ZombieDestination = {0, 0, -8};
+    layout.EscapePoint = Engine::Vec3(3, 0, -9);
     return layout;
 }
 

@@ -3,6 +3,7 @@
 // positions are in the world frame of the game scene: the player stands on the
 // firing position at PlayerPosition and looks along +Z; the street is at y = 0.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -35,6 +36,8 @@ struct Layout {
     Area ObstacleArea;
     std::vector<ObstacleKind> ObstacleKinds;  // those that suit the place
     Engine::Vec3 ZombieDestination{0};
+    // Where hostages on the ground may run to, behind them; none on the roofs.
+    std::optional<Engine::Vec3> EscapePoint;
 };
 
 Layout MakeLayout(LayoutKind kind);

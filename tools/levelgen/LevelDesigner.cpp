@@ -159,6 +159,9 @@ LevelPlan DesignLevel(int number, uint64_t seed) {
         plan.Zombies.push_back(PlaceCharacter(TemplateOf(type), "Zombie" + std::to_string(++index),
                                               zombieStart, ground, random, number));
     ChooseSettings(plan, random);
+    // Drawn last, so that the rest of a level does not depend on it.
+    if (layout.EscapePoint && number >= EscapeFromLevel && random.Value() < EscapeChance)
+        plan.EscapePoint = layout.EscapePoint;
     return plan;
 }
 

@@ -13,6 +13,10 @@ namespace Brisklet::LevelGen {
 inline constexpr float ZombieMinDistance = 15, ZombieMaxDistance = 35;
 inline constexpr float HostageMinDistance = 6, HostageMaxDistance = 14;
 
+// From this level on, about half the levels on the ground let hostages flee.
+inline constexpr int EscapeFromLevel = 6;
+inline constexpr float EscapeChance = 0.5f;
+
 // Throws std::runtime_error when a character finds no room (a layout too small
 // for the roster).
 LevelPlan DesignLevel(int number, uint64_t seed);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tools/common/LevelNaming.h"
+#include "tools/levelgen/CrowdLevel.h"
 #include "tools/levelgen/JsonText.h"
 #include "tools/levelgen/LevelDesigner.h"
 #include "tools/levelgen/LevelTemplate.h"
@@ -13,6 +14,15 @@ namespace Brisklet::LevelGen {
 
 std::string LevelText(int number, uint64_t seed) {
     return FormatJson(LevelTemplate(DesignLevel(number, seed)));
+}
+
+void WriteCrowdLevel(const std::filesystem::path& contentDir) {
+    const std::filesystem::path file =
+        contentDir / (std::string(CrowdLevelPath) + std::string(Tools::LevelFileExtension));
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << FormatJson(CrowdLevelTemplate());
+    if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 std::vector<std::string> WriteLevels(const std::filesystem::path& contentDir, int count,

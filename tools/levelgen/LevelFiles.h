@@ -16,6 +16,9 @@ inline constexpr const char* GeneratedSetName = "Levels";
 std::vector<std::string> WriteLevels(const std::filesystem::path& contentDir, int count,
                                      uint64_t seed);
 
+// Writes the crowded level for the benchmarks, Levels/Stress/Crowd.json.
+void WriteCrowdLevel(const std::filesystem::path& contentDir);
+
 // The text of one generated level file.
 std::string LevelText(int number, uint64_t seed);
 

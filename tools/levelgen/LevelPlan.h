@@ -34,6 +34,8 @@ struct LevelPlan {
     std::vector<Placement> Hostages;
     std::vector<Placement> Zombies;
     Engine::Vec3 ZombieDestination{0};
+    // Set: the hostages run for this point when a zombie comes close.
+    std::optional<Engine::Vec3> EscapePoint;
     std::vector<GunFov> GunOverrides;
     std::optional<bool> ShadowsEnabled;         // set: the level overrides the sun's shadows
     std::optional<Engine::Vec3> LightRotation;  // set: the level turns the sun

@@ -30,10 +30,23 @@ Json Node(const Placement& placement) {
     return node;
 }
 
-Json Group(const char* name, const std::vector<Placement>& placements) {
+// `overrides`, when not null, are given to every placed copy.
+Json Group(const char* name, const std::vector<Placement>& placements,
+           const Json& overrides = nullptr) {
     Json children = Json::array();
-    for (const Placement& placement : placements) children.push_back(Node(placement));
+    for (const Placement& placement : placements) {
+        Json node = Node(placement);
+        if (!overrides.is_null()) node["overrides"] = overrides;
+        children.push_back(std::move(node));
+    }
     return {{"name", name}, {"children", std::move(children)}};
+}
+
+// Points the hostage copy's escape behaviour at the level's escape point.
+Json EscapeOverrides() {
+    return {
+        {"",
+         {{"components", {{"EscapeOnZombieCloseBehaviour", {{"EscapePoint", EscapePointName}}}}}}}};
 }
 
 Json LevelComponent(const LevelPlan& plan) {
@@ -67,8 +80,11 @@ Json LevelTemplate(const LevelPlan& plan) {
     for (const Placement& block : plan.Blocks) children.push_back(Node(block));
     children.push_back(
         {{"name", ZombieDestinationName}, {"position", Vector(plan.ZombieDestination)}});
+    if (plan.EscapePoint)
+        children.push_back({{"name", EscapePointName}, {"position", Vector(*plan.EscapePoint)}});
     if (!plan.Obstacles.empty()) children.push_back(Group("Obstacles", plan.Obstacles));
-    children.push_back(Group("Hostages", plan.Hostages));
+    children.push_back(
+        Group("Hostages", plan.Hostages, plan.EscapePoint ? EscapeOverrides() : Json(nullptr)));
     children.push_back(Group("Zombies", plan.Zombies));
     return {{"name", Tools::LevelFileStem(plan.Number)},
             {"components", Json::array({LevelComponent(plan)})},

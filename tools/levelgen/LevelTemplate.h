@@ -11,6 +11,8 @@ namespace Brisklet::LevelGen {
 
 // The object that the level's ZombieDestinationPoint names.
 inline constexpr const char* ZombieDestinationName = "ZombieDestination";
+// The object the hostages' escape behaviour names.
+inline constexpr const char* EscapePointName = "EscapePoint";
 
 nlohmann::ordered_json LevelTemplate(const LevelPlan& plan);
 

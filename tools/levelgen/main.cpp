@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/levelgen/CrowdLevel.h"
 #include "tools/levelgen/LevelFiles.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
             std::cout << "brisklet_levelgen: removed " << name << '\n';
         std::cout << "brisklet_levelgen: wrote " << count << " levels to "
                   << (contentDir / Brisklet::LevelGen::GeneratedSetName).string() << '\n';
+        Brisklet::LevelGen::WriteCrowdLevel(contentDir);
+        std::cout << "brisklet_levelgen: wrote " << Brisklet::LevelGen::CrowdLevelPath << '\n';
     } catch (const std::exception& error) {
         std::cerr << "brisklet_levelgen: " << error.what() << '\n';
         return 1;

@@ -188,10 +188,18 @@ void PhysicsSimulation::MoveChild(ColliderEntry& child) {
     // A collider moving within its body, such as an animated limb.
     BodyEntry& body = *child.Body;
     if (body.ShapeDirty || child.ChildIndex < 0) return;
-    const Placement frame = WorldPlacement(body.Component->GetTransform());
+    // Several limbs of one body move together; its frame and bounds are worked out once.
+    if (body.FrameSync != m_SyncCount) {
+        body.Frame = WorldPlacement(body.Component->GetTransform());
+        body.FrameSync = m_SyncCount;
+    }
     body.Compound->updateChildTransform(
-        child.ChildIndex, ChildTransform(frame, body.Component->m_LocalCenterOfMass, child));
-    m_World->updateSingleAabb(body.Body.get());
+        child.ChildIndex, ChildTransform(body.Frame, body.Component->m_LocalCenterOfMass, child),
+        false);
+    if (!body.BoundsDirty) {
+        body.BoundsDirty = true;
+        m_BoundsDirty.push_back(&body);
+    }
 }
 
 void PhysicsSimulation::FollowTransform(BodyEntry& entry) {

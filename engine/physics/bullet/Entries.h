@@ -77,6 +77,11 @@ struct BodyEntry {
     uint32_t Revision = 0;                 // counts rebuilds, so joints know to follow
     bool ShapeDirty = true;
     bool FilterDirty = false;
+    // Children moved in this sync: the bounds are brought up to date once at its end.
+    bool BoundsDirty = false;
+    // The body object's world placement, as worked out for the sync it names.
+    Placement Frame;
+    uint64_t FrameSync = 0;
 
     // Authored values as applied.
     float Mass = 0;

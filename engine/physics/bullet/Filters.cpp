@@ -80,6 +80,15 @@ bool PhysicsSimulation::BroadphaseFilter::needBroadphaseCollision(btBroadphasePr
     const ColliderEntry* colliderA = collider(a);
     const ColliderEntry* colliderB = collider(b);
     if (colliderA && colliderB) return colliderA->World->PairAllowed(*colliderA, *colliderB);
+    // A lone collider meets a body only if it may meet one of the body's
+    // colliders: a character's feet trigger, say, and the bodies of a crowd.
+    const auto meetsAChild = [](const ColliderEntry& single, const BodyEntry& compound) {
+        return std::ranges::any_of(compound.Children, [&](const ColliderEntry* child) {
+            return child && single.World->PairAllowed(single, *child);
+        });
+    };
+    if (colliderA && !colliderB && bodyB) return meetsAChild(*colliderA, *bodyB);
+    if (colliderB && !colliderA && bodyA) return meetsAChild(*colliderB, *bodyA);
     // A body without colliders touches nothing.
     return (colliderA || !bodyA->Children.empty()) && (colliderB || !bodyB->Children.empty());
 }

@@ -15,6 +15,7 @@ void PhysicsSimulation::Sync(SyncKind kind) {
     if (kind == SyncKind::Query && !m_StructureDirty &&
         m_Scene.TransformChangeCount() == m_SeenTransformChanges)
         return;
+    ++m_SyncCount;
     // Placements first; a query sync reads only what moved unless something else changed.
     m_Changed.clear();
     m_ColliderWatch.Poll(m_Changed);
@@ -45,6 +46,12 @@ void PhysicsSimulation::Sync(SyncKind kind) {
         for (const auto& [slot, change] : m_Changed)
             ReadBody(*static_cast<BodyEntry*>(slot->Owner), kind);
     }
+    for (BodyEntry* body : m_BoundsDirty) {
+        body->BoundsDirty = false;
+        if (body->Compound) body->Compound->recalculateLocalAabb();
+        if (body->Body) m_World->updateSingleAabb(body->Body.get());
+    }
+    m_BoundsDirty.clear();
     m_StructureDirty = false;
     m_RetiredShapes.clear();
     m_SeenTransformChanges = m_Scene.TransformChangeCount();
@@ -65,7 +72,7 @@ void PhysicsSimulation::ReadCollider(ColliderEntry& entry, SyncKind kind) {
     if (moved) entry.At = WorldPlacement(collider.GetTransform());
     if (moved || full) {
         const ColliderGeometry geometry = collider.Geometry(entry.At.Scale);
-        if (!(geometry == entry.Geometry)) {
+        if (!NearlySameShape(geometry, entry.Geometry)) {
             entry.Geometry = geometry;
             entry.ShapeDirty = true;
         }

@@ -1,0 +1,79 @@
+// A 60 Hz frame of the crowded level: 200 zombies of every kind walking the
+// street and biting 20 hostages, who do not die so that the crowd keeps at it.
+// CrowdFrameSplit also times, each iteration, one extra physics step and one
+// extra navigation pass on their own, beside the frame: what a step and a pass
+// of this crowd cost (a frame holds 5/6 of a step on average).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <limits>
+
+#include "bench/GameScene.h"
+#include "engine/nav/Navigation.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/levels/Level.h"
+#include "game/world/Hostage.h"
+
+namespace {
+
+constexpr int32_t Unkillable = std::numeric_limits<int32_t>::max() / 2;
+// The crowd after `seconds` of walking towards hostages who never die.
+bool StartCrowd(Bench::GameScene& scene, int seconds, benchmark::State& state) {
+    scene.Game().GoToPath("Levels/Stress/Crowd");
+    scene.Step(2);
+    Brisklet::Level* level = scene.Game().CurrentLevel.Get();
+    if (!level) {
+        state.SkipWithError("the crowd level did not load");
+        return false;
+    }
+    for (const auto& hostage : level->Hostages) {
+        hostage->MaxHealth = Unkillable;
+        hostage->SetCurrentHealth(Unkillable);
+    }
+    scene.Step(seconds * 60);
+    state.counters["zombies"] = static_cast<double>(level->Zombies.size());
+    return true;
+}
+
+void CrowdFrame(benchmark::State& state) {
+    Bench::GameScene scene;
+    if (!StartCrowd(scene, static_cast<int>(state.range(0)), state)) return;
+    for (auto _ : state) scene.Step(1);
+}
+// After 3 s the crowd is walking; after 20 s most of it stands biting.
+BENCHMARK(CrowdFrame)->Arg(3)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+double Microseconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double, std::micro>(duration).count();
+}
+
+void CrowdFrameSplit(benchmark::State& state) {
+    Bench::GameScene scene;
+    if (!StartCrowd(scene, static_cast<int>(state.range(0)), state)) return;
+    Engine::App& app = scene.App();
+    Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(app);
+    Engine::Navigation& navigation = Engine::Navigation::Of(app);
+    double physicsTime = 0, navigationTime = 0, frameTime = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        physics.OnPhysicsStep(app);
+        const auto stepped = std::chrono::steady_clock::now();
+        navigation.OnAnimate(app);
+        const auto navigated = std::chrono::steady_clock::now();
+        scene.Step(1);
+        const auto done = std::chrono::steady_clock::now();
+        physicsTime += Microseconds(stepped - start);
+        navigationTime += Microseconds(navigated - stepped);
+        frameTime += Microseconds(done - navigated);
+    }
+    const auto perIteration = [&](double total) {
+        return benchmark::Counter(total / static_cast<double>(state.iterations()));
+    };
+    state.counters["frame_us"] = perIteration(frameTime);
+    state.counters["physics_step_us"] = perIteration(physicsTime);
+    state.counters["navigation_pass_us"] = perIteration(navigationTime);
+}
+BENCHMARK(CrowdFrameSplit)->Arg(3)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+}  // namespace

@@ -1,0 +1,73 @@
+#include "game/world/CharacterAnimation.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/TimelinePlayer.h"
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/core/Object.h"
+
+AnimationClips& AnimationClips::Of(Engine::App& app) {
+    if (auto* clips = app.FindModule<AnimationClips>()) return *clips;
+    return app.Install(std::make_unique<AnimationClips>());
+}
+
+std::shared_ptr<const Engine::Timeline> AnimationClips::Load(Engine::App& app,
+                                                             const std::string& path) {
+    if (const auto found = m_Clips.find(path); found != m_Clips.end()) return found->second;
+    auto* resources = app.FindModule<Engine::Resources>();
+    if (!resources) throw Engine::ContentError("no content to load the clip " + path + " from");
+    const nlohmann::json& document = resources->RequireJson(path);
+    auto clip = std::make_shared<const Engine::Timeline>(
+        Engine::InContext(path, [&] { return Engine::Timeline::FromJson(document); }));
+    m_Clips.emplace(path, clip);
+    return clip;
+}
+
+void CharacterAnimation::Describe(Engine::ComponentType<CharacterAnimation>& type) {
+    type.Field("States", &CharacterAnimation::States).Field("Clips", &CharacterAnimation::Clips);
+}
+
+void CharacterAnimation::OnCreate() {
+    if (States.size() != Clips.size()) {
+        Engine::Log::Error(
+            "{}: CharacterAnimation needs one clip for each state; the limbs stay put",
+            GetObject().Path());
+        return;
+    }
+    m_Animator = GetObject().GetComponent<Engine::Animator>();
+    m_Player = GetObject().GetComponent<Engine::TimelinePlayer>();
+    AnimationClips& clips = AnimationClips::Of(GetApp());
+    for (const std::string& path : Clips) {
+        try {
+            m_Timelines.push_back(clips.Load(GetApp(), path));
+        } catch (const Engine::ContentError& error) {
+            // The state shows no motion; the rest of the character works.
+            Engine::Log::Error("{}: {}", GetObject().Path(), error.what());
+            m_Timelines.push_back(nullptr);
+        }
+    }
+}
+
+void CharacterAnimation::OnFrame() {
+    Engine::Animator* animator = m_Animator.Get();
+    Engine::TimelinePlayer* player = m_Player.Get();
+    if (!animator || !player) return;
+    if (!animator->Enabled()) {
+        if (player->IsPlaying()) player->Stop();
+        return;
+    }
+    if (m_Timelines.size() != States.size()) return;
+    const Engine::AnimatorStateInfo& state = animator->CurrentState();
+    if (state.Name != m_PlayingName) {
+        m_PlayingName = state.Name;
+        const auto it = std::find(States.begin(), States.end(), state.Name);
+        player->SetTimeline(it == States.end()
+                                ? nullptr
+                                : m_Timelines[static_cast<std::size_t>(it - States.begin())]);
+        player->Play();
+    } else if (!player->IsPlaying() && state.Loop) {
+        player->Play();
+    }
+}

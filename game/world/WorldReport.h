@@ -1,0 +1,7 @@
+#pragma once
+// The world's part of the "report" debug command: the live zombies and hostages
+// with their state, health, position and where they show on the screen.
+
+#include <nlohmann/json.hpp>
+
+void ReportWorld(nlohmann::json& event);

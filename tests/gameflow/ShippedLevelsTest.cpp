@@ -1,0 +1,125 @@
+// Every shipped level left alone: the zombies stand firm on their ground, walk
+// to the hostages and bite them until the level is lost. One case per level so
+// that they run side by side.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/EngineComponents.h"
+#include "engine/content/SceneLoader.h"
+#include "engine/core/App.h"
+#include "engine/core/Object.h"
+#include "engine/core/Trace.h"
+#include "game/GameComponents.h"
+#include "game/config/Config.h"
+#include "game/config/Registry.h"
+#include "game/core/GameManager.h"
+#include "game/levels/Level.h"
+#include "game/world/Hostage.h"
+#include "game/world/Zombie.h"
+#include "tests/support/ScratchFolder.h"
+
+namespace {
+
+constexpr int ShippedLevelCount = 60;
+constexpr float FrameTime = 1.0f / 60;
+
+class ShippedLevel : public ::testing::TestWithParam<int> {
+protected:
+    void SetUp() override {
+        Engine::RegisterEngineComponents(registry);
+        Brisklet::RegisterGameComponents(registry);
+        Brisklet::Config::Reset();
+        Brisklet::Registry::Open(folder.Path() / "save.db");
+        app.GetTrace().Open(tracePath);
+        Engine::InstallContent(app, std::filesystem::path(BRISKLET_SOURCE_DIR) / "content",
+                               registry);
+        app.LoadSceneNow("Game");
+        Step(2);
+        game = Brisklet::GameManager::Instance();
+        game->GoTo(GetParam(), -1, true);
+        Step(2);
+    }
+    void TearDown() override { Brisklet::Registry::Close(); }
+
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) app.Step(FrameTime);
+    }
+    Brisklet::Level& Level() const { return *game->CurrentLevel; }
+
+    // The trace so far, as events by name.
+    std::multimap<std::string, nlohmann::json> TraceEvents() {
+        app.GetTrace().Close();
+        std::multimap<std::string, nlohmann::json> events;
+        std::ifstream in(tracePath);
+        for (std::string line; std::getline(in, line);) {
+            const nlohmann::json event = nlohmann::json::parse(line);
+            events.emplace(event.at("event").get<std::string>(), event);
+        }
+        return events;
+    }
+
+    TestSupport::ScratchFolder folder;
+    const std::filesystem::path tracePath = folder.Path() / "trace.jsonl";
+    Engine::ComponentRegistry registry;
+    Engine::App app{{1, folder.Path()}};
+    Brisklet::GameManager* game = nullptr;
+};
+
+TEST_P(ShippedLevel, LeftAloneNoZombieFallsAndTheBitesLoseItWithinAMinute) {
+    ASSERT_TRUE(game->CurrentLevel);
+    ASSERT_FALSE(Level().Zombies.empty());
+    ASSERT_FALSE(Level().Hostages.empty());
+    std::map<std::string, float> startDistance;
+    const auto nearestHostage = [&](const Zombie& zombie) {
+        float nearest = 1e9f;
+        for (const auto& hostage : Level().Hostages)
+            nearest = std::min(nearest, glm::distance(zombie.GetTransform().Position(),
+                                                      hostage->GetTransform().Position()));
+        return nearest;
+    };
+    for (const auto& zombie : Level().Zombies)
+        startDistance[zombie->GetObject().Name()] = nearestHostage(*zombie);
+
+    Step(600);
+    for (const auto& zombie : Level().Zombies) {
+        EXPECT_TRUE(zombie->IsAlive()) << zombie->GetObject().Name();
+        EXPECT_NE(zombie->State(), ZombieState::Falling) << zombie->GetObject().Name();
+        EXPECT_LT(nearestHostage(*zombie), startDistance[zombie->GetObject().Name()])
+            << zombie->GetObject().Name() << " made no way towards the hostages";
+    }
+
+    for (int frame = 600; frame < 3600 && game->GameState() == Brisklet::GameState::Playing;
+         ++frame)
+        Step(1);
+    ASSERT_EQ(game->GameState(), Brisklet::GameState::GameOver);
+    EXPECT_EQ(game->LastGameOverReason, Brisklet::GameOverReason::HostageDead);
+
+    const auto events = TraceEvents();
+    EXPECT_EQ(events.count("ZombieDied"), 0u);
+    std::set<std::string> bitten;
+    for (auto [it, end] = events.equal_range("ZombieBite"); it != end; ++it)
+        bitten.insert(it->second.at("hostage").get<std::string>());
+    // Every hostage died of bites, nothing else.
+    for (const auto& hostage : Level().Hostages)
+        EXPECT_TRUE(bitten.contains(hostage->GetObject().Name()));
+    for (auto [it, end] = events.equal_range("HostageDamaged"); it != end; ++it)
+        EXPECT_EQ(it->second.at("source"), "Bite");
+    const auto over = events.find("GameStateChanged");
+    ASSERT_NE(over, events.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, ShippedLevelCount + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+}  // namespace
