@@ -44,9 +44,10 @@ void CallGuarded(Call&& call, Where&& where) noexcept {
 std::string GonePlace(const std::type_info& type, std::string_view hook);
 
 // Runs `call`; what it throws is reported as a failure of `hook` on `component`,
-// which may be destroyed by the call itself.
-template <class Call>
-void CallHook(const Component& component, std::string_view hook, Call&& call) noexcept {
+// which may be destroyed by the call itself. (A template on the component's
+// type, so that only its callers need the class complete.)
+template <class ComponentType, class Call>
+void CallHook(const ComponentType& component, std::string_view hook, Call&& call) noexcept {
     const AnchorRef anchor = component.Anchor();
     const std::type_info& type = typeid(component);
     CallGuarded(std::forward<Call>(call), [&] {
