@@ -53,6 +53,6 @@ INSTANTIATE_TEST_SUITE_P(Fields, NegativeValues,
                                            BadValue{"ZombieDamage", "Zombie", "Damage", 10},
                                            BadValue{"LimbHealth", "ZombieLimb", "MaxHealth", 50},
                                            BadValue{"HostageHealth", "Hostage", "MaxHealth", 100}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& entry) { return std::string(entry.param.Name); });
 
 }  // namespace

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"ZombieDead", 2.0f, false, {0, 0, -12}, false},
                       EscapeCase{"PointWithinAUnit", 2.0f, true, {0.9f, 0, 0}, false},
                       EscapeCase{"PointUnreachable", 2.0f, true, {0, 0, 30}, false}),
-    [](const auto& info) { return std::string(info.param.Name); });
+    [](const auto& entry) { return std::string(entry.param.Name); });
 
 TEST_F(WorldFixture,
        AnEscapingHostageRunsAtTheAgentsRealSpeedAndChangesItsMindHalfASecondApartAtMost) {
@@ -63,7 +63,9 @@ TEST_F(WorldFixture,
         Step();
         if (hostage.State() == last) continue;
         const double now = app->GetTime().GameTime();
-        if (changed >= 0) EXPECT_GT(now - changed, 0.5);
+        if (changed >= 0) {
+            EXPECT_GT(now - changed, 0.5);
+        }
         changed = now;
         last = hostage.State();
     }

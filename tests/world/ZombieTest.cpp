@@ -208,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Falls, FallGuard,
                          ::testing::Values(FallCase{"OntoTheGround", true, 2.0},
                                            FallCase{"IntoNothing", false,
                                                     Zombie::MostFallSeconds + 0.1}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& entry) { return std::string(entry.param.Name); });
 
 struct HealthbarCase {
     int32_t MaxHealth;
