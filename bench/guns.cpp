@@ -5,20 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <vector>
 
-#include "engine/content/ComponentRegistry.h"
-#include "engine/content/EngineComponents.h"
+#include "bench/GameScene.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
-#include "engine/content/SceneLoader.h"
-#include "engine/core/App.h"
 #include "engine/input/Input.h"
-#include "game/GameComponents.h"
-#include "game/config/Config.h"
-#include "game/config/Registry.h"
-#include "game/core/GameManager.h"
 #include "game/player/Bullet.h"
 
 namespace {
@@ -30,28 +22,12 @@ constexpr int RifleLevel = 12;
 class RifleRange {
 public:
     RifleRange() {
-        Engine::RegisterEngineComponents(m_Registry);
-        Brisklet::RegisterGameComponents(m_Registry);
-        std::filesystem::remove_all(m_Data);
-        Engine::InstallContent(m_App, BRISKLET_BENCH_CONTENT_DIR, m_Registry);
-        Brisklet::Registry::Open(m_Data / "save.db");
-        m_App.LoadSceneNow("Game");
-        Frames(3);
-        Brisklet::GameManager::Instance()->GoTo(RifleLevel, -1, true);
+        m_Scene.Game().GoTo(RifleLevel, -1, true);
         Frames(60);
     }
-    ~RifleRange() {
-        Brisklet::Registry::Close();
-        Brisklet::Config::Reset();
-        std::filesystem::remove_all(m_Data);
-    }
-    RifleRange(const RifleRange&) = delete;
-    RifleRange& operator=(const RifleRange&) = delete;
 
     Brisklet::PlayerController& Player() { return *Brisklet::GameManager::Instance()->Player; }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) m_App.Step(1.0f / 60);
-    }
+    void Frames(int count) { m_Scene.Step(count); }
     // The finger down and the rifle zoomed in, firing for as long as the finger stays.
     void HoldTrigger() {
         Gun& rifle = *Player().CurrentGun();
@@ -74,9 +50,8 @@ public:
     uint64_t Shots() { return m_App.GetTrace().Count("ShotFired"); }
 
 private:
-    std::filesystem::path m_Data = std::filesystem::temp_directory_path() / "brisklet-bench-guns";
-    Engine::ComponentRegistry m_Registry;
-    Engine::App m_App{{1, m_Data}};
+    Bench::GameScene m_Scene;
+    Engine::App& m_App = m_Scene.App();
     std::vector<Engine::Handle<Engine::Object>> m_Bullets;
 };
 
