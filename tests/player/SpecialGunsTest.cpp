@@ -22,7 +22,7 @@ namespace {
 constexpr int SniperIcons = 4;  // one more than the sniper's magazine of 3
 constexpr float MinigunSpeed = 600;
 
-// The member of `parent` (an object's JSON) named `name`.
+// The object named `name` in a JSON list of objects.
 nlohmann::json& Named(nlohmann::json& objects, const std::string& name) {
     for (auto& object : objects)
         if (object["name"] == name) return object;
@@ -95,7 +95,9 @@ protected:
         for (int i = 0; i < SniperIcons; ++i) {
             const bool active =
                 Find("Canvas/SniperCrosshair/Bullets/Bullet" + std::to_string(i)).ActiveSelf();
-            if (active) EXPECT_EQ(shown++, i) << "icon " << i << " shows after a hidden one";
+            if (!active) continue;
+            EXPECT_EQ(shown, i) << "icon " << i << " shows after a hidden one";
+            ++shown;
         }
         return shown;
     }
@@ -241,7 +243,9 @@ TEST_P(ShotgunSpreadTest, EveryPelletFliesThroughTheChokesDiscAndTheShotCounts) 
         widest = std::max(widest, off);
     }
     // And spread over it, not bunched on the aim.
-    if (spread.Count > 4 && rim > 0) EXPECT_GT(widest, rim / 2);
+    if (spread.Count > 4 && rim > 0) {
+        EXPECT_GT(widest, rim / 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Chokes, ShotgunSpreadTest,
