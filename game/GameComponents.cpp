@@ -11,7 +11,10 @@
 #include "game/player/Gun.h"
 #include "game/player/GunButton.h"
 #include "game/player/GunStatePanel.h"
+#include "game/player/Minigun.h"
 #include "game/player/PlayerController.h"
+#include "game/player/Shotgun.h"
+#include "game/player/ShotgunChoke.h"
 #include "game/player/SniperCrosshairPanel.h"
 #include "game/player/SniperGun.h"
 #include "game/services/AudioManager.h"
@@ -45,6 +48,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
     registry.Register<SniperGun>("SniperGun");
+    registry.Register<Shotgun>("Shotgun");
+    registry.Register<ShotgunChoke>("ShotgunChoke");
+    registry.Register<Minigun>("Minigun");
     registry.Register<Bullet>("Bullet");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<CrosshairPanel>("CrosshairPanel");

@@ -134,8 +134,9 @@ private:
     bool TryShoot();
     void Shoot();
     const Engine::Object* ShotOrigin(const Gun& gun) const;
-    void SpawnBullet(Gun& gun);
-    void TraceShot(const Gun& gun);
+    // The projectile made for the shot, when there is one.
+    const Engine::Object* SpawnBullet(Gun& gun);
+    void TraceShot(const Gun& gun, const Engine::Object* shot);
     void PlayShotFeedback(Gun& gun);
     void ReloadMagazine();
     void DefaultReloadMagazine();

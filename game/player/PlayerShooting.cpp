@@ -14,6 +14,7 @@
 #include "game/player/GunStatePanel.h"
 #include "game/player/GunTypeNames.h"
 #include "game/player/PlayerController.h"
+#include "game/player/ShotgunChoke.h"
 #include "game/services/VibrationManager.h"
 
 namespace Brisklet {
@@ -61,10 +62,10 @@ void PlayerController::Shoot() {
         trace.Write("EmptyShot", {{"gun", GunTypeName(gun.GunType)}});
     } else {
         gun.PreShoot();
-        SpawnBullet(gun);
+        const Engine::Object* shot = SpawnBullet(gun);
         PlayShotFeedback(gun);
         gun.MagazineBulletCount -= 1;
-        TraceShot(gun);
+        TraceShot(gun, shot);
         OnShoot.Raise(gun);
         if (gun.HasMagazine && gun.MagazineBulletCount == 0) ReloadMagazine();
         VibrationManager& vibration = VibrationManager::Instance(GetApp());
@@ -82,28 +83,31 @@ const Engine::Object* PlayerController::ShotOrigin(const Gun& gun) const {
                                                           : BulletOrigin.Get();
 }
 
-void PlayerController::SpawnBullet(Gun& gun) {
+const Engine::Object* PlayerController::SpawnBullet(Gun& gun) {
     const Engine::Object* origin = ShotOrigin(gun);
     const Engine::Template* bullet = gun.Bullet.Get();
-    if (!origin || !bullet) return;
+    if (!origin || !bullet) return nullptr;
     const Engine::Transform& pose = origin->GetTransform();
     Level* level = CurrentLevel();
-    Engine::Instantiate(GetScene(), *bullet, pose.Position(), pose.Rotation(),
-                        level ? &level->GetObject() : nullptr);
+    return &Engine::Instantiate(GetScene(), *bullet, pose.Position(), pose.Rotation(),
+                                level ? &level->GetObject() : nullptr);
 }
 
-void PlayerController::TraceShot(const Gun& gun) {
+void PlayerController::TraceShot(const Gun& gun, const Engine::Object* shot) {
     const Engine::Vec2 aim = AimAngles();
     const Engine::Object* origin = ShotOrigin(gun);
     const Engine::Transform* pose = origin ? &origin->GetTransform() : nullptr;
-    GetApp().GetTrace().Write(
-        "ShotFired",
-        {{"gun", GunTypeName(gun.GunType)},
-         {"magazine", gun.HasMagazine ? nlohmann::ordered_json(gun.MagazineBulletCount) : nullptr},
-         {"yaw", aim.y},
-         {"pitch", aim.x},
-         {"origin", pose ? ToJson(pose->Position()) : nullptr},
-         {"direction", pose ? ToJson(pose->Forward()) : nullptr}});
+    nlohmann::ordered_json fields = {
+        {"gun", GunTypeName(gun.GunType)},
+        {"magazine", gun.HasMagazine ? nlohmann::ordered_json(gun.MagazineBulletCount) : nullptr},
+        {"yaw", aim.y},
+        {"pitch", aim.x},
+        {"origin", pose ? ToJson(pose->Position()) : nullptr},
+        {"direction", pose ? ToJson(pose->Forward()) : nullptr}};
+    // A spread shot tells how many pellets flew; the choke itself is gone at the frame's end.
+    const ShotgunChoke* choke = shot ? shot->GetComponent<ShotgunChoke>() : nullptr;
+    if (choke) fields["pellets"] = choke->SpawnedPellets();
+    GetApp().GetTrace().Write("ShotFired", fields);
 }
 
 void PlayerController::PlayShotFeedback(Gun& gun) {

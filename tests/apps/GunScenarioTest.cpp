@@ -50,6 +50,20 @@ TEST_F(GunScenarioTest, ATapGivesTheCrosshairCycleAndOneShot) {
     EXPECT_EQ(opened["fov"], 20);
 }
 
+TEST_F(GunScenarioTest, TheShippedShotgunFiresItsPelletsAsOneShot) {
+    const auto trace = Play(R"({"frame": 5, "action": "debug", "command": "goto", "level": 26}
+{"frame": 60, "action": "debug", "command": "select-gun", "gun": "Shotgun"}
+{"frame": 80, "action": "pointer-down", "x": 540, "y": 900}
+{"frame": 120, "action": "pointer-up"})",
+                            200);
+    const auto shots = Named(trace, "ShotFired");
+    ASSERT_EQ(shots.size(), 1u);
+    EXPECT_EQ(shots[0]["gun"], "Shotgun");
+    EXPECT_EQ(shots[0]["magazine"], 5);
+    EXPECT_EQ(shots[0]["pellets"], 8);
+    EXPECT_EQ(trace.back()["errors"], 0);
+}
+
 TEST_F(GunScenarioTest, ALongDragToTheRightReachesTheYawBound) {
     std::string script = std::string(Playing) +
                          R"({"frame": 60, "action": "pointer-down", "x": 0, "y": 900})"
