@@ -40,8 +40,12 @@ constexpr std::array GunPreference = {GunType::M4,     GunType::Minigun,        
                                       GunType::Sniper, GunType::RocketLauncher, GunType::AirStrike};
 // Close enough to fire, in degrees off the crosshair.
 constexpr float FireTolerance = 0.25f;
-// Frames for the arm to catch up with a drag before the bot looks again.
-constexpr int SettleFrames = 10;
+// After a drag the arm swings after the finger: the bot looks again once the
+// view has stopped turning (by less than this many degrees a frame), within
+// these many frames.
+constexpr float SettledDegrees = 0.03f;
+constexpr int MinSettleFrames = 3;
+constexpr int MaxSettleFrames = 45;
 // An aim that takes longer than this many frames fires anyway.
 constexpr int MaxAimFrames = 180;
 // Frames between taps on a screen button that has not reacted yet.
@@ -183,15 +187,20 @@ void Bot::Aim(Engine::App& app) {
             return;
         }
     }
-    if (m_Settle > 0) {
-        --m_Settle;
-        return;
-    }
     const auto angle = AngleToTarget(app);
     if (!angle) {
         Lift(app);
         m_Phase = Phase::Lifted;
         return;
+    }
+    const Engine::Vec2 turned = *angle - m_LastAngle;
+    m_LastAngle = *angle;
+    if (m_Settle > 0) {
+        ++m_SettleFrames;
+        const bool settled =
+            m_SettleFrames >= MinSettleFrames && glm::length(turned) < SettledDegrees;
+        if (!settled && m_SettleFrames < MaxSettleFrames) return;
+        m_Settle = 0;
     }
     const bool onTarget = glm::length(*angle) <= FireTolerance;
     if (onTarget || m_AimFrames > MaxAimFrames) {
@@ -206,7 +215,8 @@ void Bot::Aim(Engine::App& app) {
     // An automatic gun fires all the while it is held, so it keeps correcting.
     if (!onTarget) {
         Drag(app, *angle);
-        m_Settle = SettleFrames;
+        m_Settle = 1;
+        m_SettleFrames = 0;
     }
 }
 

@@ -50,8 +50,10 @@ private:
     Engine::Vec2 m_Pointer{0};
     bool m_Down = false;
     bool m_TapPending = false;
-    int m_TapWait = 0;    // frames before the next tap on a screen button
-    int m_Settle = 0;     // frames before the next look along the aim
+    int m_TapWait = 0;  // frames before the next tap on a screen button
+    int m_Settle = 0;   // frames to wait after a shot; after a drag, 1 until the view settles
+    int m_SettleFrames = 0;
+    Engine::Vec2 m_LastAngle{0};
     int m_AimFrames = 0;  // frames spent on this aim
 };
 
