@@ -122,17 +122,20 @@ bool Bot::SwitchToBetterGun(Engine::App& app) {
     const GuiManager* gui = GuiManager::Instance();
     const GunStatePanel* panel = gui ? gui->GunStatePanel.Get() : nullptr;
     if (!player || !player->CurrentGun() || !panel) return false;
-    for (const GunButton* button : {panel->PreviousButton.Get(), panel->NextButton.Get()}) {
-        const ::Gun* offered = button ? button->Gun() : nullptr;
-        if (!offered ||
-            PreferenceOf(offered->GunType) >= PreferenceOf(player->CurrentGun()->GunType))
-            continue;
-        if (const auto at = ButtonPoint(&button->GetObject())) {
-            Tap(app, *at);
-            return true;
-        }
-    }
-    return false;
+    // The best gun won so far, as the gun room lists them.
+    GunType best = player->CurrentGun()->GunType;
+    for (const ::Gun* gun : player->GetGuns())
+        if (gun && gun->IsUnlocked && PreferenceOf(gun->GunType) < PreferenceOf(best))
+            best = gun->GunType;
+    if (best == player->CurrentGun()->GunType) return false;
+    // The button that offers it, or else the next one, which walks round the guns.
+    const GunButton* pick = panel->NextButton.Get();
+    for (const GunButton* button : {panel->PreviousButton.Get(), panel->NextButton.Get()})
+        if (button && button->Gun() && button->Gun()->GunType == best) pick = button;
+    const auto at = pick ? ButtonPoint(&pick->GetObject()) : std::nullopt;
+    if (!at) return false;
+    Tap(app, *at);
+    return true;
 }
 
 void Bot::Play(Engine::App& app) {
