@@ -70,6 +70,26 @@ TEST_F(BotScenarioTest, TheBotWinsTheFirstTenLevelsFromAFreshDataFolderInOneRun)
     EXPECT_GT(Engine::Store(m_Dir / "data" / "save.db").GetInt("CurrentLevelKey", 0), 10);
 }
 
+TEST_F(BotScenarioTest, AfterALossTheBotTapsRestartAndPlaysTheLevelAgain) {
+    const fs::path script =
+        Write("lose.jsonl", R"({"frame": 60, "action": "debug", "command": "kill-hostages"})");
+    const fs::path trace = m_Dir / "lost.jsonl";
+    const Outcome outcome = Run("--headless --bot --seconds 20 --script '" + script.string() +
+                                "' --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto events = ReadTrace(trace);
+    const std::vector<std::string> walk = {"MainMenu", "Playing", "GameOver", "Loading", "Playing"};
+    const auto states = States(events);
+    ASSERT_GE(states.size(), walk.size());
+    EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 5), walk);
+    // The same level again, which the bot then wins.
+    const auto firstLevelLoads = std::ranges::count_if(events, [](const auto& event) {
+        return event["event"] == "LevelLoaded" && event["levelNumber"] == 1;
+    });
+    EXPECT_EQ(firstLevelLoads, 2);
+    EXPECT_TRUE(LevelsOf(events).at(1).Passed);
+}
+
 TEST_F(BotScenarioTest, TwoBotRunsWithTheSameSeedWriteTheSameTrace) {
     std::vector<std::string> traces;
     for (const char* run : {"a", "b"}) {
