@@ -8,11 +8,16 @@
 
 #include <chrono>
 #include <limits>
+#include <memory>
 
 #include "bench/GameScene.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/bot/Bot.h"
+#include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/player/Gun.h"
+#include "game/player/PlayerController.h"
 #include "game/world/Hostage.h"
 
 namespace {
@@ -75,5 +80,32 @@ void CrowdFrameSplit(benchmark::State& state) {
     state.counters["navigation_pass_us"] = perIteration(navigationTime);
 }
 BENCHMARK(CrowdFrameSplit)->Arg(3)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+// The bot at the crowd with the minigun, the only gun it has, firing without
+// a reload: the frame with a stream of bullets sweeping through the crowd.
+void CrowdFrameWithMinigunBot(benchmark::State& state) {
+    Bench::GameScene scene;
+    if (!StartCrowd(scene, static_cast<int>(state.range(0)), state)) return;
+    Brisklet::PlayerController& player = *scene.Game().Player;
+    for (Gun* gun : player.GetGuns()) gun->IsUnlocked = gun->GunType == GunType::Minigun;
+    Gun& minigun = *player.GetGun(GunType::Minigun);
+    minigun.HasMagazine = false;
+    minigun.MagazineBulletCount = Gun::UnlimitedBullets;
+    player.SelectGun(GunType::Minigun);
+    scene.App().Install(std::make_unique<Brisklet::Bot>());
+    // Long enough to press, zoom in and start firing.
+    scene.Step(90);
+    const uint64_t before = scene.App().GetTrace().Count("ShotFired");
+    for (auto _ : state) scene.Step(1);
+    state.counters["shotsPerFrame"] =
+        static_cast<double>(scene.App().GetTrace().Count("ShotFired") - before) /
+        static_cast<double>(state.iterations());
+}
+BENCHMARK(CrowdFrameWithMinigunBot)
+    ->Arg(3)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

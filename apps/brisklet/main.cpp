@@ -32,6 +32,7 @@
 #include "engine/ui/UiScriptActions.h"
 #include "game/GameComponents.h"
 #include "game/GameInstall.h"
+#include "game/bot/Bot.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ struct Options {
     std::optional<std::filesystem::path> Screenshot;
     std::optional<std::filesystem::path> RemoteConfig;
     double RemoteConfigDelay = 0;
+    bool Bot = false;
 };
 
 // Numbers are checked as text, before CLI11 converts them: that conversion lets
@@ -154,6 +156,8 @@ int main(int argc, char** argv) {
                    "Deliver the remote configuration after S seconds of real time")
         ->check(Seconds(true))
         ->needs(remoteConfig);
+    cli.add_flag("--bot", options.Bot,
+                 "Let the bot play, through the pointer, from the main menu on");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -192,6 +196,7 @@ int main(int argc, char** argv) {
         Engine::Ui::Of(app);
         Engine::RegisterUiScriptActions(script);
         Brisklet::InstallGame(app, script);
+        if (options.Bot) app.Install(std::make_unique<Brisklet::Bot>());
         if (options.Script) script.Load(*options.Script);
         if (options.Trace) app.GetTrace().Open(*options.Trace);
         // After the trace opens, so that an immediate delivery is traced too.

@@ -4,6 +4,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
+#include "engine/core/Trace.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/render/Light.h"
@@ -64,6 +65,19 @@ void Level::OnCreate() {
             [this](Zombie& dead, bool headshot) { OnZombieDead(dead, headshot); }));
     }
     LevelStats.HostageSurviveCount = static_cast<int32_t>(Hostages.size());
+    if (GameManager* game = GameManager::Instance())
+        m_GameStateChanged = game->GameStateChanged.Subscribe(
+            [this](GameState state) { OnGameStateChanged(state); });
+}
+
+// The tally of a passed level, for tools that judge how it was won.
+void Level::OnGameStateChanged(GameState state) {
+    if (state != GameState::LevelPassed) return;
+    int32_t kills = 0;
+    for (const auto& [type, count] : LevelStats.ZombieKillCounts) kills += count;
+    GetApp().GetTrace().Write("LevelStats", {{"kills", kills},
+                                             {"headshots", LevelStats.HeadshotCount},
+                                             {"survivors", LevelStats.HostageSurviveCount}});
 }
 
 void Level::Subscribe(Hostage& hostage, std::size_t slot) {
@@ -111,6 +125,7 @@ void Level::OnFrame() {
 }
 
 void Level::OnDestroy() {
+    m_GameStateChanged.Reset();
     m_HostageDeaths.clear();
     m_ZombieDeaths.clear();
     GameManager* game = GameManager::Instance();

@@ -64,6 +64,7 @@ private:
     void Subscribe(Hostage& hostage, std::size_t slot);
     void OnHostageDead(Hostage& hostage);
     void OnZombieDead(Zombie& zombie, bool headshot);
+    void OnGameStateChanged(Brisklet::GameState state);
     bool AreAllHostagesDead() const;
     bool AreAllZombiesDead() const;
     bool IsWinManagedByExtension() const;
@@ -72,6 +73,7 @@ private:
 
     bool _isCreated = false;
     bool _isProgressBarShownOnce = false;
+    Engine::Subscription m_GameStateChanged;
     std::vector<Engine::Subscription> m_HostageDeaths;  // one per entry of Hostages
     std::vector<Engine::Subscription> m_ZombieDeaths;
 };

@@ -14,6 +14,7 @@
 #include "game/core/LayerHelper.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/ZombieLimb.h"
 
 using Brisklet::Layer;
 
@@ -47,7 +48,8 @@ void Bullet::OnCreate() {
 }
 
 void Bullet::OnPhysicsStep() {
-    if (!IsAlive) return;
+    // A removed bullet is gone before the next step, even when a frame runs two.
+    if (!IsAlive || m_Removed) return;
     Engine::Transform& transform = GetTransform();
     const float distance = Speed * Engine::Time::FixedStep;
     const Engine::Vec3 forward = transform.Forward();
@@ -77,12 +79,18 @@ bool Bullet::Dispatch(const Engine::RaycastHit& hit, std::size_t index) {
     Engine::Object& object = hit.HitCollider->GetObject();
     const auto layer = static_cast<Layer>(object.Layer());
 
+    const Engine::Vec3 forward = GetTransform().Forward();
     if (layer == Layer::Zombie) {
-        // One zombie counts once per step, whichever of its colliders the sweep met.
-        const Zombie* zombie = object.GetComponentInParent<Zombie>();
+        // One zombie counts once per step, whichever of its limbs the sweep met.
+        // Ground and obstacles are not in the hit list's way here: a zombie behind
+        // a wall of this same sweep still takes the bullet, and levels rely on it.
+        ZombieLimb* limb = object.GetComponentInParent<ZombieLimb>();
+        Zombie* zombie = limb ? limb->Owner() : nullptr;
         if (zombie && AlreadyHit(zombie->GetObject())) return true;
         if (zombie) _hitList.emplace_back(&zombie->GetObject());
-        // The zombie's limbs take the damage here once they exist.
+        if (limb)
+            limb->BulletDamage(Damage, hit.HitCollider->AttachedRigidbody(), forward * Force,
+                               hit.Point, forward);
         return CommonTail(hit, layer);
     }
     // Behind a zombie or an obstacle of this step nothing takes damage: marks only.
@@ -93,12 +101,15 @@ bool Bullet::Dispatch(const Engine::RaycastHit& hit, std::size_t index) {
             _hitList.emplace_back(&object);
             break;
         case Layer::Hostage:
-            // A hostage is struck only as the first thing of a step; the hostage
-            // takes the damage here once it has a receiver. Once dead, its
-            // collider lets later shots through.
-            if (const Hostage* hostage = object.GetComponentInParent<Hostage>();
-                index == 0 && hostage && !hostage->IsAlive())
-                object.SetLayer(static_cast<int>(Layer::Default));
+            // A hostage is struck only as the first thing of a step, so a bullet
+            // that grazed anything on the way spares it. Once dead, its collider
+            // lets later shots through.
+            if (Hostage* hostage = object.GetComponentInParent<Hostage>(); index == 0 && hostage) {
+                hostage->BulletDamage(Damage, hit.HitCollider->AttachedRigidbody(),
+                                      (forward + Engine::Vec3(0, 1, 0)) * Force, hit.Point,
+                                      forward);
+                if (!hostage->IsAlive()) object.SetLayer(static_cast<int>(Layer::Default));
+            }
             break;
         case Layer::MoneyBubble:
             // The bubble's own receiver removes the bullet; without one the bullet flies on.

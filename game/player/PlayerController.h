@@ -75,6 +75,8 @@ public:
     // Switching shows the new gun half-way through the switch animation.
     void SetCurrentGun(Gun* gun);
     Brisklet::CrosshairStatus CrosshairStatus() const { return _crosshairStatus; }
+    // Aim degrees per inch of drag, as the finger feels it now.
+    float AimFactor() const;
     // Written only by the game manager's crosshair requests.
     void SetCrosshairStatus(Brisklet::CrosshairStatus status);
 
@@ -124,8 +126,6 @@ private:
     void BunkerAimStep(Engine::Vec2 pointer);
     void BeginAim(Engine::Vec2 pointer);
     bool IsInputGateOpen() const;
-    // Aim degrees per inch of drag.
-    float AimFactor() const;
     float Sensitivity() const;
     Engine::Vec3 ArmAngles() const;
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,9 @@
 #include "engine/content/Resources.h"
 #include "engine/physics/Collider.h"
 #include "game/player/Bullet.h"
+#include "game/world/Hostage.h"
+#include "game/world/Zombie.h"
+#include "game/world/ZombieLimb.h"
 
 using Brisklet::Layer;
 
@@ -36,6 +40,28 @@ protected:
         wall.GetTransform().SetPosition(Muzzle + Engine::Vec3(0, 0, z));
         wall.AddComponent<Engine::BoxCollider>().Size = {4, 4, 0.1f};
         return wall;
+    }
+    // A zombie whose limbs stand in the line of fire at the given distances,
+    // named after it with their index.
+    Engine::Object& ZombieWith(const std::string& name, std::vector<float> limbs) {
+        Engine::Object& zombie = app->GetScene().CreateObject(name);
+        zombie.AddComponent<Zombie>().MaxHealth = 100;
+        zombie.GetComponent<Zombie>()->SetCurrentHealth(100);
+        for (std::size_t i = 0; i < limbs.size(); ++i) {
+            Engine::Object& limb = Wall(name + std::to_string(i), Layer::Zombie, limbs[i], &zombie);
+            limb.AddComponent<ZombieLimb>().MaxHealth = 1000;
+        }
+        return zombie;
+    }
+    static int32_t HealthOf(Engine::Object& zombie) {
+        return zombie.GetComponent<Zombie>()->CurrentHealth();
+    }
+    Hostage& HostageAt(float z) {
+        Engine::Object& hostage = app->GetScene().CreateObject("Hostage");
+        Hostage& component = hostage.AddComponent<Hostage>();
+        component.SetCurrentHealth(100);
+        Wall("Body", Layer::Hostage, z, &hostage);
+        return component;
     }
     Engine::Handle<Engine::Object> Fire() {
         auto* resources = app->FindModule<Engine::Resources>();
@@ -81,20 +107,56 @@ TEST_F(BulletTest, ASweepHandlesItsHitsNearestFirstAndMarksEverySurfaceItCrossed
     EXPECT_TRUE(Marked(near) && Marked(middle) && Marked(far));
 }
 
-TEST_F(BulletTest, AZombieCountsOnceInASweepAndShieldsAHostageBehindIt) {
-    Engine::Object& zombie = app->GetScene().CreateObject("Zombie");
-    zombie.AddComponent<Zombie>();
-    Wall("Chest", Layer::Zombie, 1, &zombie);
-    Wall("Back", Layer::Zombie, 1.3f, &zombie);
-    Engine::Object& hostage = app->GetScene().CreateObject("Hostage");
-    hostage.AddComponent<Hostage>().SetCurrentHealth(0);
-    Engine::Object& body = Wall("Body", Layer::Hostage, 2, &hostage);
+TEST_F(BulletTest, OneSweepHurtsEveryZombieInLineOnceEach) {
+    Engine::Object& first = ZombieWith("First", {1, 1.3f});
+    Engine::Object& second = ZombieWith("Second", {2, 2.2f, 2.4f});
+    const auto bullet = Fire();
+    OnePhysicsStep();
+    EXPECT_FALSE(bullet);
+    // Both zombies take the bullet once, whichever of their limbs the sweep met first.
+    EXPECT_EQ(Objects(Events("BulletHit")), (std::vector<std::string>{"First0", "Second0"}));
+    EXPECT_EQ(HealthOf(first), 25);
+    EXPECT_EQ(HealthOf(second), 25);
+}
+
+TEST_F(BulletTest, AZombieBehindTheGroundOfTheSameSweepStillTakesTheBullet) {
+    // Level authors rely on it: a ground or obstacle hit does not shield what
+    // lies behind it in the same step, only a hostage.
+    Wall("Floor", Layer::Ground, 1);
+    Engine::Object& zombie = ZombieWith("Behind", {2});
     Fire();
     OnePhysicsStep();
-    EXPECT_EQ(Objects(Events("BulletHit")), (std::vector<std::string>{"Chest", "Body"}));
-    // Not struck, so the dead hostage's collider still takes shots.
-    EXPECT_EQ(body.Layer(), static_cast<int>(Layer::Hostage));
+    EXPECT_EQ(HealthOf(zombie), 25);
 }
+
+// What lies in front of a hostage in the same sweep, and whether the hostage is hurt.
+struct HostageCase {
+    const char* Name;
+    std::optional<Layer> InFront;
+    bool Hurt;
+};
+
+class HostageRuleTest : public BulletTest, public ::testing::WithParamInterface<HostageCase> {};
+
+TEST_P(HostageRuleTest, AHostageIsHurtOnlyAsTheFirstHitOfAStep) {
+    if (GetParam().InFront == Layer::Zombie)
+        ZombieWith("Zombie", {1});
+    else if (GetParam().InFront)
+        Wall("Front", *GetParam().InFront, 1);
+    Hostage& hostage = HostageAt(2);
+    Fire();
+    OnePhysicsStep();
+    EXPECT_EQ(hostage.CurrentHealth(), GetParam().Hurt ? 25 : 100);
+    EXPECT_EQ(Events("HostageDamaged").size(), GetParam().Hurt ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, HostageRuleTest,
+                         ::testing::Values(HostageCase{"Nothing", std::nullopt, true},
+                                           HostageCase{"Zombie", Layer::Zombie, false},
+                                           HostageCase{"Ground", Layer::Ground, false},
+                                           HostageCase{"Obstacle", Layer::Obstacle, false},
+                                           HostageCase{"Destructible", Layer::Destructible, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(BulletTest, ADeadHostageStruckFirstLetsLaterShotsThrough) {
     Engine::Object& hostage = app->GetScene().CreateObject("Hostage");
@@ -103,6 +165,20 @@ TEST_F(BulletTest, ADeadHostageStruckFirstLetsLaterShotsThrough) {
     Fire();
     OnePhysicsStep();
     EXPECT_EQ(body.Layer(), static_cast<int>(Layer::Default));
+}
+
+TEST_F(BulletTest, AHostageKilledByABulletLetsLaterShotsThrough) {
+    Hostage& hostage = HostageAt(2);
+    hostage.SetCurrentHealth(50);
+    Engine::Object& body = *hostage.GetObject().Find("Body");
+    Fire();
+    OnePhysicsStep();
+    EXPECT_FALSE(hostage.IsAlive());
+    EXPECT_EQ(body.Layer(), static_cast<int>(Layer::Default));
+    Wall("Back", Layer::Ground, 3);
+    Fire();
+    OnePhysicsStep();
+    EXPECT_EQ(Objects(Events("BulletHit")), (std::vector<std::string>{"Body", "Back"}));
 }
 
 // Layers that stop the sweep without taking the bullet: it flies on.

@@ -1,0 +1,108 @@
+// The bot through the runner: it wins the shipped levels from a fresh data
+// folder, and a seeded run replays to the byte.
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RunnerFixture.h"
+#include "engine/store/Store.h"
+
+namespace {
+
+using RunnerTesting::Outcome;
+namespace fs = std::filesystem;
+
+class BotScenarioTest : public RunnerTesting::RunnerTest {};
+
+// The zombies a shipped level places, counted in its template.
+std::size_t ZombiesIn(int levelNumber) {
+    char name[32];
+    std::snprintf(name, sizeof name, "/content/Levels/Level%03d.json", levelNumber);
+    const std::string text = TestSupport::ReadText(std::string(BRISKLET_SOURCE_DIR) + name);
+    const std::regex zombie("\"Prefabs/Zombies/");
+    return static_cast<std::size_t>(
+        std::distance(std::sregex_iterator(text.begin(), text.end(), zombie), {}));
+}
+
+struct LevelRun {
+    std::set<std::string> Died;
+    std::set<std::string> Targets;
+    bool Passed = false;
+    bool Stats = false;
+};
+
+// What happened on each level number, in the order the levels were loaded.
+std::map<int, LevelRun> LevelsOf(const std::vector<nlohmann::json>& trace) {
+    std::map<int, LevelRun> levels;
+    LevelRun* current = nullptr;
+    for (const auto& event : trace) {
+        const std::string name = event["event"];
+        if (name == "LevelLoaded") current = &levels[event["levelNumber"].get<int>()];
+        if (!current) continue;
+        if (name == "ZombieDied") current->Died.insert(event["zombie"].get<std::string>());
+        if (name == "BotTarget") current->Targets.insert(event["zombie"].get<std::string>());
+        if (name == "GameStateChanged" && event["state"] == "LevelPassed") current->Passed = true;
+        if (name == "LevelStats") current->Stats = event["kills"] == current->Died.size();
+    }
+    return levels;
+}
+
+TEST_F(BotScenarioTest, TheBotWinsTheFirstTenLevelsFromAFreshDataFolderInOneRun) {
+    const fs::path trace = m_Dir / "bot.jsonl";
+    const Outcome outcome = Run("--headless --bot --seconds 130 --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto levels = LevelsOf(ReadTrace(trace));
+    for (int number = 1; number <= 10; ++number) {
+        ASSERT_TRUE(levels.contains(number)) << "level " << number << " never loaded";
+        const LevelRun& run = levels.at(number);
+        EXPECT_TRUE(run.Passed) << "level " << number;
+        EXPECT_TRUE(run.Stats) << "level " << number;
+        EXPECT_EQ(run.Died.size(), ZombiesIn(number)) << "level " << number;
+        // It only ever aimed at zombies that were there to be shot.
+        EXPECT_TRUE(std::ranges::includes(run.Died, run.Targets)) << "level " << number;
+    }
+    EXPECT_GT(Engine::Store(m_Dir / "data" / "save.db").GetInt("CurrentLevelKey", 0), 10);
+}
+
+TEST_F(BotScenarioTest, AfterALossTheBotTapsRestartAndPlaysTheLevelAgain) {
+    const fs::path script =
+        Write("lose.jsonl", R"({"frame": 60, "action": "debug", "command": "kill-hostages"})");
+    const fs::path trace = m_Dir / "lost.jsonl";
+    const Outcome outcome = Run("--headless --bot --seconds 20 --script '" + script.string() +
+                                "' --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto events = ReadTrace(trace);
+    const std::vector<std::string> walk = {"MainMenu", "Playing", "GameOver", "Loading", "Playing"};
+    const auto states = States(events);
+    ASSERT_GE(states.size(), walk.size());
+    EXPECT_EQ(std::vector<std::string>(states.begin(), states.begin() + 5), walk);
+    // The same level again, which the bot then wins.
+    const auto firstLevelLoads = std::ranges::count_if(events, [](const auto& event) {
+        return event["event"] == "LevelLoaded" && event["levelNumber"] == 1;
+    });
+    EXPECT_EQ(firstLevelLoads, 2);
+    EXPECT_TRUE(LevelsOf(events).at(1).Passed);
+}
+
+TEST_F(BotScenarioTest, TwoBotRunsWithTheSameSeedWriteTheSameTrace) {
+    std::vector<std::string> traces;
+    for (const char* run : {"a", "b"}) {
+        fs::remove_all(m_Dir / "data");
+        const fs::path trace = m_Dir / (std::string(run) + ".jsonl");
+        const Outcome outcome =
+            Run("--headless --bot --seed 7 --seconds 40 --trace '" + trace.string() + "'");
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        traces.push_back(Read(trace));
+    }
+    EXPECT_NE(traces[0].find("\"BotTarget\""), std::string::npos);
+    EXPECT_NE(traces[0].find("\"LevelPassed\""), std::string::npos);
+    EXPECT_TRUE(traces[0] == traces[1]) << "the two seeded runs' traces differ";
+}
+
+}  // namespace
