@@ -33,6 +33,16 @@ std::vector<Object*> Scene::Roots() const {
     return roots;
 }
 
+Object* Scene::FindByPath(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    const std::string_view below = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+    for (const auto& root : m_Roots)
+        if (root->Name() == rootName)
+            if (Object* found = root->Find(below)) return found;
+    return nullptr;
+}
+
 void Scene::Destroy(Object& object) {
     if (object.m_PendingDestroy || object.m_Destroying) return;
     object.m_PendingDestroy = true;

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -30,6 +31,9 @@ public:
     // A new active object with identity placement, at the root or under `parent`.
     Object& CreateObject(std::string name, Object* parent = nullptr);
     std::vector<Object*> Roots() const;
+    // The object at a path from the scene: a root's name, then the names down
+    // from it ("Canvas/MainMenu/StartButton"); nullptr when nothing is there.
+    Object* FindByPath(std::string_view path) const;
     // Live components, in creation order.
     std::size_t ComponentCount() const { return m_LiveComponents; }
 

@@ -11,18 +11,8 @@
 namespace Engine {
 namespace {
 
-Object* FindByPath(Scene& scene, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    const std::string_view rootName = path.substr(0, slash);
-    const std::string_view below = slash == std::string_view::npos ? "" : path.substr(slash + 1);
-    for (Object* root : scene.Roots())
-        if (root->Name() == rootName)
-            if (Object* found = root->Find(below)) return found;
-    return nullptr;
-}
-
 void ClickButtonAt(App& app, std::string_view path) {
-    Object* object = FindByPath(app.GetScene(), path);
+    Object* object = app.GetScene().FindByPath(path);
     const char* problem = nullptr;
     Button* button = object ? object->GetComponent<Button>() : nullptr;
     if (!object) {

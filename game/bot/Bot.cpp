@@ -51,14 +51,6 @@ constexpr int MaxAimFrames = 180;
 // Frames between taps on a screen button that has not reacted yet.
 constexpr int TapRetryFrames = 30;
 
-Engine::Object* FindByPath(Engine::Scene& scene, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    for (Engine::Object* root : scene.Roots())
-        if (root->Name() == path.substr(0, slash))
-            return slash == std::string_view::npos ? root : root->Find(path.substr(slash + 1));
-    return nullptr;
-}
-
 // Where a player would put a finger on a visible, usable button.
 std::optional<Engine::Vec2> ButtonPoint(const Engine::Object* object) {
     if (!object || !object->ActiveInHierarchy()) return std::nullopt;
@@ -110,7 +102,7 @@ void Bot::OnInput(Engine::App& app) {
 
 bool Bot::TapScreenButton(Engine::App& app) {
     for (const char* path : ScreenButtons)
-        if (const auto at = ButtonPoint(FindByPath(app.GetScene(), path))) {
+        if (const auto at = ButtonPoint(app.GetScene().FindByPath(path))) {
             Tap(app, *at);
             return true;
         }

@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Fronts, HostageRuleTest,
                                            HostageCase{"Ground", Layer::Ground, false},
                                            HostageCase{"Obstacle", Layer::Obstacle, false},
                                            HostageCase{"Destructible", Layer::Destructible, false}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+                         [](const auto& entry) { return std::string(entry.param.Name); });
 
 TEST_F(BulletTest, ADeadHostageStruckFirstLetsLaterShotsThrough) {
     Engine::Object& hostage = app->GetScene().CreateObject("Hostage");
