@@ -14,8 +14,7 @@
 #include <CLI/CLI.hpp>
 
 #include "apps/brisklet/RunFiles.h"
-#include "engine/content/EngineComponents.h"
-#include "engine/content/SceneLoader.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/core/FileText.h"
 #include "engine/core/Log.h"
@@ -25,12 +24,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/FrontEndDriver.h"
 #include "engine/render/FrontEndLibrary.h"
-#include "engine/render/Materials.h"
 #include "engine/render/Resolution.h"
 #include "engine/services/FileRemoteConfig.h"
-#include "engine/ui/Ui.h"
-#include "engine/ui/UiScriptActions.h"
-#include "game/GameComponents.h"
 #include "game/GameInstall.h"
 #include "game/bot/Bot.h"
 
@@ -187,15 +182,8 @@ int main(int argc, char** argv) {
 
         Engine::App app({options.Seed, options.DataDir});
         Engine::ComponentRegistry registry;
-        Engine::RegisterEngineComponents(registry);
-        Brisklet::RegisterGameComponents(registry);
-        Engine::InstallContent(app, options.ContentDir, registry);
-        Engine::Materials::Of(app);
-        auto& script = app.Install(std::make_unique<Engine::InputScript>());
+        Engine::InputScript& script = Brisklet::InstallRunner(app, registry, options.ContentDir);
         Engine::Input::Of(app).SetScreenSize(Engine::Vec2(resolution));
-        Engine::Ui::Of(app);
-        Engine::RegisterUiScriptActions(script);
-        Brisklet::InstallGame(app, script);
         if (options.Bot) app.Install(std::make_unique<Brisklet::Bot>());
         if (options.Script) script.Load(*options.Script);
         if (options.Trace) app.GetTrace().Open(*options.Trace);

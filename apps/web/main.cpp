@@ -8,20 +8,13 @@
 #include <iostream>
 #include <memory>
 
-#include "engine/content/EngineComponents.h"
-#include "engine/content/SceneLoader.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputScript.h"
 #include "engine/render/FrontEndDriver.h"
-#include "engine/render/Materials.h"
 #include "engine/render/web/WebLoop.h"
 #include "engine/render/web/WebPage.h"
 #include "engine/render/web/WebStorage.h"
 #include "engine/services/FileRemoteConfig.h"
-#include "engine/ui/Ui.h"
-#include "engine/ui/UiScriptActions.h"
-#include "game/GameComponents.h"
 #include "game/GameInstall.h"
 
 namespace {
@@ -41,14 +34,7 @@ struct Game {
 void Start() {
     auto* game = new Game;
     Engine::App& app = game->App;
-    Engine::RegisterEngineComponents(game->Registry);
-    Brisklet::RegisterGameComponents(game->Registry);
-    Engine::InstallContent(app, ContentDir, game->Registry);
-    Engine::Materials::Of(app);
-    auto& script = app.Install(std::make_unique<Engine::InputScript>());
-    Engine::Ui::Of(app);
-    Engine::RegisterUiScriptActions(script);
-    Brisklet::InstallGame(app, script);
+    Brisklet::InstallRunner(app, game->Registry, ContentDir);
     app.GetTrace().Open("/dev/stdout");
     if (std::filesystem::exists(RemoteConfigFile))
         app.Install(std::make_unique<Engine::FileRemoteConfig>(app, RemoteConfigFile, 0));
