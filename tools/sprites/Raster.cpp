@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-namespace HudSprites {
+namespace SpriteTool {
 namespace {
 constexpr int Samples = 4;
 }
@@ -36,9 +37,14 @@ void Raster::Blend(int x, int y, Colour colour, float coverage) {
 }
 
 void Raster::Fill(const Shape& shape, Colour colour) {
+    Fill(shape, [colour](float, float) { return colour; });
+}
+
+void Raster::Fill(const Shape& shape, const Paint& paint) {
     for (int y = 0; y < m_Height; ++y)
         for (int x = 0; x < m_Width; ++x)
-            if (const float c = Coverage(shape, x, y); c > 0) Blend(x, y, colour, c);
+            if (const float c = Coverage(shape, x, y); c > 0)
+                Blend(x, y, paint(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), c);
 }
 
 void Raster::FillMask(const std::vector<uint8_t>& mask, Colour colour) {
@@ -121,6 +127,48 @@ Shape Segment(float x0, float y0, float x1, float y1, float thickness) {
     };
 }
 
+Shape Polygon(std::vector<std::pair<float, float>> points) {
+    return [points = std::move(points)](float x, float y) {
+        bool inside = false;
+        for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+            const auto [x0, y0] = points[j];
+            const auto [x1, y1] = points[i];
+            if ((y0 > y) != (y1 > y) && x < x0 + (y - y0) * (x1 - x0) / (y1 - y0)) inside = !inside;
+        }
+        return inside;
+    };
+}
+
+Shape RingArc(float cx, float cy, float radius, float thickness, float halfAngle) {
+    const float ex = cx + radius * std::cos(halfAngle), ey = radius * std::sin(halfAngle);
+    const Shape arc = [=](float x, float y) {
+        return std::abs(std::atan2(y - cy, x - cx)) <= halfAngle &&
+               std::abs(std::hypot(x - cx, y - cy) - radius) <= thickness / 2;
+    };
+    return Union({arc, Circle(ex, cy - ey, thickness / 2), Circle(ex, cy + ey, thickness / 2)});
+}
+
+Shape Star(float cx, float cy, float outer, float inner) {
+    std::vector<std::pair<float, float>> points;
+    for (int i = 0; i < 10; ++i) {
+        const float a =
+            -std::numbers::pi_v<float> / 2 + static_cast<float>(i) * std::numbers::pi_v<float> / 5;
+        const float r = i % 2 == 0 ? outer : inner;
+        points.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    return Polygon(std::move(points));
+}
+
+Shape Gear(float cx, float cy, float outer, float inner, int teeth, float hole) {
+    const Shape wheel = [=](float x, float y) {
+        const float tooth =
+            0.5f + 0.5f * std::cos(static_cast<float>(teeth) * std::atan2(y - cy, x - cx));
+        const float radius = inner + (outer - inner) * std::clamp((tooth - 0.35f) * 3, 0.0f, 1.0f);
+        return std::hypot(x - cx, y - cy) <= radius;
+    };
+    return Minus(wheel, Circle(cx, cy, hole));
+}
+
 Shape Union(std::vector<Shape> shapes) {
     return [shapes = std::move(shapes)](float x, float y) {
         return std::ranges::any_of(shapes, [&](const Shape& s) { return s(x, y); });
@@ -131,4 +179,16 @@ Shape Minus(Shape shape, Shape hole) {
     return [=](float x, float y) { return shape(x, y) && !hole(x, y); };
 }
 
-}  // namespace HudSprites
+Shape Intersect(Shape a, Shape b) {
+    return [=](float x, float y) { return a(x, y) && b(x, y); };
+}
+
+Paint Vertical(Colour top, Colour bottom, float y0, float y1) {
+    return [=](float, float y) {
+        const float t = std::clamp((y - y0) / (y1 - y0), 0.0f, 1.0f);
+        return Colour{top.R + (bottom.R - top.R) * t, top.G + (bottom.G - top.G) * t,
+                      top.B + (bottom.B - top.B) * t, top.A + (bottom.A - top.A) * t};
+    };
+}
+
+}  // namespace SpriteTool

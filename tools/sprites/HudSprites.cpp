@@ -1,4 +1,4 @@
-#include "HudSprites.h"
+#include "Sprites.h"
 
 #include <cmath>
 #include <fstream>
@@ -12,7 +12,7 @@
 
 #include "Raster.h"
 
-namespace HudSprites {
+namespace SpriteTool {
 namespace {
 
 namespace fs = std::filesystem;
@@ -236,11 +236,13 @@ Raster ShotgunIcon() {
                     Segment(86, 74, 80, 102, 12), RoundedRect(230, 50, 8, 8, 2)});
 }
 
-std::vector<std::pair<std::string, Raster>> DrawAll(const fs::path& fontFile) {
+}  // namespace
+
+std::vector<Sprite> HudSprites(const fs::path& fontFile) {
     const std::vector<uint8_t> font = ReadFile(fontFile);
-    std::vector<std::pair<std::string, Raster>> sprites;
-    const auto add = [&](std::string name, Raster raster) {
-        sprites.emplace_back(std::move(name), std::move(raster));
+    std::vector<Sprite> sprites;
+    const auto add = [&](const std::string& name, Raster raster) {
+        sprites.push_back({"Hud/" + name, std::move(raster), std::nullopt});
     };
     add("CrosshairCross", CrossCrosshair());
     add("CrosshairCircle", CircleCrosshair());
@@ -252,6 +254,7 @@ std::vector<std::pair<std::string, Raster>> DrawAll(const fs::path& fontFile) {
     add("RedDot", RedDot());
     add("BulletIcon", BulletIcon());
     add("Panel", Panel());
+    sprites.back().Border = {32, 32, 32, 32};
     add("GunButton", GunButton());
     add("ArrowPrevious", Glyph(font, 0x25C0, 64));
     add("ArrowNext", Glyph(font, 0x25B6, 64));
@@ -264,24 +267,4 @@ std::vector<std::pair<std::string, Raster>> DrawAll(const fs::path& fontFile) {
     return sprites;
 }
 
-fs::path HudFolder(const fs::path& contentDir) {
-    return contentDir / "Sprites" / "Hud";
-}
-
-}  // namespace
-
-void WriteAll(const fs::path& contentDir, const fs::path& fontFile) {
-    const fs::path hud = HudFolder(contentDir);
-    for (const auto& [name, raster] : DrawAll(fontFile)) raster.Save(hud / (name + ".png"));
-    // The panel is nine-sliced.
-    std::ofstream(hud / "Panel.json") << "{\"Border\": [32, 32, 32, 32]}\n";
-}
-
-std::vector<std::string> StaleSprites(const fs::path& contentDir, const fs::path& fontFile) {
-    std::vector<std::string> stale;
-    for (const auto& [name, raster] : DrawAll(fontFile))
-        if (!raster.Matches(HudFolder(contentDir) / (name + ".png"), 2)) stale.push_back(name);
-    return stale;
-}
-
-}  // namespace HudSprites
+}  // namespace SpriteTool
