@@ -4,13 +4,13 @@
 #include "engine/camera/CameraDirector.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Instantiate.h"
-#include "engine/content/Resources.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/core/PropertyTweens.h"
+#include "game/ui/GuiManager.h"
 #include "game/world/IHasHealth.h"
 
 void Healthbar::Describe(Engine::ComponentType<Healthbar>& type) {
@@ -18,8 +18,9 @@ void Healthbar::Describe(Engine::ComponentType<Healthbar>& type) {
 }
 
 Healthbar* Healthbar::Create(Engine::Component& owner, const IHasHealth& target, float height) {
-    auto* resources = owner.GetApp().FindModule<Engine::Resources>();
-    const auto source = resources ? resources->LoadTemplate(TemplatePath) : nullptr;
+    // Every bar is cloned from the one template the interface holds.
+    const Brisklet::GuiManager* gui = Brisklet::GuiManager::Instance();
+    const Engine::Template* source = gui ? gui->HealthbarPrefab.Get() : nullptr;
     if (!source) return nullptr;
     Engine::Object& made = Engine::Instantiate(owner.GetScene(), *source, owner.GetObject());
     auto* bar = made.GetComponent<Healthbar>();

@@ -21,14 +21,12 @@ public:
     Engine::Handle<Engine::Image> ActualBar;
     Engine::Handle<Engine::Image> DelayedBar;
 
-    // The template every bar is made from.
-    static constexpr const char* TemplatePath = "Ui/Healthbar";
     static constexpr float DelayedFillSeconds = 0.4f;
 
     static void Describe(Engine::ComponentType<Healthbar>& type);
 
-    // A bar from the template under `owner`, `height` above its origin; nullptr
-    // when the template is missing (the owner simply has no bar).
+    // A bar from the interface's HealthbarPrefab under `owner`, `height` above its
+    // origin; nullptr without that template (the owner simply has no bar).
     static Healthbar* Create(Engine::Component& owner, const IHasHealth& target, float height);
 
     void Load(const IHasHealth& target, float height);

@@ -218,6 +218,10 @@ struct HealthbarCase {
 class HealthbarShown : public ZombieTest, public ::testing::WithParamInterface<HealthbarCase> {};
 
 TEST_P(HealthbarShown, ToughZombiesGetABarThatStaysHiddenUntilTheFirstDamage) {
+    // The bars are cloned from the interface's template.
+    sceneExtras.push_back(
+        {{"name", "Gui"},
+         {"components", {{{"type", "GuiManager"}, {"HealthbarPrefab", "Ui/Healthbar"}}}}});
     StartLevel({Place(Basic, "Zombie", {0, 0, 0},
                       RootFields({{"Zombie", {{"MaxHealth", GetParam().MaxHealth}}}}))});
     Zombie& zombie = ZombieNamed("Zombie");
