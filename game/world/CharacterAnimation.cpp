@@ -1,5 +1,7 @@
 #include "game/world/CharacterAnimation.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/content/ComponentRegistry.h"
@@ -25,23 +27,21 @@ std::shared_ptr<const Engine::Timeline> AnimationClips::Load(Engine::App& app,
     return clip;
 }
 
+void StatePose::Describe(Engine::RecordType<StatePose>& type) {
+    type.Field("State", &StatePose::State).Field("Clip", &StatePose::Clip);
+}
+
 void CharacterAnimation::Describe(Engine::ComponentType<CharacterAnimation>& type) {
-    type.Field("States", &CharacterAnimation::States).Field("Clips", &CharacterAnimation::Clips);
+    type.Field("Poses", &CharacterAnimation::Poses);
 }
 
 void CharacterAnimation::OnCreate() {
-    if (States.size() != Clips.size()) {
-        Engine::Log::Error(
-            "{}: CharacterAnimation needs one clip for each state; the limbs stay put",
-            GetObject().Path());
-        return;
-    }
     m_Animator = GetObject().GetComponent<Engine::Animator>();
     m_Player = GetObject().GetComponent<Engine::TimelinePlayer>();
     AnimationClips& clips = AnimationClips::Of(GetApp());
-    for (const std::string& path : Clips) {
+    for (const StatePose& pose : Poses) {
         try {
-            m_Timelines.push_back(clips.Load(GetApp(), path));
+            m_Timelines.push_back(clips.Load(GetApp(), pose.Clip));
         } catch (const Engine::ContentError& error) {
             // The state shows no motion; the rest of the character works.
             Engine::Log::Error("{}: {}", GetObject().Path(), error.what());
@@ -58,14 +58,13 @@ void CharacterAnimation::OnFrame() {
         if (player->IsPlaying()) player->Stop();
         return;
     }
-    if (m_Timelines.size() != States.size()) return;
     const Engine::AnimatorStateInfo& state = animator->CurrentState();
     if (state.Name != m_PlayingName) {
         m_PlayingName = state.Name;
-        const auto it = std::find(States.begin(), States.end(), state.Name);
-        player->SetTimeline(it == States.end()
+        const auto it = std::ranges::find(Poses, state.Name, &StatePose::State);
+        player->SetTimeline(it == Poses.end()
                                 ? nullptr
-                                : m_Timelines[static_cast<std::size_t>(it - States.begin())]);
+                                : m_Timelines[static_cast<std::size_t>(it - Poses.begin())]);
         player->Play();
     } else if (!player->IsPlaying() && state.Loop) {
         player->Play();

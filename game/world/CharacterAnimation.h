@@ -19,6 +19,8 @@ class Animator;
 class TimelinePlayer;
 template <class T>
 class ComponentType;
+template <class R>
+class RecordType;
 }  // namespace Engine
 
 // Timelines read once per App and shared by every character.
@@ -32,11 +34,17 @@ private:
     std::unordered_map<std::string, std::shared_ptr<const Engine::Timeline>> m_Clips;
 };
 
+// An animator state and the timeline resource that poses the limbs in it.
+struct StatePose {
+    std::string State;
+    std::string Clip;
+
+    static void Describe(Engine::RecordType<StatePose>& type);
+};
+
 class CharacterAnimation : public Engine::Component {
 public:
-    // Parallel lists: the animator state and the timeline resource that poses it.
-    std::vector<std::string> States;
-    std::vector<std::string> Clips;
+    std::vector<StatePose> Poses;
 
     static void Describe(Engine::ComponentType<CharacterAnimation>& type);
 
@@ -47,6 +55,6 @@ protected:
 private:
     Engine::Handle<Engine::Animator> m_Animator;
     Engine::Handle<Engine::TimelinePlayer> m_Player;
-    std::vector<std::shared_ptr<const Engine::Timeline>> m_Timelines;  // by state
+    std::vector<std::shared_ptr<const Engine::Timeline>> m_Timelines;  // by pose
     std::string m_PlayingName;
 };
