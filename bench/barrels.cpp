@@ -2,10 +2,10 @@
 // among the crowd going off within one second, one every six frames: the
 // frames in which blasts kill groups, turn them into rag dolls and shed their
 // limbs. Each repetition starts a fresh crowd and reports the worst and the
-// median of the 60 frames from the first blast on (worst: of every repetition;
-// the rest: averages), the median of 60 frames of the same crowd just before
-// (to compare with on a noisy machine), what one blast's own work costs, and
-// how much of the worst frame a physics step and a navigation pass take.
+// median of the 60 frames from the first blast on (worst: of every repetition,
+// and its mean over them; the rest: averages), the median of 60 frames of the same crowd just
+// before (to compare with on a noisy machine), what one blast's own work costs, and how much of the
+// worst frame a physics step and a navigation pass take.
 
 #include <benchmark/benchmark.h>
 
@@ -133,6 +133,7 @@ void CrowdWithTenBarrels(benchmark::State& state) {
         return values.empty() ? 0 : sum / static_cast<double>(values.size());
     };
     state.counters["worst_frame_ms"] = worst.empty() ? 0 : std::ranges::max(worst);
+    state.counters["worst_frame_mean_ms"] = average(worst);
     state.counters["blast_ms"] = average(blasts);
     state.counters["median_frame_without_blasts_ms"] = average(calm);
     state.counters["median_frame_ms"] = average(median);
