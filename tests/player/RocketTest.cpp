@@ -208,9 +208,9 @@ TEST_F(RocketTest, TheRocketTurnsTowardsWhatLiesUnderTheViewCentre) {
     EXPECT_GT(glm::dot(rocket->GetTransform().Forward(), glm::normalize(centre - start)), 0.9999f);
     ASSERT_GE(StepUntilExploded(rocket), 0);
     const auto point = Events("RocketExploded").at(0)["point"];
-    EXPECT_LT(glm::distance(Engine::Vec3(point[0].get<float>(), point[1].get<float>(),
-                                         point[2].get<float>()),
-                            centre),
+    EXPECT_LT(glm::distance(
+                  Engine::Vec3(point[0].get<float>(), point[1].get<float>(), point[2].get<float>()),
+                  centre),
               0.1f);
 }
 
