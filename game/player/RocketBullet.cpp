@@ -88,7 +88,7 @@ void RocketBullet::OnFrame() {
                           transform.Forward() * (Speed * time.UnscaledDeltaTime()));
     m_FlightTime += time.UnscaledDeltaTime();
     if (m_FlightTime >= LifeTime) {
-        GetApp().GetTrace().Write("RocketExpired", {{"object", GetObject().Name()}});
+        GetApp().GetTrace().Write("RocketExpired");
         m_Removed = true;
         GetScene().Destroy(GetObject());
     }
