@@ -200,6 +200,21 @@ TEST_F(RocketTest, ABurntOutRocketStaysHiddenAndLeavesItsMarkOnTheSurfaceItHit) 
     EXPECT_EQ(pulses, 1);
 }
 
+TEST_F(RocketTest, AScorchMarkKeepsItsOwnSizeOnAScaledSurface) {
+    // A roof-like slab: a unit box scaled flat and wide.
+    Engine::Object& slab = app->GetScene().CreateObject("Slab");
+    slab.SetTag("Concrete");
+    slab.GetTransform().SetPosition(Launch + Engine::Vec3(0, 0, 5));
+    slab.GetTransform().SetLocalScale({12, 12, 0.2f});
+    slab.AddComponent<Engine::BoxCollider>();
+    ASSERT_GE(StepUntilExploded(Fire()), 0);
+    const Engine::Object* mark = slab.Find("Mark");
+    ASSERT_NE(mark, nullptr);
+    const Engine::Mat4 world = mark->GetTransform().LocalToWorld();
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(glm::length(Engine::Vec3(world[axis])), 1, 1e-3f) << axis;
+}
+
 TEST_F(RocketTest, TheRocketTurnsTowardsWhatLiesUnderTheViewCentre) {
     // A board square across the player's view, 10 m out; the rocket leaves off the view's axis.
     const Engine::Transform& view = Player().PlayerCamera->GetTransform();
