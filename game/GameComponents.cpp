@@ -13,6 +13,8 @@
 #include "game/player/GunStatePanel.h"
 #include "game/player/Minigun.h"
 #include "game/player/PlayerController.h"
+#include "game/player/RocketBullet.h"
+#include "game/player/RocketLauncherGun.h"
 #include "game/player/Shotgun.h"
 #include "game/player/ShotgunChoke.h"
 #include "game/player/SniperCrosshairPanel.h"
@@ -96,6 +98,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShotgunChoke>("ShotgunChoke");
     registry.Register<Minigun>("Minigun");
     registry.Register<Bullet>("Bullet");
+    registry.Register<RocketLauncherGun>("RocketLauncherGun");
+    registry.Register<RocketBullet>("RocketBullet");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<CrosshairPanel>("CrosshairPanel");
     registry.Register<SniperCrosshairPanel>("SniperCrosshairPanel");
