@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameManager.h"
 #include "game/core/LayerHelper.h"
+#include "game/player/SurfaceMarks.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
@@ -163,20 +164,12 @@ bool Bullet::CommonTail(const Engine::RaycastHit& hit, Layer layer) {
 }
 
 void Bullet::PlayHitEffect(const Engine::RaycastHit& hit, Layer layer) {
-    Engine::Object& object = hit.HitCollider->GetObject();
-    const std::pair<std::string_view, const Engine::TemplateRef*> marks[] = {
-        {"Sand", &SandBulletHole},
-        {"Concrete", &ConcreteBulletHole},
-        {"Metal", &MetalBulletHole},
-        {"Soft", &SoftBulletHole},
-        {"Wood", &WoodBulletHole}};
-    for (const auto& [tag, mark] : marks) {
-        if (!object.CompareTag(tag) || !mark->Get()) continue;
-        // Facing along the normal and riding on the object it marks.
-        Engine::Instantiate(GetScene(), *mark->Get(), hit.Point + hit.Normal * MarkLift,
-                            Engine::LookRotation(hit.Normal), &object);
+    // A hole lifted off the surface so it does not flicker into it.
+    if (SpawnSurfaceMark(
+            GetScene(),
+            {SandBulletHole, ConcreteBulletHole, MetalBulletHole, SoftBulletHole, WoodBulletHole},
+            hit.HitCollider->GetObject(), hit.Point + hit.Normal * MarkLift, hit.Normal))
         return;
-    }
     if (HitParticle.Get() && layer != Layer::Hostage && layer != Layer::Zombie)
         Engine::Instantiate(GetScene(), *HitParticle.Get(), hit.Point, GetTransform().Rotation());
 }
