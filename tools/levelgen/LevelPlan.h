@@ -33,6 +33,7 @@ struct LevelPlan {
     std::vector<Placement> Obstacles;
     std::vector<Placement> Hostages;
     std::vector<Placement> Zombies;
+    std::vector<Placement> Props;  // those that react to shots
     Engine::Vec3 ZombieDestination{0};
     // Set: the hostages run for this point when a zombie comes close.
     std::optional<Engine::Vec3> EscapePoint;

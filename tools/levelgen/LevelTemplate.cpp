@@ -86,6 +86,7 @@ Json LevelTemplate(const LevelPlan& plan) {
     children.push_back(
         Group("Hostages", plan.Hostages, plan.EscapePoint ? EscapeOverrides() : Json(nullptr)));
     children.push_back(Group("Zombies", plan.Zombies));
+    if (!plan.Props.empty()) children.push_back(Group("Props", plan.Props));
     return {{"name", Tools::LevelFileStem(plan.Number)},
             {"components", Json::array({LevelComponent(plan)})},
             {"children", std::move(children)}};
