@@ -61,15 +61,35 @@ std::string Where(const LevelPlan& plan, const Placement& prop) {
     return "level " + std::to_string(plan.Number) + " " + prop.Name;
 }
 
+// How near a prop may come to a hostage and to the player. A barrel's blast
+// reaches 2 m and throws limbs beyond; burning oil sets whoever steps in alight.
+struct SafeDistance {
+    PropKind Kind;
+    float FromHostage;
+    float FromPlayer;
+};
+
+constexpr SafeDistance SafeDistances[] = {
+    {PropKind::Barrel, 4.5f, 7},       {PropKind::OilStain, 3, 6},
+    {PropKind::MoneyBubble, 1.5f, 5},  {PropKind::Crate, 1.5f, 3},
+    {PropKind::PushableProp, 1.5f, 3}, {PropKind::Barricade, 2.5f, 3},
+    {PropKind::Plank, 2.5f, 3},
+};
+
 TEST(PropPlacer, KeepsEveryPropItsSafeDistanceFromTheHostagesAndThePlayer) {
-    for (const LevelPlan& plan : Plans())
-        for (const Placement& prop : plan.Props) {
-            const PropRule& rule = RuleOf(KindOf(prop));
-            EXPECT_GE(Nearest(prop.Position, plan.Hostages), rule.HostageDistance)
-                << Where(plan, prop);
-            EXPECT_GE(glm::distance(prop.Position, PlayerPosition), rule.PlayerDistance)
-                << Where(plan, prop);
-        }
+    for (const SafeDistance& safe : SafeDistances) {
+        int placed = 0;
+        for (const LevelPlan& plan : Plans())
+            for (const Placement& prop : plan.Props) {
+                if (KindOf(prop) != safe.Kind) continue;
+                ++placed;
+                EXPECT_GE(Nearest(prop.Position, plan.Hostages), safe.FromHostage)
+                    << Where(plan, prop);
+                EXPECT_GE(glm::distance(prop.Position, PlayerPosition), safe.FromPlayer)
+                    << Where(plan, prop);
+            }
+        EXPECT_GT(placed, 0) << RuleOf(safe.Kind).Name;
+    }
 }
 
 TEST(PropPlacer, PutsEachKindWhereItServes) {
@@ -85,7 +105,7 @@ TEST(PropPlacer, PutsEachKindWhereItServes) {
             switch (KindOf(prop)) {
                 case PropKind::Barrel:
                     // Beside a zombie, so that its blast catches some.
-                    EXPECT_LT(Nearest(prop.Position, plan.Zombies), 3.5f);
+                    EXPECT_LT(Nearest(prop.Position, plan.Zombies), 4.0f);
                     ++barrels;
                     break;
                 case PropKind::OilStain:

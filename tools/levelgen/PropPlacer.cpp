@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/GameTypes.h"
+
 namespace Brisklet::LevelGen {
 
 namespace {
@@ -41,6 +43,12 @@ constexpr Draw Draws[] = {
 // Room a prop keeps to the obstacles and characters around it, beyond its
 // footprint. Barrels stand among the walkers, who pass round them.
 constexpr float BarrelMargin = 0.2f;
+// A barrel keeps this far from the straight way of each zombie to its hostage:
+// the walker's half width and swinging arms and the barrel's own half width.
+constexpr float WalkClearance = 1.3f;
+// Nor does it stand this near the middle of an obstacle or another prop (a car
+// wreck's half length and room for a walker to pass it).
+constexpr float PassageDistance = 4.5f;
 // Zombies this close to each other are a group worth a barrel.
 constexpr float GroupRadius = 3.0f;
 // Crates and pushable props stand by the sides, out of the way: little room to spare.
@@ -70,6 +78,10 @@ int PropCount(int number, Engine::Random& random) {
 
 bool Suits(PropKind kind, const Layout& layout) {
     return kind != PropKind::Barricade || layout.HasRoad;
+}
+
+Engine::Vec3 Flat(Engine::Vec3 v) {
+    return {v.x, 0, v.z};
 }
 
 float DistanceToSegment(Engine::Vec3 point, Engine::Vec3 from, Engine::Vec3 to) {
@@ -174,20 +186,53 @@ private:
         return way;
     }
 
-    // Just ahead of a group of zombies, on their way to the hostages, so that one
-    // shot catches several of them.
+    // At the side of the way beside a group of zombies, a little ahead of it, so
+    // that one shot catches the group as it passes; never in the walkers' way,
+    // or the first to brush it would set it off unshot.
     bool PlaceBarrel() {
         const std::vector<Engine::Vec3> leaders = GroupLeaders();
-        if (leaders.empty()) return false;
-        // Each barrel goes to the next group, whether the one before found room or not.
-        const Engine::Vec3 leader = leaders[m_BarrelsTried++ % leaders.size()];
-        const Area& zombies = m_Layout.ZombieArea;
-        constexpr float Beside = 2.5f, Ahead = 3.0f, Behind = 1.0f;
-        const Area near{std::max(zombies.MinX, leader.x - Beside),
-                        std::min(zombies.MaxX, leader.x + Beside),
-                        std::max(Way().MinZ, leader.z - Ahead),
-                        std::min(zombies.MaxZ, leader.z + Behind), zombies.Y};
-        return Add(PropKind::Barrel, Take(PropKind::Barrel, near, BarrelMargin), Yaw(0, 180));
+        // Each barrel goes to the next group that has a side within reach, whether
+        // the one before found room or not.
+        for (std::size_t tried = 0; tried < leaders.size(); ++tried) {
+            const Engine::Vec3 leader = leaders[m_BarrelsTried++ % leaders.size()];
+            for (const Area& side : m_Layout.Sides) {
+                constexpr float Beside = 2.5f, Ahead = 3.0f, Behind = 1.0f;
+                const Area near{std::max(side.MinX, leader.x - Beside),
+                                std::min(side.MaxX, leader.x + Beside),
+                                std::max(side.MinZ, leader.z - Ahead),
+                                std::min(side.MaxZ, leader.z + Behind), side.Y};
+                if (near.MinX > near.MaxX || near.MinZ > near.MaxZ) continue;
+                return Add(PropKind::Barrel,
+                           Take(PropKind::Barrel, near, BarrelMargin,
+                                [this](Engine::Vec3 spot) { return OffTheWalks(spot); }),
+                           Yaw(0, 180));
+            }
+        }
+        return false;
+    }
+
+    // Whether a spot keeps WalkClearance from the straight way of every zombie to
+    // its nearest hostage, and stays out of the passages beside the obstacles and
+    // other props, where the walkers' detours run.
+    bool OffTheWalks(Engine::Vec3 spot) const {
+        const auto inPassage = [&](const Placement& other) {
+            return PropKindOf(other.Template) != PropKind::Barrel &&
+                   glm::distance(Flat(spot), Flat(other.Position)) < PassageDistance;
+        };
+        if (std::ranges::any_of(m_Plan.Obstacles, inPassage) ||
+            std::ranges::any_of(m_Plan.Props, inPassage))
+            return false;
+        for (const Placement& zombie : m_Plan.Zombies) {
+            const Placement* target = nullptr;
+            for (const Placement& hostage : m_Plan.Hostages)
+                if (!target || glm::distance(zombie.Position, hostage.Position) <
+                                   glm::distance(zombie.Position, target->Position))
+                    target = &hostage;
+            if (target && DistanceToSegment(Flat(spot), Flat(zombie.Position),
+                                            Flat(target->Position)) < WalkClearance)
+                return false;
+        }
+        return true;
     }
 
     // Zombies by how many others stand within GroupRadius of them, most first.
@@ -219,15 +264,19 @@ private:
         return Add(PropKind::MoneyBubble, *spot + Engine::Vec3(0, BubbleLift, 0), 0);
     }
 
+    // The planks lie on the ground layer: zombies walk only on the layers that
+    // count as ground, and a shot at a plank still reaches its handler there.
     void PlaceBridge(const Gap& gap) {
         const float z = (gap.Span.MinZ + gap.Span.MaxZ) / 2;
         const int count =
             static_cast<int>(std::floor((gap.BridgeMaxX - gap.BridgeMinX) / PlankWidth));
-        for (int i = 0; i < count; ++i)
+        for (int i = 0; i < count; ++i) {
             Add(PropKind::Plank,
                 Engine::Vec3(gap.BridgeMinX + PlankWidth * (static_cast<float>(i) + 0.5f),
                              gap.Span.Y, z),
                 0);
+            m_Plan.Props.back().Layer = static_cast<int>(Brisklet::Layer::Ground);
+        }
     }
 
     std::optional<Engine::Vec3> Take(PropKind kind, const Area& area, float margin,
