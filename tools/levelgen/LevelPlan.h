@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -13,6 +14,10 @@ namespace Brisklet::LevelGen {
 
 // One copy of a block template, standing upright and turned about Y.
 struct Placement {
+    Placement() = default;
+    Placement(std::string templatePath, std::string name, Engine::Vec3 position, float yaw)
+        : Template(std::move(templatePath)), Name(std::move(name)), Position(position), Yaw(yaw) {}
+
     std::string Template;  // "Prefabs/Blocks/Crate"
     std::string Name;
     Engine::Vec3 Position{0};

@@ -41,7 +41,8 @@ constexpr Draw Draws[] = {
 };
 
 // Room a prop keeps to the obstacles and characters around it, beyond its
-// footprint. Barrels stand among the walkers, who pass round them.
+// footprint. Barrels, by the sides and off every walker's way (below), need
+// little more.
 constexpr float BarrelMargin = 0.2f;
 // A barrel keeps this far from the straight way of each zombie to its hostage:
 // the walker's half width and swinging arms and the barrel's own half width.
@@ -86,7 +87,9 @@ Engine::Vec3 Flat(Engine::Vec3 v) {
 
 float DistanceToSegment(Engine::Vec3 point, Engine::Vec3 from, Engine::Vec3 to) {
     const Engine::Vec3 along = to - from;
-    const float t = std::clamp(glm::dot(point - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+    const float length2 = glm::dot(along, along);
+    if (length2 == 0) return glm::distance(point, from);
+    const float t = std::clamp(glm::dot(point - from, along) / length2, 0.0f, 1.0f);
     return glm::distance(point, from + t * along);
 }
 
@@ -102,8 +105,8 @@ public:
             const auto introduced = i == 0 ? Introduced() : std::nullopt;
             if (introduced && Place(*introduced)) continue;
             // A kind that finds no room gives its turn to another draw.
-            for (int attempt = 0; attempt < AttemptsPerProp && !Place(DrawKind()); ++attempt) {
-            }
+            for (int attempt = 0; attempt < AttemptsPerProp; ++attempt)
+                if (Place(DrawKind())) break;
         }
         if (m_Layout.BridgeGap) PlaceBridge(*m_Layout.BridgeGap);
     }
