@@ -180,7 +180,10 @@ void Zombie::CrossFade(const char* state) const {
 }
 
 void Zombie::OnPhysicsStep() {
-    if (!IsAlive()) return;
+    if (!IsAlive()) {
+        m_Ragdoll.Settle();
+        return;
+    }
     if (_state == ZombieState::Falling) {
         // A fall that never lands would leave the level unwinnable.
         if (Now() - m_FallStartTime >= MostFallSeconds) FallDamage();

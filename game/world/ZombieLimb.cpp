@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -57,6 +58,12 @@ void ZombieLimb::OnCreate() {
     }
 }
 
+void ZombieLimb::OnCollisionEnter(const Engine::Collision& collision) {
+    const Engine::Rigidbody* other = collision.OtherBody.Get();
+    Zombie* zombie = m_Zombie.Get();
+    if (other && !other->Kinematic && zombie && zombie->IsRagdollFrozen()) zombie->WakeRagdoll();
+}
+
 void ZombieLimb::BulletDamage(int32_t damage, Engine::Rigidbody* body, Engine::Vec3 force,
                               Engine::Vec3 point, Engine::Vec3 forward) {
     if (IsSeparated) return;
@@ -88,13 +95,18 @@ void ZombieLimb::Separate(Engine::Vec3 force, Engine::Vec3 point) {
 void ZombieLimb::Separate() {
     SeperateArmor();
     Engine::Rigidbody* piece = DropPiece();
-    // The limb's colliders stay with the rag doll; the piece must not fight them.
+    // The limbs' colliders stay with the rag doll; the piece, dropped where it
+    // overlaps them, must not fight them (nor cost a pair with each).
     if (!piece || !Mesh) return;
     Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(GetApp());
-    for (const Engine::Collider* limbCollider : GetObject().GetComponents<Engine::Collider>())
-        for (const Engine::Collider* pieceCollider :
-             Mesh->GetComponentsInChildren<Engine::Collider>())
-            physics.IgnoreCollision(*limbCollider, *pieceCollider);
+    const Zombie* zombie = m_Zombie.Get();
+    const Engine::Object& body = zombie ? zombie->GetObject() : GetObject();
+    const auto pieceColliders = Mesh->GetComponentsInChildren<Engine::Collider>();
+    for (const ZombieLimb* limb : body.GetComponentsInChildren<ZombieLimb>(true))
+        for (const Engine::Collider* limbCollider :
+             limb->GetObject().GetComponents<Engine::Collider>())
+            for (const Engine::Collider* pieceCollider : pieceColliders)
+                physics.IgnoreCollision(*limbCollider, *pieceCollider);
 }
 
 Engine::Rigidbody* ZombieLimb::DropPiece() {
