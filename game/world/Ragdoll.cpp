@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
-#include "engine/core/Time.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Joint.h"
 
@@ -39,10 +38,7 @@ void Ragdoll::Remove(const Engine::Object& part) {
 }
 
 void Ragdoll::Enable(Engine::Animator* animator, Engine::NavAgent* agent, Engine::Object* feet) {
-    if (m_Enabled) {
-        Wake();
-        return;
-    }
+    if (m_Enabled) return;
     m_Enabled = true;
     if (feet && !m_Bodies.empty() && m_Bodies.front())
         feet->SetParent(&m_Bodies.front()->GetObject(), true);
@@ -60,41 +56,17 @@ void Ragdoll::Enable(Engine::Animator* animator, Engine::NavAgent* agent, Engine
         if (joint) joint->SetEnabled(true);
 }
 
-void Ragdoll::Settle() {
-    if (!m_Enabled || m_Frozen) return;
-    const bool still = std::ranges::all_of(m_Bodies, [](const auto& body) {
-        return !body || (glm::length(body->Velocity()) < RestSpeed &&
-                         glm::length(body->AngularVelocity()) < RestSpin);
-    });
-    m_StillSteps = still ? m_StillSteps + 1 : 0;
-    if (static_cast<float>(m_StillSteps) * Engine::Time::FixedStep < RestSeconds) return;
-    m_Frozen = true;
-    for (const auto& body : m_Bodies)
-        if (body) body->Kinematic = true;
-}
-
-void Ragdoll::Wake() {
-    if (!m_Frozen) return;
-    m_Frozen = false;
-    m_StillSteps = 0;
-    for (const auto& body : m_Bodies)
-        if (body) body->Kinematic = false;
-}
-
-void Ragdoll::AddExplosionForce(float force, Engine::Vec3 centre, float radius) {
-    Wake();
+void Ragdoll::AddExplosionForce(float force, Engine::Vec3 centre, float radius) const {
     for (const auto& body : m_Bodies)
         if (body) body->AddExplosionForce(force, centre, radius);
 }
 
-void Ragdoll::AddForce(Engine::Vec3 force, Engine::ForceMode mode) {
-    Wake();
+void Ragdoll::AddForce(Engine::Vec3 force, Engine::ForceMode mode) const {
     for (const auto& body : m_Bodies)
         if (body) body->AddForce(force, mode);
 }
 
-void Ragdoll::AddTorque(Engine::Vec3 torque, Engine::ForceMode mode) {
-    Wake();
+void Ragdoll::AddTorque(Engine::Vec3 torque, Engine::ForceMode mode) const {
     for (const auto& body : m_Bodies)
         if (body) body->AddTorque(torque, mode);
 }

@@ -180,10 +180,7 @@ void Zombie::CrossFade(const char* state) const {
 }
 
 void Zombie::OnPhysicsStep() {
-    if (!IsAlive()) {
-        m_Ragdoll.Settle();
-        return;
-    }
+    if (!IsAlive()) return;
     if (_state == ZombieState::Falling) {
         // A fall that never lands would leave the level unwinnable.
         if (Now() - m_FallStartTime >= MostFallSeconds) FallDamage();

@@ -87,9 +87,6 @@ public:
     void HeadlessDeath();
 
     void EnableRagdoll();
-    // A rag doll frozen at rest goes back to the physics (something moving ran into it).
-    void WakeRagdoll() { m_Ragdoll.Wake(); }
-    bool IsRagdollFrozen() const { return m_Ragdoll.IsFrozen(); }
     void SetMaterial(const std::string& material);
 
     // Limb bookkeeping, run by ZombieLimb.

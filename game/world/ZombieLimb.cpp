@@ -7,7 +7,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -56,12 +55,6 @@ void ZombieLimb::OnCreate() {
         SetCollidersEnabled(*Armor, false, true);
         if (auto* body = Armor->GetComponent<Engine::Rigidbody>()) body->SetEnabled(false);
     }
-}
-
-void ZombieLimb::OnCollisionEnter(const Engine::Collision& collision) {
-    const Engine::Rigidbody* other = collision.OtherBody.Get();
-    Zombie* zombie = m_Zombie.Get();
-    if (other && !other->Kinematic && zombie && zombie->IsRagdollFrozen()) zombie->WakeRagdoll();
 }
 
 void ZombieLimb::BulletDamage(int32_t damage, Engine::Rigidbody* body, Engine::Vec3 force,

@@ -56,8 +56,6 @@ public:
 
 protected:
     void OnCreate() override;
-    // A moving body running into a dead zombie's frozen rag doll wakes it.
-    void OnCollisionEnter(const Engine::Collision& collision) override;
 
 private:
     bool DropArmor(const Engine::Vec3* force, Engine::Vec3 point);

@@ -7,7 +7,6 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "game/world/Healthbar.h"
 #include "tests/world/WorldFixture.h"
@@ -254,54 +253,6 @@ TEST_F(ZombieTest, AKilledZombieFallsAsARagDollWhoseAgentNoLongerMovesIt) {
     EXPECT_LT(Limb("Zombie", "Torso").GetTransform().Position().y, torsoHeight - 0.4f);
     EXPECT_FALSE(zombie.Agent->IsActiveAndEnabled());
     EXPECT_EQ(zombie.GetTransform().Position(), root);
-}
-
-}  // namespace
-
-namespace {
-
-// A dead zombie left on open ground long enough for its rag doll to lie still.
-class RestingRagdoll : public ZombieTest {
-protected:
-    Zombie& KillAndLetLie() {
-        StartLevel({Place(Basic, "Zombie", {0, 0, 0})});
-        StepSeconds(1.5);
-        Shoot("Zombie", "Torso", 1000);
-        StepSeconds(4);
-        return ZombieNamed("Zombie");
-    }
-    Engine::Rigidbody& TorsoBody() {
-        return *Limb("Zombie", "Torso").GetObject().GetComponent<Engine::Rigidbody>();
-    }
-};
-
-TEST_F(RestingRagdoll, FreezesWhereItLiesAndABulletHandsItBackToThePhysicsWithItsPush) {
-    Zombie& zombie = KillAndLetLie();
-    ASSERT_TRUE(zombie.IsRagdollFrozen());
-    EXPECT_TRUE(TorsoBody().Kinematic);
-    const Engine::Vec3 lying = TorsoBody().GetTransform().Position();
-    StepSeconds(1);
-    EXPECT_EQ(TorsoBody().GetTransform().Position(), lying);
-
-    Shoot("Zombie", "Torso", 10);
-    EXPECT_FALSE(zombie.IsRagdollFrozen());
-    EXPECT_FALSE(TorsoBody().Kinematic);
-    StepSeconds(0.2);
-    EXPECT_GT(TorsoBody().GetTransform().Position().z, lying.z + 0.1f);
-}
-
-TEST_F(RestingRagdoll, WakesWhenSomethingFallsOntoIt) {
-    Zombie& zombie = KillAndLetLie();
-    ASSERT_TRUE(zombie.IsRagdollFrozen());
-    const Engine::Vec3 torso = TorsoBody().GetTransform().Position();
-    Engine::Object& crate = CurrentLevel()->GetObject().GetScene().CreateObject("Crate");
-    crate.GetTransform().SetPosition(torso + Engine::Vec3(0, 1.5f, 0));
-    crate.AddComponent<Engine::BoxCollider>().Size = Engine::Vec3(0.4f);
-    crate.AddComponent<Engine::Rigidbody>().Mass = 20;
-    // It lands after half a second; the doll, moving again, does not freeze before it settles.
-    StepSeconds(0.7);
-    EXPECT_FALSE(zombie.IsRagdollFrozen());
-    EXPECT_FALSE(TorsoBody().Kinematic);
 }
 
 }  // namespace
