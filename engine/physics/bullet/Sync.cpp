@@ -72,7 +72,8 @@ void PhysicsSimulation::ReadCollider(ColliderEntry& entry, SyncKind kind) {
     if (moved) entry.At = PlacementOf(entry);
     if (moved || full) {
         const ColliderGeometry geometry = collider.Geometry(entry.At.Scale);
-        if (!NearlySameShape(geometry, entry.Geometry)) {
+        // Most colliders read back exactly what they had; the tolerant check is for the rest.
+        if (geometry != entry.Geometry && !NearlySameShape(geometry, entry.Geometry)) {
             entry.Geometry = geometry;
             entry.ShapeDirty = true;
         }
