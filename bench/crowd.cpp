@@ -1,6 +1,6 @@
 // A 60 Hz frame of the crowded level: 200 zombies of every kind walking the
 // street and biting 20 hostages, who do not die so that the crowd keeps at it.
-// CrowdFrameSplit also times, each iteration, one extra physics step and one
+// The Split forms also time, each iteration, one extra physics step and one
 // extra navigation pass on their own, beside the frame: what a step and a pass
 // of this crowd cost (a frame holds 5/6 of a step on average).
 
@@ -53,9 +53,9 @@ double Microseconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double, std::micro>(duration).count();
 }
 
-void CrowdFrameSplit(benchmark::State& state) {
-    Bench::GameScene scene;
-    if (!StartCrowd(scene, static_cast<int>(state.range(0)), state)) return;
+// Times, each iteration, one extra physics step and one extra navigation pass
+// on their own, then the frame.
+void TimeSplit(Bench::GameScene& scene, benchmark::State& state) {
     Engine::App& app = scene.App();
     Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(app);
     Engine::Navigation& navigation = Engine::Navigation::Of(app);
@@ -79,13 +79,19 @@ void CrowdFrameSplit(benchmark::State& state) {
     state.counters["physics_step_us"] = perIteration(physicsTime);
     state.counters["navigation_pass_us"] = perIteration(navigationTime);
 }
+
+void CrowdFrameSplit(benchmark::State& state) {
+    Bench::GameScene scene;
+    if (!StartCrowd(scene, static_cast<int>(state.range(0)), state)) return;
+    TimeSplit(scene, state);
+}
 BENCHMARK(CrowdFrameSplit)->Arg(3)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 // The bot at the crowd with the minigun, the only gun it has, firing without
-// a reload: the frame with a stream of bullets sweeping through the crowd.
-void CrowdFrameWithMinigunBot(benchmark::State& state) {
-    Bench::GameScene scene;
-    if (!StartCrowd(scene, static_cast<int>(state.range(0)), state)) return;
+// a reload: the frame with a stream of bullets sweeping through the crowd and
+// the dead piling up.
+bool StartMinigunBot(Bench::GameScene& scene, benchmark::State& state) {
+    if (!StartCrowd(scene, static_cast<int>(state.range(0)), state)) return false;
     Brisklet::PlayerController& player = *scene.Game().Player;
     for (Gun* gun : player.GetGuns()) gun->IsUnlocked = gun->GunType == GunType::Minigun;
     Gun& minigun = *player.GetGun(GunType::Minigun);
@@ -95,6 +101,12 @@ void CrowdFrameWithMinigunBot(benchmark::State& state) {
     scene.App().Install(std::make_unique<Brisklet::Bot>());
     // Long enough to press, zoom in and start firing.
     scene.Step(90);
+    return true;
+}
+
+void CrowdFrameWithMinigunBot(benchmark::State& state) {
+    Bench::GameScene scene;
+    if (!StartMinigunBot(scene, state)) return;
     const uint64_t before = scene.App().GetTrace().Count("ShotFired");
     for (auto _ : state) scene.Step(1);
     state.counters["shotsPerFrame"] =
@@ -107,5 +119,14 @@ BENCHMARK(CrowdFrameWithMinigunBot)
     ->Iterations(600)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+
+// The same, with a physics step and a navigation pass timed on their own
+// beside each frame (the extra steps let the dead pile up a little sooner).
+void CrowdFrameWithMinigunBotSplit(benchmark::State& state) {
+    Bench::GameScene scene;
+    if (!StartMinigunBot(scene, state)) return;
+    TimeSplit(scene, state);
+}
+BENCHMARK(CrowdFrameWithMinigunBotSplit)->Arg(3)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace

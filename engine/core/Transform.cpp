@@ -22,13 +22,33 @@ Mat4 Transform::LocalMatrix() const {
 }
 
 Mat4 Transform::LocalToWorld() const {
+    const WorldFrame world = World();
+    Mat4 m(world.Linear);
+    m[3] = Vec4(world.Position, 1);
+    return m;
+}
+
+// A 3 x 3 product per level instead of a 4 x 4 one, the rotation alongside:
+// physics and game code read world placements of deep limbs every step.
+Transform::WorldFrame Transform::World() const {
     const Transform* parent = ParentTransform();
-    return parent ? parent->LocalToWorld() * LocalMatrix() : LocalMatrix();
+    return parent ? WorldUnder(parent->World()) : WorldUnder({});
+}
+
+Transform::WorldFrame Transform::WorldUnder(const WorldFrame& parent) const {
+    glm::mat3 linear = glm::mat3_cast(m_LocalRotation);
+    linear[0] *= m_LocalScale.x;
+    linear[1] *= m_LocalScale.y;
+    linear[2] *= m_LocalScale.z;
+    return {parent.Linear * linear, parent.Linear * m_LocalPosition + parent.Position,
+            parent.Rotation * m_LocalRotation};
 }
 
 Vec3 Transform::Position() const {
     const Transform* parent = ParentTransform();
-    return parent ? parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+    if (!parent) return m_LocalPosition;
+    const WorldFrame above = parent->World();
+    return above.Linear * m_LocalPosition + above.Position;
 }
 
 void Transform::SetPosition(Vec3 position) {

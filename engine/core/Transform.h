@@ -53,6 +53,16 @@ public:
 
     Mat4 LocalMatrix() const;
     Mat4 LocalToWorld() const;
+    // The world placement in one walk up the parents: the linear part of
+    // LocalToWorld (rotation and scale), its translation and Rotation().
+    struct WorldFrame {
+        glm::mat3 Linear{1};
+        Vec3 Position{0};
+        Quat Rotation = IdentityRotation;
+    };
+    WorldFrame World() const;
+    // The same, from the parent's world frame: what World() works out at this level.
+    WorldFrame WorldUnder(const WorldFrame& parent) const;
     Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
     Vec3 InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }

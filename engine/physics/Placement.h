@@ -16,11 +16,15 @@ struct Placement {
     Vec3 ToLocal(Vec3 world) const { return glm::inverse(Rotation) * (world - Position); }
 };
 
+inline Placement PlacementOf(const Transform::WorldFrame& world) {
+    return {
+        world.Position,
+        world.Rotation,
+        {glm::length(world.Linear[0]), glm::length(world.Linear[1]), glm::length(world.Linear[2])}};
+}
+
 inline Placement WorldPlacement(const Transform& transform) {
-    const Mat4 m = transform.LocalToWorld();
-    return {Vec3(m[3]),
-            transform.Rotation(),
-            {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))}};
+    return PlacementOf(transform.World());
 }
 
 }  // namespace Engine

@@ -88,13 +88,18 @@ void ZombieLimb::Separate(Engine::Vec3 force, Engine::Vec3 point) {
 void ZombieLimb::Separate() {
     SeperateArmor();
     Engine::Rigidbody* piece = DropPiece();
-    // The limb's colliders stay with the rag doll; the piece must not fight them.
+    // The limbs' colliders stay with the rag doll; the piece, dropped where it
+    // overlaps them, must not fight them (nor cost a pair with each).
     if (!piece || !Mesh) return;
     Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(GetApp());
-    for (const Engine::Collider* limbCollider : GetObject().GetComponents<Engine::Collider>())
-        for (const Engine::Collider* pieceCollider :
-             Mesh->GetComponentsInChildren<Engine::Collider>())
-            physics.IgnoreCollision(*limbCollider, *pieceCollider);
+    const Zombie* zombie = m_Zombie.Get();
+    const Engine::Object& body = zombie ? zombie->GetObject() : GetObject();
+    const auto pieceColliders = Mesh->GetComponentsInChildren<Engine::Collider>();
+    for (const ZombieLimb* limb : body.GetComponentsInChildren<ZombieLimb>(true))
+        for (const Engine::Collider* limbCollider :
+             limb->GetObject().GetComponents<Engine::Collider>())
+            for (const Engine::Collider* pieceCollider : pieceColliders)
+                physics.IgnoreCollision(*limbCollider, *pieceCollider);
 }
 
 Engine::Rigidbody* ZombieLimb::DropPiece() {

@@ -7,6 +7,7 @@
 
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Image.h"
 #include "game/world/Healthbar.h"
 #include "tests/world/WorldFixture.h"
@@ -257,6 +258,26 @@ TEST_F(ZombieTest, AKilledZombieFallsAsARagDollWhoseAgentNoLongerMovesIt) {
     EXPECT_LT(Limb("Zombie", "Torso").GetTransform().Position().y, torsoHeight - 0.4f);
     EXPECT_FALSE(zombie.Agent->IsActiveAndEnabled());
     EXPECT_EQ(zombie.GetTransform().Position(), root);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ZombieTest, PiecesDroppedAtDeathNeverFightAnyLimbOfTheDollTheyOverlap) {
+    StartLevel({Place(Basic, "Zombie", {0, 0, 0})});
+    Shoot("Zombie", "Torso", 1000);
+    ASSERT_FALSE(ZombieNamed("Zombie").IsAlive());
+    Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(*app);
+    const char* limbs[] = {"Torso", "Head", "ArmLeft", "ArmRight", "LegLeft", "LegRight"};
+    for (const char* dropped : {"Head", "ArmLeft", "ArmRight", "LegLeft", "LegRight"}) {
+        const auto* piece = Limb("Zombie", dropped).Mesh->GetComponent<Engine::Collider>();
+        ASSERT_NE(piece, nullptr) << dropped;
+        for (const char* limb : limbs) {
+            const auto* part = Limb("Zombie", limb).GetObject().GetComponent<Engine::Collider>();
+            EXPECT_TRUE(physics.IsIgnoringCollision(*part, *piece)) << dropped << " / " << limb;
+        }
+    }
 }
 
 }  // namespace

@@ -189,22 +189,47 @@ void PhysicsSimulation::MoveChild(ColliderEntry& child) {
     BodyEntry& body = *child.Body;
     if (body.ShapeDirty || child.ChildIndex < 0) return;
     // Several limbs of one body move together; its frame and bounds are worked out once.
-    if (body.FrameSync != m_SyncCount) {
-        body.Frame = WorldPlacement(body.Component->GetTransform());
-        body.FrameSync = m_SyncCount;
-    }
     body.Compound->updateChildTransform(
-        child.ChildIndex, ChildTransform(body.Frame, body.Component->m_LocalCenterOfMass, child),
-        false);
+        child.ChildIndex,
+        ChildTransform(FrameOf(body).Frame, body.Component->m_LocalCenterOfMass, child), false);
     if (!body.BoundsDirty) {
         body.BoundsDirty = true;
         m_BoundsDirty.push_back(&body);
     }
 }
 
+const BodyEntry& PhysicsSimulation::FrameOf(BodyEntry& body) {
+    if (body.FrameSync != m_SyncCount) {
+        body.FrameWorld = body.Component->GetTransform().World();
+        body.Frame = Engine::PlacementOf(body.FrameWorld);
+        body.FrameSync = m_SyncCount;
+    }
+    return body;
+}
+
+namespace {
+
+// What Transform::World gives, taking the frame of `top`, an ancestor, as known.
+Transform::WorldFrame WorldBelow(const Transform& transform, const Object& top,
+                                 const Transform::WorldFrame& topWorld) {
+    if (&transform.GetObject() == &top) return topWorld;
+    const Object* parent = transform.GetObject().Parent();
+    if (!parent) return transform.World();
+    return transform.WorldUnder(WorldBelow(parent->GetTransform(), top, topWorld));
+}
+
+}  // namespace
+
+Placement PhysicsSimulation::PlacementOf(const ColliderEntry& entry) {
+    const Transform& transform = entry.Component->GetTransform();
+    if (entry.HomeDirty || !entry.Body) return WorldPlacement(transform);
+    const BodyEntry& body = FrameOf(*entry.Body);
+    return Engine::PlacementOf(WorldBelow(transform, body.Component->GetObject(), body.FrameWorld));
+}
+
 void PhysicsSimulation::FollowTransform(BodyEntry& entry) {
     const Rigidbody& rigidbody = *entry.Component;
-    const Placement at = WorldPlacement(rigidbody.GetTransform());
+    const Placement at = FrameOf(entry).Frame;
     btRigidBody& body = *entry.Body;
     const btTransform pose = ToBullet(at.ToWorld(rigidbody.m_LocalCenterOfMass), at.Rotation);
     body.setWorldTransform(pose);

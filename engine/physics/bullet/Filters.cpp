@@ -89,8 +89,12 @@ bool PhysicsSimulation::BroadphaseFilter::needBroadphaseCollision(btBroadphasePr
     };
     if (colliderA && !colliderB && bodyB) return meetsAChild(*colliderA, *bodyB);
     if (colliderB && !colliderA && bodyA) return meetsAChild(*colliderB, *bodyA);
-    // A body without colliders touches nothing.
-    return (colliderA || !bodyA->Children.empty()) && (colliderB || !bodyB->Children.empty());
+    // Two bodies meet only if some pair of their colliders may, so that bodies
+    // whose colliders all ignore each other cost nothing. A body without
+    // colliders touches nothing.
+    return std::ranges::any_of(bodyA->Children, [&](const ColliderEntry* child) {
+        return child && meetsAChild(*child, *bodyB);
+    });
 }
 
 bool PhysicsSimulation::PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {

@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -26,6 +26,11 @@ struct PairKey {
     friend auto operator<=>(const PairKey&, const PairKey&) = default;
 };
 PairKey MakePairKey(HandleId a, HandleId b);
+struct PairKeyHash {
+    std::size_t operator()(const PairKey& key) const {
+        return std::hash<uint64_t>{}(key.Low * 0x9E3779B97F4A7C15ull ^ key.High);
+    }
+};
 
 // Query filtering, read live from the components.
 struct QueryFilter {
@@ -108,6 +113,11 @@ private:
     void RebuildShape(ColliderEntry& entry);
     void PlaceShape(ColliderEntry& entry);
     void MoveChild(ColliderEntry& child);
+    // The body object's world frame, worked out once a sync.
+    const BodyEntry& FrameOf(BodyEntry& body);
+    // A collider's placement, from its body's frame when it has one: the limbs of
+    // a character then walk up to their body, not to the root, once each.
+    Placement PlacementOf(const ColliderEntry& entry);
     void ReadBody(BodyEntry& body, SyncKind kind);
     void RebuildBody(BodyEntry& body);
     void ApplyAuthored(BodyEntry& body);
@@ -130,7 +140,8 @@ private:
 
     Vec3 m_Gravity{0, -9.81f, 0};
     std::array<uint32_t, 32> m_LayerMatrix;
-    std::set<PairKey> m_Ignored;
+    // Looked up for every pair of colliders that may meet, so hashed.
+    std::unordered_set<PairKey, PairKeyHash> m_Ignored;
 
     BroadphaseFilter m_Filter;
     const Scene& m_Scene;

@@ -69,10 +69,11 @@ void PhysicsSimulation::ReadCollider(ColliderEntry& entry, SyncKind kind) {
     const bool moved = entry.Moved || entry.HomeDirty;
     entry.Moved = false;
     const bool full = kind == SyncKind::Step || entry.HomeDirty;
-    if (moved) entry.At = WorldPlacement(collider.GetTransform());
+    if (moved) entry.At = PlacementOf(entry);
     if (moved || full) {
         const ColliderGeometry geometry = collider.Geometry(entry.At.Scale);
-        if (!NearlySameShape(geometry, entry.Geometry)) {
+        // Most colliders read back exactly what they had; the tolerant check is for the rest.
+        if (geometry != entry.Geometry && !NearlySameShape(geometry, entry.Geometry)) {
             entry.Geometry = geometry;
             entry.ShapeDirty = true;
         }
