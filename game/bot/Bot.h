@@ -2,24 +2,23 @@
 // A player made of code: it plays from the main menu on, through the same
 // pointer input a finger gives, and sees the world only as the screen shows it
 // (positions through the main camera, the buttons and the zoom). It taps the
-// screens' buttons, picks the zombie nearest a hostage, presses, waits for the
-// zoom, drags towards it and lets go (or holds an automatic gun), and takes the
-// best gun the gun buttons offer. Everything it does follows from the frame's
-// state, so a seeded run plays the same way every time.
+// screens' buttons, picks the zombie most about to bite whose line is clear of
+// hostages, presses, drags towards it leading its walk and lets go (or holds an
+// automatic gun, turning the crosshair around the hostages on the way), and
+// takes the best gun the gun buttons offer. Everything it does follows from the
+// frame's state, so a seeded run plays the same way every time.
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/bot/BotSight.h"
 
+class Gun;
 class Zombie;
-
-namespace Engine {
-class Object;
-}
 
 namespace Brisklet {
 
@@ -31,30 +30,72 @@ public:
 
 private:
     enum class Phase { Idle, Zooming, Aiming, Lifted };
+    // A zombie worth shooting and the point of it to aim at.
+    struct Mark {
+        Zombie* Target = nullptr;
+        Engine::Vec2 Direction{0};
+        float Distance = 0;
+        float Radius = 0;     // degrees of the body around that point
+        bool Hidden = false;  // behind a hostage: the direction it was last seen in
+    };
+    // What the screen shows this frame.
+    struct Sight {
+        Engine::Vec2 View{0};
+        std::vector<BotSight::Figure> Hostages;
+    };
 
     bool TapScreenButton(Engine::App& app);
-    bool SwitchToBetterGun(Engine::App& app);
+    // Taps the gun button towards the best gun won so far (a semi-automatic one if asked).
+    bool SwitchToBetterGun(Engine::App& app, bool semiAutomatic);
     void Play(Engine::App& app);
-    void Aim(Engine::App& app);
-    bool PickTarget(Engine::App& app);
-    // The target's offset from the crosshair as (yaw, pitch up) in degrees; none
-    // while it is behind the camera or there is no camera.
-    std::optional<Engine::Vec2> AngleToTarget(Engine::App& app) const;
+    void Aim(Engine::App& app, const Sight& sight);
+    void AimAutomatic(Engine::App& app, const Sight& sight, const Mark& mark, Engine::Vec2 goal);
+    void AimSemiAutomatic(Engine::App& app, const Sight& sight, const Mark& mark,
+                          Engine::Vec2 goal);
+    std::optional<Sight> Look(Engine::App& app) const;
+    // The zombie to shoot: the one nearest a hostage among those the bot can hit
+    // without a hostage in the way; the current one stays unless another is
+    // about to bite.
+    std::optional<Mark> PickTarget(Engine::App& app, const Sight& sight);
+    void NoteTarget(Engine::App& app, const Mark& mark);
+    // While the gun reloads no shot leaves: the held finger lines up the next one.
+    void PreAim(Engine::App& app);
+    std::optional<Mark> MarkOf(Engine::App& app, const Sight& sight, Zombie& zombie) const;
+    // Turns the finger's aim to `goal`: the arm still owes the part of the last
+    // drags it has not turned yet, and only the rest is dragged.
+    void SteerTo(Engine::App& app, const Sight& sight, Engine::Vec2 goal);
     void Drag(Engine::App& app, Engine::Vec2 degrees);
     void Tap(Engine::App& app, Engine::Vec2 at);
     void Press(Engine::App& app);
-    void Lift(Engine::App& app);
+    void Lift(Engine::App& app, int waitFrames);
+    void NoteShots(Engine::App& app, const ::Gun& gun);
+    bool CooledDown(Engine::App& app, const ::Gun& gun) const;
 
     Phase m_Phase = Phase::Idle;
     Engine::Handle<Zombie> m_Target;
+    Engine::Handle<Zombie> m_Unreachable;  // no clear way to it from the view it had
+    uint64_t m_UnreachableUntil = 0;
+    int m_HiddenFrames = 0;  // frames the zombie in hand has been out of sight
     Engine::Vec2 m_Pointer{0};
     bool m_Down = false;
     bool m_TapPending = false;
     int m_TapWait = 0;  // frames before the next tap on a screen button
-    int m_Settle = 0;   // frames to wait after a shot; after a drag, 1 until the view settles
-    int m_SettleFrames = 0;
-    Engine::Vec2 m_LastAngle{0};
-    int m_AimFrames = 0;  // frames spent on this aim
+    int m_Wait = 0;     // frames to wait after a lift
+    int m_AimFrames = 0;
+    uint64_t m_Frame = 0;
+    // The arm turns a share of the way to the finger's aim each frame: the rest
+    // of the way, as the bot reckons it from its own drags.
+    Engine::Vec2 m_Owed{0};
+    std::optional<Engine::Vec2> m_ExpectedView;  // where this frame turns the crosshair
+    // The target's last direction and how far it moves a frame.
+    std::optional<Engine::Vec2> m_LastTarget;
+    Engine::Vec2 m_TargetMotion{0};
+    // Corners to turn the crosshair through before it goes for the target.
+    std::vector<Engine::Vec2> m_Route;
+    // The bullet counter and when it last went down: the last shot (real seconds).
+    const ::Gun* m_CountedGun = nullptr;
+    int32_t m_LastCount = 0;
+    std::optional<double> m_LastShotTime;
 };
 
 }  // namespace Brisklet
