@@ -12,6 +12,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavAgent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenProjection.h"
@@ -26,6 +27,7 @@
 #include "game/world/Hostage.h"
 #include "game/world/WorldLinks.h"
 #include "game/world/Zombie.h"
+#include "game/world/ZombieLimb.h"
 
 namespace Brisklet {
 namespace {
@@ -53,8 +55,14 @@ constexpr float HeadRadius = 0.18f;
 constexpr float HostageSpare = 0.12f;
 // A hostage up to this far behind the target still stands in its line (metres).
 constexpr float BehindTarget = 0.5f;
-// A zombie this near a hostage (metres) is about to bite: it goes first.
-constexpr float BiteDistance = 2.0f;
+// A zombie bites from this far (metres); one this many seconds from biting goes
+// first, and each point of bite counts as this many seconds nearer.
+constexpr float BiteReach = 1.0f;
+constexpr float UrgentSeconds = 1.5f;
+constexpr float SecondsPerBitePoint = 0.05f;
+// The finger leads the arm by this many times the turn still wanted, so the arm
+// covers that much more of it each frame.
+constexpr float ArmGain = 3;
 // Frames a bullet takes to reach its target, roughly: the bot leads by as much.
 constexpr float FlightFrames = 4;
 // How much of the target's last step counts in its speed, against the steps before.
@@ -116,12 +124,17 @@ Engine::Camera* MainCamera(Engine::App& app) {
     return Engine::CameraDirector::Of(app).MainCamera();
 }
 
-float NearestHostage(const Level& level, Vec3 at) {
+// Seconds before the zombie bites a hostage, as its walk shows, less a little
+// for each point of its bite: the heavy biters go first.
+float SecondsToBite(const Level& level, const Zombie& zombie) {
+    const Vec3 at = zombie.GetTransform().Position();
     float nearest = std::numeric_limits<float>::max();
     for (const auto& hostage : level.Hostages)
         if (hostage && hostage->IsAlive())
             nearest = std::min(nearest, glm::distance(at, hostage->GetTransform().Position()));
-    return nearest;
+    const float speed = zombie.Agent ? std::max(zombie.Agent->Speed, 0.5f) : 1.0f;
+    return std::max(nearest - BiteReach, 0.0f) / speed -
+           static_cast<float>(zombie.Damage) * SecondsPerBitePoint;
 }
 
 }  // namespace
@@ -301,7 +314,7 @@ void Bot::Aim(Engine::App& app, const Sight& sight) {
                          : Vec2(0);
     m_LastTarget = mark->Direction;
     // The arm trails the finger: aim where the target will be once it has caught up.
-    const float ratio = std::max(gun.DelayRatio, 0.01f);
+    const float ratio = std::min(std::max(gun.DelayRatio, 0.01f) * ArmGain, 1.0f);
     const Vec2 goal = mark->Direction + m_TargetMotion * (FlightFrames + (1 - ratio) / ratio);
     if (gun.IsAuto) {
         AimAutomatic(app, sight, *mark, goal);
@@ -382,7 +395,7 @@ std::optional<Bot::Mark> Bot::PickTarget(Engine::App& app, const Sight& sight) {
     if (!level) return std::nullopt;
     struct Choice {
         Mark Aim;
-        float Nearest = 0;  // metres to the nearest hostage
+        float Seconds = 0;  // before it bites
     };
     std::optional<Choice> best;
     std::optional<Choice> current;
@@ -391,9 +404,9 @@ std::optional<Bot::Mark> Bot::PickTarget(Engine::App& app, const Sight& sight) {
         if (zombie.Get() == m_Unreachable.Get() && m_Frame < m_UnreachableUntil) continue;
         const auto mark = MarkOf(app, sight, *zombie);
         if (!mark) continue;
-        const Choice choice{*mark, NearestHostage(*level, zombie->GetTransform().Position())};
+        const Choice choice{*mark, SecondsToBite(*level, *zombie)};
         if (zombie.Get() == m_Target.Get()) current = choice;
-        if (!best || choice.Nearest < best->Nearest) best = choice;
+        if (!best || choice.Seconds < best->Seconds) best = choice;
     }
     // A zombie in hand that a hostage hides for a moment is waited for where it was last seen.
     if (!current && m_Target && m_Target->IsAlive() && m_LastTarget &&
@@ -402,8 +415,8 @@ std::optional<Bot::Mark> Bot::PickTarget(Engine::App& app, const Sight& sight) {
     if (current) m_HiddenFrames = 0;
     if (!best) return std::nullopt;
     // Stay on the zombie in hand unless another is about to bite well before it.
-    const bool urgent =
-        best->Nearest < BiteDistance && current && current->Nearest > best->Nearest + BiteDistance;
+    const bool urgent = best->Seconds < UrgentSeconds && current &&
+                        current->Seconds > best->Seconds + UrgentSeconds;
     return current && !urgent ? current->Aim : best->Aim;
 }
 
@@ -414,7 +427,9 @@ std::optional<Bot::Mark> Bot::MarkOf(Engine::App& app, const Sight& sight, Zombi
     const Vec3 eye = camera->GetTransform().Position();
     for (const AimPoint& aim : AimPoints) {
         const Engine::Object* limb = zombie.GetObject().Find(aim.Limb);
-        if (!limb) continue;
+        // A limb shot off is no longer there to hit.
+        const auto* part = limb ? limb->GetComponent<ZombieLimb>() : nullptr;
+        if (!limb || (part && part->IsSeparated)) continue;
         const Engine::Transform& transform = limb->GetTransform();
         const Vec3 point = transform.Position() + transform.Rotation() * aim.Offset;
         const auto direction = BotSight::DirectionOf(*camera, screen, point);
@@ -432,7 +447,8 @@ std::optional<Bot::Mark> Bot::MarkOf(Engine::App& app, const Sight& sight, Zombi
 
 void Bot::SteerTo(Engine::App& app, const Sight& sight, Vec2 goal) {
     const float ratio = std::max(Player()->CurrentGun()->DelayRatio, 0.01f);
-    const Vec2 drag = BotSight::Turn(sight.View, goal) - m_Owed;
+    const float gain = std::min(ArmGain, 1 / ratio);
+    const Vec2 drag = BotSight::Turn(sight.View, goal) * gain - m_Owed;
     if (glm::length(drag) > 0.005f) {
         Drag(app, drag);
         m_Owed += drag;
