@@ -13,6 +13,8 @@
 #include "game/player/GunStatePanel.h"
 #include "game/player/Minigun.h"
 #include "game/player/PlayerController.h"
+#include "game/player/RocketBullet.h"
+#include "game/player/RocketLauncherGun.h"
 #include "game/player/Shotgun.h"
 #include "game/player/ShotgunChoke.h"
 #include "game/player/SniperCrosshairPanel.h"
@@ -37,8 +39,52 @@
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
+#include "game/world/props/BarrelBulletCollision.h"
+#include "game/world/props/BridgeRoadBulletCollision.h"
+#include "game/world/props/CarBulletCollision.h"
+#include "game/world/props/CarExplosiveBulletCollision.h"
+#include "game/world/props/DestructibleObject.h"
+#include "game/world/props/Explosive.h"
+#include "game/world/props/ImpactBehaviour.h"
+#include "game/world/props/LimbBulletCollision.h"
+#include "game/world/props/Money.h"
+#include "game/world/props/MoneyBubble.h"
+#include "game/world/props/OfficeCeilingPropBulletCollision.h"
+#include "game/world/props/OfficeExplosivePropBulletCollision.h"
+#include "game/world/props/OfficePropBulletCollision.h"
+#include "game/world/props/OilStain.h"
+#include "game/world/props/RoadBarricade.h"
+#include "game/world/props/Sea.h"
+#include "game/world/props/WedgeBulletCollisionAction.h"
 
 namespace Brisklet {
+
+namespace {
+
+// The props that react to bullets and blasts (game/world/props).
+void RegisterPropComponents(Engine::ComponentRegistry& registry) {
+    registry.Register<BulletCollisionAction>("BulletCollisionAction");
+    registry.Register<BarrelBulletCollision>("BarrelBulletCollision");
+    registry.Register<OfficeExplosivePropBulletCollision>("OfficeExplosivePropBulletCollision");
+    registry.Register<OfficePropBulletCollision>("OfficePropBulletCollision");
+    registry.Register<LimbBulletCollision>("LimbBulletCollision");
+    registry.Register<OfficeCeilingPropBulletCollision>("OfficeCeilingPropBulletCollision");
+    registry.Register<BridgeRoadBulletCollision>("BridgeRoadBulletCollision");
+    registry.Register<WedgeBulletCollisionAction>("WedgeBulletCollisionAction");
+    registry.Register<CarBulletCollision>("CarBulletCollision");
+    registry.Register<CarExplosiveBulletCollision>("CarExplosiveBulletCollision");
+    registry.Register<DestructibleObject>("DestructibleObject");
+    registry.Register<Explosive>("Explosive");
+    registry.Register<RoadBarricade>("RoadBarricade");
+    registry.Register<RoadBarricadeBlock>("RoadBarricadeBlock");
+    registry.Register<OilStain>("OilStain");
+    registry.Register<MoneyBubble>("MoneyBubble");
+    registry.Register<Money>("Money");
+    registry.Register<ImpactBehaviour>("ImpactBehaviour");
+    registry.Register<Sea>("Sea");
+}
+
+}  // namespace
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GameManager>("GameManager");
@@ -52,6 +98,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShotgunChoke>("ShotgunChoke");
     registry.Register<Minigun>("Minigun");
     registry.Register<Bullet>("Bullet");
+    registry.Register<RocketLauncherGun>("RocketLauncherGun");
+    registry.Register<RocketBullet>("RocketBullet");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<CrosshairPanel>("CrosshairPanel");
     registry.Register<SniperCrosshairPanel>("SniperCrosshairPanel");
@@ -77,6 +125,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GroundTrigger>("GroundTrigger");
     registry.Register<Healthbar>("Healthbar");
     registry.Register<CharacterAnimation>("CharacterAnimation");
+    RegisterPropComponents(registry);
 }
 
 }  // namespace Brisklet

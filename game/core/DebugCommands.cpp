@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelNumber.h"
 #include "game/levels/Level.h"
+#include "game/player/AimTarget.h"
 #include "game/player/GunTypeNames.h"
 #include "game/player/PlayerReport.h"
 #include "game/ui/GuiManager.h"
@@ -25,10 +26,10 @@
 namespace Brisklet {
 namespace {
 
-constexpr std::array<std::string_view, 13> Commands = {
-    "progress",     "gameover",      "restart",  "coins",      "goto",
-    "kill-zombies", "kill-hostages", "aim",      "select-gun", "report",
-    "vibration",    "damage-zombie", "goto-path"};
+constexpr std::array<std::string_view, 14> Commands = {
+    "progress",     "gameover",      "restart",   "coins",      "goto",
+    "kill-zombies", "kill-hostages", "aim",       "select-gun", "report",
+    "vibration",    "damage-zombie", "goto-path", "aim-at"};
 
 double RequireNumber(const nlohmann::json& line, const char* member) {
     const auto it = line.find(member);
@@ -60,6 +61,14 @@ void SelectGun(GameManager& game, GunType type) {
     Registry::SetSelectedGun(type);
     Registry::Save();
     if (GuiManager* gui = GuiManager::Instance()) gui->RefreshGunStatePanel();
+}
+
+// The first object of that name at or below root, depth first.
+const Engine::Object* FindNamed(const Engine::Object& root, const std::string& name) {
+    if (root.Name() == name) return &root;
+    for (const Engine::Object* child : root.Children())
+        if (const Engine::Object* found = FindNamed(*child, name)) return found;
+    return nullptr;
 }
 
 int32_t RequireInt(const nlohmann::json& line, const char* member) {
@@ -101,6 +110,34 @@ void DamageZombie(const Level& level, const nlohmann::json& line) {
                        Engine::Vec3(0, 0, 15), point, Engine::Vec3(0, 0, 1));
 }
 
+// The object "aim-at" names: a zombie of the level by name, or any object by
+// its path from the scene's roots or by its name inside the level.
+const Engine::Object* AimTargetOf(const GameManager& game, const nlohmann::json& line) {
+    const Level* level = game.CurrentLevel.Get();
+    if (line.contains("zombie")) {
+        const std::string name = RequireString(line, "zombie");
+        if (!level) return nullptr;
+        for (const auto& zombie : level->Zombies)
+            if (zombie && zombie->GetObject().Name() == name) return &zombie->GetObject();
+        return nullptr;
+    }
+    const std::string name = RequireString(line, "object");
+    if (const Engine::Object* found = game.GetScene().FindByPath(name)) return found;
+    return level ? FindNamed(level->GetObject(), name) : nullptr;
+}
+
+void AimAt(GameManager& game, const nlohmann::json& line) {
+    const Engine::Object* target = AimTargetOf(game, line);
+    if (!target) {
+        Engine::Log::Warning("aim-at: nothing named \"{}\" to aim at",
+                             line.value("zombie", line.value("object", "")));
+        return;
+    }
+    PlayerController* player = game.Player.Get();
+    const auto angles = player ? AimAnglesTowards(*player, AimPointOf(*target)) : std::nullopt;
+    if (angles) player->SetAim(angles->Yaw, angles->Pitch);
+}
+
 template <class Victims>
 void KillAll(const Victims& victims) {
     for (const auto& victim : victims)
@@ -135,6 +172,11 @@ void ValidateDebugCommand(const nlohmann::json& line) {
             throw std::invalid_argument("\"amount\" cannot be negative");
     }
     if (command == "goto-path") RequireString(line, "path");
+    if (command == "aim-at") {
+        if (line.contains("zombie") == line.contains("object"))
+            throw std::invalid_argument("needs either a \"zombie\" or an \"object\" name");
+        RequireString(line, line.contains("zombie") ? "zombie" : "object");
+    }
 }
 
 void RunDebugCommand(const nlohmann::json& line) {
@@ -166,6 +208,8 @@ void RunDebugCommand(const nlohmann::json& line) {
         if (game->Player)
             game->Player->SetAim(static_cast<float>(RequireNumber(line, "yaw")),
                                  static_cast<float>(RequireNumber(line, "pitch")));
+    } else if (command == "aim-at") {
+        AimAt(*game, line);
     } else if (command == "select-gun") {
         SelectGun(*game, RequireGunType(line));
     } else if (command == "report") {

@@ -6,9 +6,10 @@
 // "vibration" (with "on": true or false, saved),
 // "aim" (with "yaw" and "pitch" in degrees, kept within the level's limits),
 // "select-gun" (with "gun", a gun type name; only an unlocked gun, crosshair
-// closed), "report" (a WorldReport trace line of the player and the world), "damage-zombie" (with "zombie", "limb" and
-// "amount": a bullet through that limb) and "goto-path" (with "path": plays any
-// level template, also one outside the catalogue).
+// closed), "report" (a WorldReport trace line of the player and the world), "damage-zombie" (with
+// "zombie", "limb" and "amount": a bullet through that limb), "goto-path" (with "path": plays any
+// level template, also one outside the catalogue) and "aim-at" (with "zombie",
+// a zombie's name, or "object", a named object: turns the player to look at it).
 
 #include <memory>
 #include <string>

@@ -15,6 +15,12 @@
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
+#include "game/world/props/BulletCollisionAction.h"
+#include "game/world/props/DestructibleObject.h"
+#include "game/world/props/Explosive.h"
+#include "game/world/props/MoneyBubble.h"
+#include "game/world/props/OilStain.h"
+#include "game/world/props/RoadBarricade.h"
 
 using Brisklet::Layer;
 
@@ -111,14 +117,32 @@ bool Bullet::Dispatch(const Engine::RaycastHit& hit, std::size_t index) {
                 if (!hostage->IsAlive()) object.SetLayer(static_cast<int>(Layer::Default));
             }
             break;
+        case Layer::Destructible:
+            if (auto* destructible = object.GetComponentInParent<DestructibleObject>())
+                destructible->Break(hit.Point, forward);
+            break;
+        case Layer::Explosive:
+            if (auto* explosive = object.GetComponent<Explosive>()) explosive->Explode();
+            break;
+        case Layer::OilStain:
+            if (auto* stain = object.GetComponent<OilStain>()) stain->Fire();
+            break;
+        case Layer::RoadBarricade:
+            if (auto* block = object.GetComponentInParent<RoadBarricadeBlock>())
+                block->BulletDamage(hit.Point, forward);
+            break;
         case Layer::MoneyBubble:
-            // The bubble's own receiver removes the bullet; without one the bullet flies on.
+            // Nothing behind a bubble is touched. The bubble's own handler removes
+            // the bullet; without a bubble the bullet flies on.
             GetApp().GetTrace().Write("BulletHit", {{"layer", Brisklet::ToString(layer)},
                                                     {"object", object.Name()},
                                                     {"distance", hit.Distance}});
+            if (auto* bubble = object.GetComponentInParent<MoneyBubble>()) {
+                bubble->Break();
+                Remove();
+            }
             return false;
         default:
-            // Props, barrels, oil stains and barricades join here with their receivers.
             break;
     }
     return CommonTail(hit, layer);
@@ -131,6 +155,8 @@ bool Bullet::CommonTail(const Engine::RaycastHit& hit, Layer layer) {
                                             {"distance", hit.Distance}});
     // A ghost truck stops the sweep and leaves no mark.
     if (layer == Layer::GhostTruck) return false;
+    if (auto* action = object.GetComponentInParent<BulletCollisionAction>())
+        action->BulletCollision(hit, BulletProperties(GetTransform().Forward()));
     Remove();
     PlayHitEffect(hit, layer);
     return true;

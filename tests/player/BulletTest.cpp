@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,10 +13,16 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/player/Bullet.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
+#include "game/world/props/BridgeRoadBulletCollision.h"
+#include "game/world/props/DestructibleObject.h"
+#include "game/world/props/Explosive.h"
+#include "game/world/props/OilStain.h"
+#include "game/world/props/RoadBarricade.h"
 
 using Brisklet::Layer;
 
@@ -220,5 +227,71 @@ TEST_F(BulletTest, AnUntaggedSurfaceGetsTheHitEffectInsteadOfAMark) {
     for (const Engine::Object* root : app->GetScene().Roots()) sparks += root->Name() == "Spark";
     EXPECT_EQ(sparks, 1);
 }
+
+// A prop the bullet meets: the layer of its collider, and whether its receiver took the hit.
+struct PropCase {
+    const char* Name;
+    Layer HitLayer;
+    // Puts the receiver on the hit object or its parent; returns the check.
+    std::function<std::function<bool()>(Engine::Object& hit, Engine::Object& parent)> Build;
+};
+
+class PropReceiverTest : public BulletTest, public ::testing::WithParamInterface<PropCase> {
+protected:
+    std::function<bool()> PlaceProp(float z) {
+        Engine::Object& parent = app->GetScene().CreateObject("Prop");
+        parent.GetTransform().SetPosition(Muzzle + Engine::Vec3(0, 0, z));
+        Engine::Object& hit = Wall("PropCollider", GetParam().HitLayer, z, &parent);
+        return GetParam().Build(hit, parent);
+    }
+};
+
+TEST_P(PropReceiverTest, TheReceiverOfTheHitLayerTakesTheBullet) {
+    const auto tookIt = PlaceProp(2);
+    const auto bullet = Fire();
+    OnePhysicsStep();
+    EXPECT_TRUE(tookIt());
+    EXPECT_FALSE(bullet);
+}
+
+TEST_P(PropReceiverTest, APropBehindAZombieOfTheSameSweepIsSpared) {
+    ZombieWith("Zombie", {1});
+    const auto tookIt = PlaceProp(2);
+    Fire();
+    OnePhysicsStep();
+    // A collision action still hears of the hit: it only moves or marks a prop.
+    EXPECT_EQ(tookIt(), GetParam().HitLayer == Layer::BulletAction);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Props, PropReceiverTest,
+    ::testing::Values(
+        PropCase{"Destructible", Layer::Destructible,
+                 [](Engine::Object&, Engine::Object& parent) -> std::function<bool()> {
+                     auto& prop = parent.AddComponent<DestructibleObject>();
+                     return [&prop] { return prop.IsBroken; };
+                 }},
+        PropCase{"Explosive", Layer::Explosive,
+                 [](Engine::Object& hit, Engine::Object&) -> std::function<bool()> {
+                     auto& prop = hit.AddComponent<Explosive>();
+                     return [&prop] { return prop.HasExploded(); };
+                 }},
+        PropCase{"OilStain", Layer::OilStain,
+                 [](Engine::Object& hit, Engine::Object&) -> std::function<bool()> {
+                     auto& prop = hit.AddComponent<OilStain>();
+                     return [&prop] { return prop.IsFired(); };
+                 }},
+        PropCase{"RoadBarricade", Layer::RoadBarricade,
+                 [](Engine::Object&, Engine::Object& parent) -> std::function<bool()> {
+                     auto& prop = parent.AddComponent<RoadBarricadeBlock>();
+                     return [&prop] { return prop.IsBroken; };
+                 }},
+        PropCase{"BulletAction", Layer::BulletAction,
+                 [](Engine::Object&, Engine::Object& parent) -> std::function<bool()> {
+                     auto& body = parent.AddComponent<Engine::Rigidbody>();
+                     parent.AddComponent<BridgeRoadBulletCollision>().BulletCountToTrigger = 1;
+                     return [&body] { return !body.Kinematic; };
+                 }}),
+    [](const auto& entry) { return std::string(entry.param.Name); });
 
 }  // namespace

@@ -166,8 +166,10 @@ TEST_P(ShippedEffectTest, RemovesItselfWhenSpawnedIntoTheWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Effects, ShippedEffectTest,
-                         ::testing::Values("Prefabs/Effects/Confetti",
-                                           "Prefabs/Effects/Explosion"));
+                         ::testing::Values("Prefabs/Effects/Confetti", "Prefabs/Effects/Explosion",
+                                           "Prefabs/Effects/Smoke", "Prefabs/Effects/Debris",
+                                           "Prefabs/Effects/FlameImpact",
+                                           "Prefabs/Effects/BubblePop"));
 
 }  // namespace
 }  // namespace RenderTest

@@ -1,0 +1,181 @@
+#include "game/player/RocketBullet.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/camera/VirtualCamera.h"
+#include "engine/content/Instantiate.h"
+#include "engine/core/App.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Trace.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/GameManager.h"
+#include "game/core/LayerHelper.h"
+#include "game/player/BulletProperties.h"
+#include "game/player/SurfaceMarks.h"
+#include "game/services/VibrationManager.h"
+#include "game/world/Hostage.h"
+#include "game/world/Zombie.h"
+#include "game/world/props/BulletCollisionAction.h"
+
+using Brisklet::Layer;
+
+namespace {
+
+// The sweep starts this far behind the rocket and reaches this far past the
+// distance it covers before the next step.
+constexpr float SweepBehind = 1;
+constexpr float SweepAhead = 0.1f;
+
+nlohmann::ordered_json ToJson(Engine::Vec3 v) {
+    return nlohmann::ordered_json::array({v.x, v.y, v.z});
+}
+
+bool Contains(const std::vector<Engine::Handle<Engine::Object>>& list,
+              const Engine::Object& object) {
+    return std::ranges::any_of(list, [&](const auto& entry) { return entry.Get() == &object; });
+}
+
+}  // namespace
+
+void RocketBullet::Describe(Engine::ComponentType<RocketBullet>& type) {
+    type.Field("Damage", &RocketBullet::Damage)
+        .Field("Speed", &RocketBullet::Speed)
+        .Field("Force", &RocketBullet::Force)
+        .Field("Radius", &RocketBullet::Radius)
+        .Field("Renderer", &RocketBullet::Renderer)
+        .Field("Trail", &RocketBullet::Trail)
+        .Field("HitParticle", &RocketBullet::HitParticle)
+        .Field("ConcreteBulletHole", &RocketBullet::ConcreteBulletHole)
+        .Field("MetalBulletHole", &RocketBullet::MetalBulletHole)
+        .Field("WoodBulletHole", &RocketBullet::WoodBulletHole)
+        .Field("SandBulletHole", &RocketBullet::SandBulletHole)
+        .Field("SoftBulletHole", &RocketBullet::SoftBulletHole);
+}
+
+void RocketBullet::OnCreate() {
+    IsAlive = true;
+    AimAtViewCentre();
+    const Engine::Transform& transform = GetTransform();
+    m_LastStepPosition = transform.Position();
+    m_SweptTo = m_LastStepPosition - transform.Forward() * SweepBehind;
+}
+
+void RocketBullet::AimAtViewCentre() {
+    const Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    const Brisklet::PlayerController* player = game ? game->Player.Get() : nullptr;
+    const Engine::VirtualCamera* camera = player ? player->PlayerCamera.Get() : nullptr;
+    if (!camera) return;
+    const Engine::Transform& view = camera->GetTransform();
+    const auto hit = Engine::PhysicsWorld::Of(GetApp()).SphereCast(
+        view.Position(), SweepRadius, view.Forward(), Engine::PhysicsWorld::MaxQueryDistance,
+        Engine::AllLayers, Engine::QueryTriggers::Ignore);
+    const Engine::Vec3 offset = hit ? hit->Point - GetTransform().Position() : Engine::Vec3(0);
+    // A point at the muzzle itself gives no direction: the rocket keeps the gun's.
+    if (glm::dot(offset, offset) > 1e-12f) GetTransform().SetRotation(Engine::LookRotation(offset));
+}
+
+void RocketBullet::OnFrame() {
+    if (!IsAlive || m_Removed) return;
+    const Engine::Time& time = GetApp().GetTime();
+    // Frozen time holds the rocket where it is; slow motion does not slow it.
+    if (!(time.TimeScale() > 0)) return;
+    Engine::Transform& transform = GetTransform();
+    transform.SetPosition(transform.Position() +
+                          transform.Forward() * (Speed * time.UnscaledDeltaTime()));
+    m_FlightTime += time.UnscaledDeltaTime();
+    if (m_FlightTime >= LifeTime) {
+        GetApp().GetTrace().Write("RocketExpired");
+        m_Removed = true;
+        GetScene().Destroy(GetObject());
+    }
+}
+
+void RocketBullet::OnPhysicsStep() {
+    if (!IsAlive || m_Removed) return;
+    const Engine::Transform& transform = GetTransform();
+    const Engine::Vec3 position = transform.Position();
+    const Engine::Vec3 forward = transform.Forward();
+    _hitList.clear();
+    m_HurtZombies = 0;
+    m_HurtHostages.clear();
+
+    const float flown = glm::length(position - m_LastStepPosition);
+    const float ahead = std::max(flown, Speed * Engine::Time::FixedStep) + SweepAhead;
+    Engine::Vec3 from = position - forward * SweepBehind;
+    if (glm::dot(from - m_SweptTo, forward) > 0) from = m_SweptTo;
+    const Engine::Vec3 to = position + forward * ahead;
+    m_SweptTo = to;
+    m_LastStepPosition = position;
+
+    const auto impact = Engine::PhysicsWorld::Of(GetApp()).SphereCast(
+        from, SweepRadius, forward, glm::dot(to - from, forward), Engine::AllLayers,
+        Engine::QueryTriggers::Ignore);
+    if (impact && impact->HitCollider) Explode(*impact);
+}
+
+void RocketBullet::Explode(const Engine::RaycastHit& impact) {
+    const Engine::Vec3 point = impact.Point;
+    const auto inside = Engine::PhysicsWorld::Of(GetApp()).OverlapSphere(
+        point, Radius, static_cast<uint32_t>(Brisklet::LayerHelper::Or(_hitLayers)));
+    // Handles, since a receiver may take colliders out of the world.
+    std::vector<Engine::Handle<Engine::Collider>> colliders(inside.begin(), inside.end());
+    for (const auto& collider : colliders)
+        if (collider) Blast(*collider, point);
+
+    GetApp().GetTrace().Write("RocketExploded", {{"point", ToJson(point)},
+                                                 {"zombies", m_HurtZombies},
+                                                 {"hostages", m_HurtHostages.size()}});
+    Brisklet::VibrationManager::Instance(GetApp()).VibrateBombExplode();
+    BurnOut();
+    PlayImpactEffects(impact);
+}
+
+void RocketBullet::Blast(Engine::Collider& collider, Engine::Vec3 point) {
+    Engine::Object& object = collider.GetObject();
+    switch (static_cast<Layer>(object.Layer())) {
+        case Layer::Zombie:
+            // One zombie takes the blast once, however many of its limbs lie inside.
+            if (Zombie* zombie = object.GetComponentInParent<Zombie>();
+                zombie && !Contains(_hitList, zombie->GetObject())) {
+                _hitList.emplace_back(&zombie->GetObject());
+                if (zombie->IsAlive()) ++m_HurtZombies;
+                zombie->ExplosionDamage(Damage, Force, Radius, point);
+            }
+            break;
+        case Layer::Hostage:
+            // A dead hostage's collider lets later shots through.
+            if (Hostage* hostage = object.GetComponentInParent<Hostage>()) {
+                if (hostage->IsAlive() && !Contains(m_HurtHostages, hostage->GetObject()))
+                    m_HurtHostages.emplace_back(&hostage->GetObject());
+                hostage->ExplosionDamage(Damage, Force, Radius, point);
+                if (!hostage->IsAlive()) object.SetLayer(static_cast<int>(Layer::Default));
+            }
+            break;
+        default:
+            if (auto* action = object.GetComponentInParent<BulletCollisionAction>())
+                action->ExplosiveBulletCollision(
+                    point, ExplosiveBulletProperties(Force, GetTransform().Forward()));
+            break;
+    }
+}
+
+void RocketBullet::BurnOut() {
+    IsAlive = false;
+    if (Renderer) Renderer->SetEnabled(false);
+    if (Trail) Trail->SetActive(false);
+}
+
+void RocketBullet::PlayImpactEffects(const Engine::RaycastHit& impact) {
+    if (HitParticle.Get())
+        Engine::Instantiate(GetScene(), *HitParticle.Get(), impact.Point,
+                            GetTransform().Rotation());
+    if (!impact.HitCollider) return;
+    SpawnSurfaceMark(
+        GetScene(),
+        {SandBulletHole, ConcreteBulletHole, MetalBulletHole, SoftBulletHole, WoodBulletHole},
+        impact.HitCollider->GetObject(), impact.Point, impact.Normal);
+}

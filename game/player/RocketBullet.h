@@ -1,0 +1,81 @@
+#pragma once
+// The rocket: a slow, visible projectile flying straight at the point under the
+// screen centre, at a speed slow motion does not change. Every physics step it
+// sweeps its path; the first surface it meets sets off the blast, which reaches
+// everything within Radius of the impact, also behind walls, and hurts every
+// zombie in it once and every hostage with the full Damage. The spent rocket
+// stays under the level root, hidden. A rocket that meets nothing ends once it
+// has flown LifeTime seconds.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Object.h"
+#include "game/core/GameTypes.h"
+
+namespace Engine {
+class Collider;
+class MeshRenderer;
+struct RaycastHit;
+}  // namespace Engine
+
+class RocketBullet : public Engine::Component {
+public:
+    static constexpr float SweepRadius = 0.07f;
+    // Seconds of real flight, far beyond any level's range at the rocket's speed.
+    static constexpr float LifeTime = 10;
+
+    int32_t Damage = 300;
+    float Speed = 30;  // metres per real second
+    float Force = 15;
+    float Radius = 1;
+    Engine::Handle<Engine::MeshRenderer> Renderer;
+    Engine::Handle<Engine::Object> Trail;
+    Engine::TemplateRef HitParticle;
+    Engine::TemplateRef ConcreteBulletHole;
+    Engine::TemplateRef MetalBulletHole;
+    Engine::TemplateRef WoodBulletHole;
+    Engine::TemplateRef SandBulletHole;
+    Engine::TemplateRef SoftBulletHole;
+    bool IsAlive = false;
+
+    static void Describe(Engine::ComponentType<RocketBullet>& type);
+
+protected:
+    void OnCreate() override;
+    void OnFrame() override;
+    void OnPhysicsStep() override;
+
+private:
+    // Turns the rocket towards whatever lies under the centre of the player's view.
+    void AimAtViewCentre();
+    void Explode(const Engine::RaycastHit& impact);
+    // The blast's receiver for one collider inside it.
+    void Blast(Engine::Collider& collider, Engine::Vec3 point);
+    void BurnOut();
+    void PlayImpactEffects(const Engine::RaycastHit& impact);
+
+    std::vector<Brisklet::Layer> _hitLayers = {
+        Brisklet::Layer::Zombie,        Brisklet::Layer::Ground,
+        Brisklet::Layer::Obstacle,      Brisklet::Layer::Explosive,
+        Brisklet::Layer::Destructible,  Brisklet::Layer::Hostage,
+        Brisklet::Layer::BulletAction,  Brisklet::Layer::OilStain,
+        Brisklet::Layer::RoadBarricade, Brisklet::Layer::MoneyBubble};
+    // Zombies already damaged by this blast.
+    std::vector<Engine::Handle<Engine::Object>> _hitList;
+    // Zombies and hostages the blast reached while they were alive, for the trace.
+    int32_t m_HurtZombies = 0;
+    std::vector<Engine::Handle<Engine::Object>> m_HurtHostages;
+    // Where the last sweep ended and where the rocket stood then. A slowed clock
+    // spaces the physics steps out while the rocket keeps its real-time speed, so
+    // a sweep starts no later than the last one ended and reaches as far ahead as
+    // the rocket flew since the last step.
+    Engine::Vec3 m_SweptTo{0};
+    Engine::Vec3 m_LastStepPosition{0};
+    // Real seconds flown; the clock stops while the game is paused.
+    float m_FlightTime = 0;
+    bool m_Removed = false;
+};
