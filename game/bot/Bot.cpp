@@ -13,11 +13,13 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenProjection.h"
 #include "engine/ui/Ui.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTypes.h"
 #include "game/levels/Level.h"
 #include "game/player/Gun.h"
 #include "game/player/GunButton.h"
@@ -76,6 +78,9 @@ constexpr float MaxFireDegrees = 0.3f;
 constexpr float CornerReached = 0.3f;
 // An aim that takes longer than this many frames fires anyway.
 constexpr int MaxAimFrames = 180;
+// Frames the bot keeps to the launcher, and to another gun, once it has chosen.
+constexpr uint64_t LauncherChoiceFrames = 240;
+constexpr uint64_t GunChoiceFrames = 60;
 // Frames between taps on a screen button that has not reacted yet.
 constexpr int TapRetryFrames = 30;
 // Frames to wait after letting go with no clear line, and how long a zombie
@@ -88,6 +93,10 @@ constexpr int MaxHiddenFrames = 40;
 constexpr float KickSecondsPerShake = 0.1f;
 constexpr float FrameSeconds = 1.0f / 60;
 
+// What stands before a zombie hides it, unless it lies this near (metres); other
+// zombies in the way take the shot instead.
+constexpr float SeenThrough = 0.3f;
+constexpr uint32_t NotZombies = ~(1u << static_cast<int>(Layer::Zombie));
 // Where to aim on a zombie, best first: the middle of its torso and of its
 // head, the top of its head, its arms and legs (the limb's name, the point in
 // the limb's frame, half the limb's width there).
@@ -173,29 +182,56 @@ bool Bot::TapScreenButton(Engine::App& app) {
     return false;
 }
 
-bool Bot::SwitchToBetterGun(Engine::App& app, bool semiAutomatic) {
+const ::Gun* Bot::WantedGun(Engine::App& app, const Sight& sight, bool semiAutomatic) {
+    GunStatePanel* panel = GunStatePanel::Current();
+    if (!panel) return nullptr;
+    // A choice stands a while, so that the bot does not switch back and forth.
+    if (m_GunChoice && m_Frame < m_GunChoiceUntil && !semiAutomatic)
+        for (const auto& gun : panel->Guns())
+            if (gun.Get() == m_GunChoice && gun->IsUnlocked) return m_GunChoice;
+    const ::Gun* best = nullptr;
+    for (const auto& gun : panel->Guns()) {
+        if (!gun || !gun->IsUnlocked) continue;
+        if (const RocketBullet* rocket = RocketOf(*gun)) {
+            if (PlanBlast(app, sight, *gun, *rocket, false)) {
+                m_GunChoice = gun.Get();
+                m_GunChoiceUntil = m_Frame + LauncherChoiceFrames;
+                return gun.Get();
+            }
+            continue;
+        }
+        // Turning away from a hostage takes the sniper: one bullet, only on release.
+        const auto rank = [&](const ::Gun& candidate) {
+            const bool fits = !semiAutomatic || candidate.GunType == GunType::Sniper;
+            return PreferenceOf(candidate.GunType) +
+                   (fits ? 0 : static_cast<int>(GunPreference.size()));
+        };
+        if (!best || rank(*gun) < rank(*best)) best = gun.Get();
+    }
+    m_GunChoice = best;
+    m_GunChoiceUntil = m_Frame + GunChoiceFrames;
+    return best;
+}
+
+bool Bot::SwitchTo(Engine::App& app, const ::Gun& wanted) {
     const PlayerController* player = Player();
     GunStatePanel* panel = GunStatePanel::Current();
-    if (!player || !player->CurrentGun() || !panel) return false;
-    // The guns the buttons walk through, in their order, and the best of them.
+    if (!player || !panel || player->CurrentGun() == &wanted) return false;
+    // The guns the buttons walk through, in their order.
     std::vector<const ::Gun*> ring;
     for (const auto& gun : panel->Guns())
         if (gun && gun->IsUnlocked) ring.push_back(gun.Get());
-    const ::Gun* current = player->CurrentGun();
-    const auto best = std::ranges::min_element(ring, {}, [&](const ::Gun* gun) {
-        const bool fits = !semiAutomatic || !gun->IsAuto;
-        return PreferenceOf(gun->GunType) + (fits ? 0 : static_cast<int>(GunPreference.size()));
-    });
-    const auto here = std::ranges::find(ring, current);
-    if (best == ring.end() || here == ring.end() || *best == current) return false;
+    const auto here = std::ranges::find(ring, player->CurrentGun());
+    const auto there = std::ranges::find(ring, &wanted);
+    if (here == ring.end() || there == ring.end()) return false;
     // The button that offers it, or else the one that walks the shorter way round.
     const auto count = static_cast<long>(ring.size());
-    const long ahead = ((best - here) % count + count) % count;
+    const long ahead = ((there - here) % count + count) % count;
     const GunButton* previous = panel->PreviousButton.Get();
     const GunButton* next = panel->NextButton.Get();
     const GunButton* pick = ahead <= count - ahead ? next : previous;
     for (const GunButton* button : {previous, next})
-        if (button && button->Gun() == *best) pick = button;
+        if (button && button->Gun() == &wanted) pick = button;
     auto at = pick ? ButtonPoint(&pick->GetObject()) : std::nullopt;
     if (!at && previous) at = ButtonPoint(&previous->GetObject());
     if (!at) return false;
@@ -219,8 +255,15 @@ void Bot::Play(Engine::App& app) {
             // on a hostage only a semi-automatic one may turn away first.
             const bool onHostage = BotSight::Covered(sight->Hostages, sight->View, 0,
                                                      std::numeric_limits<float>::max());
-            if (status == CrosshairStatus::Closed && SwitchToBetterGun(app, onHostage)) return;
-            if (!PickTarget(app, *sight) || (gun->IsAuto && onHostage)) return;
+            // Another gun is wanted: let the zoom close, then tap its button.
+            if (const ::Gun* wanted = WantedGun(app, *sight, onHostage); wanted && wanted != gun) {
+                if (status == CrosshairStatus::Closed) SwitchTo(app, *wanted);
+                return;
+            }
+            const RocketBullet* rocket = RocketOf(*gun);
+            const bool worth = rocket ? PlanBlast(app, *sight, *gun, *rocket, false).has_value()
+                                      : PickTarget(app, *sight).has_value();
+            if (!worth || (gun->IsAuto && onHostage)) return;
             Press(app);
             m_Phase = Phase::Zooming;
             return;
@@ -299,6 +342,10 @@ std::optional<Bot::Sight> Bot::Look(Engine::App& app) const {
 
 void Bot::Aim(Engine::App& app, const Sight& sight) {
     const ::Gun& gun = *Player()->CurrentGun();
+    if (const RocketBullet* rocket = RocketOf(gun)) {
+        AimRocket(app, sight, gun, *rocket);
+        return;
+    }
     const auto mark = PickTarget(app, sight);
     if (!mark) {
         // Nothing to shoot at: an automatic gun lets go; a semi-automatic one
@@ -306,7 +353,7 @@ void Bot::Aim(Engine::App& app, const Sight& sight) {
         if (gun.IsAuto) Lift(app, BlockedWaitFrames);
         return;
     }
-    if (mark->Target != m_Target.Get()) NoteTarget(app, *mark);
+    if (mark->Target != m_Target.Get()) NoteTarget(app, *mark->Target);
     m_TargetMotion = mark->Hidden ? Vec2(0)
                      : m_LastTarget
                          ? glm::mix(m_TargetMotion, BotSight::Turn(*m_LastTarget, mark->Direction),
@@ -377,13 +424,13 @@ void Bot::PreAim(Engine::App& app) {
     const auto sight = Look(app);
     const auto mark = sight ? PickTarget(app, *sight) : std::nullopt;
     if (!mark || mark->Hidden) return;
-    if (mark->Target != m_Target.Get()) NoteTarget(app, *mark);
+    if (mark->Target != m_Target.Get()) NoteTarget(app, *mark->Target);
     SteerTo(app, *sight, mark->Direction);
 }
 
-void Bot::NoteTarget(Engine::App& app, const Mark& mark) {
-    app.GetTrace().Write("BotTarget", {{"zombie", mark.Target->GetObject().Name()}});
-    m_Target = mark.Target;
+void Bot::NoteTarget(Engine::App& app, Zombie& zombie) {
+    app.GetTrace().Write("BotTarget", {{"zombie", zombie.GetObject().Name()}});
+    m_Target = &zombie;
     m_LastTarget.reset();
     m_Route.clear();
     m_AimFrames = 0;
@@ -435,6 +482,10 @@ std::optional<Bot::Mark> Bot::MarkOf(Engine::App& app, const Sight& sight, Zombi
         const auto direction = BotSight::DirectionOf(*camera, screen, point);
         if (!direction) continue;
         const float distance = glm::distance(eye, point);
+        // The screen shows a roof edge, a wall or a crate there instead.
+        if (Engine::PhysicsWorld::Of(app).RayCast(eye, point - eye, distance - SeenThrough,
+                                                  NotZombies, Engine::QueryTriggers::Ignore))
+            continue;
         const float radius = glm::degrees(std::atan2(aim.HalfWidth, std::max(distance, 0.1f)));
         // The part of it a shot may strike must show clear of every hostage before it.
         if (BotSight::Covered(sight.Hostages, *direction, HostageSpare + radius * FireShare,

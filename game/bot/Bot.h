@@ -18,7 +18,12 @@
 #include "game/bot/BotSight.h"
 
 class Gun;
+class RocketBullet;
 class Zombie;
+
+namespace Engine {
+class Camera;
+}
 
 namespace Brisklet {
 
@@ -38,6 +43,12 @@ private:
         float Radius = 0;     // degrees of the body around that point
         bool Hidden = false;  // behind a hostage: the direction it was last seen in
     };
+    // Where a rocket's blast would help: the point to fire at and the zombie it is for.
+    struct Blast {
+        Zombie* Target = nullptr;
+        Engine::Vec2 Direction{0};
+        float Distance = 0;
+    };
     // What the screen shows this frame.
     struct Sight {
         Engine::Vec2 View{0};
@@ -45,8 +56,8 @@ private:
     };
 
     bool TapScreenButton(Engine::App& app);
-    // Taps the gun button towards the best gun won so far (a semi-automatic one if asked).
-    bool SwitchToBetterGun(Engine::App& app, bool semiAutomatic);
+    // Taps the gun button that leads to the wanted gun the shorter way round.
+    bool SwitchTo(Engine::App& app, const ::Gun& wanted);
     void Play(Engine::App& app);
     void Aim(Engine::App& app, const Sight& sight);
     void AimAutomatic(Engine::App& app, const Sight& sight, const Mark& mark, Engine::Vec2 goal);
@@ -57,7 +68,20 @@ private:
     // without a hostage in the way; the current one stays unless another is
     // about to bite.
     std::optional<Mark> PickTarget(Engine::App& app, const Sight& sight);
-    void NoteTarget(Engine::App& app, const Mark& mark);
+    void NoteTarget(Engine::App& app, Zombie& zombie);
+    // The rocket a launcher fires, as its template tunes it; none for another gun.
+    static const RocketBullet* RocketOf(const ::Gun& gun);
+    // The best point for a rocket: a group inside its blast, or a zombie only the
+    // blast can reach (or, with `anyZombie`, any zombie), and no hostage inside.
+    std::optional<Blast> PlanBlast(Engine::App& app, const Sight& sight, const ::Gun& launcher,
+                                   const RocketBullet& rocket, bool anyZombie);
+    // Where the launcher's rockets leave from.
+    Engine::Vec3 MuzzleOf(const Engine::Camera& camera, const ::Gun& launcher);
+    void AimRocket(Engine::App& app, const Sight& sight, const ::Gun& gun,
+                   const RocketBullet& rocket);
+    // The gun to hold now: the launcher while a blast would help, else the best
+    // of the others (a semi-automatic one if asked).
+    const ::Gun* WantedGun(Engine::App& app, const Sight& sight, bool semiAutomatic);
     // While the gun reloads no shot leaves: the held finger lines up the next one.
     void PreAim(Engine::App& app);
     std::optional<Mark> MarkOf(Engine::App& app, const Sight& sight, Zombie& zombie) const;
@@ -96,6 +120,10 @@ private:
     const ::Gun* m_CountedGun = nullptr;
     int32_t m_LastCount = 0;
     std::optional<double> m_LastShotTime;
+    Engine::Vec3 m_MuzzleOffset{0};  // the launcher's muzzle from the camera
+    // The gun the bot settled on and the frame until which it keeps to it.
+    const ::Gun* m_GunChoice = nullptr;
+    uint64_t m_GunChoiceUntil = 0;
 };
 
 }  // namespace Brisklet
