@@ -133,9 +133,9 @@ Engine::Camera* MainCamera(Engine::App& app) {
     return Engine::CameraDirector::Of(app).MainCamera();
 }
 
-// Seconds before the zombie bites a hostage, as its walk shows, less a little
-// for each point of its bite: the heavy biters go first.
-float SecondsToBite(const Level& level, const Zombie& zombie) {
+}  // namespace
+
+float Bot::SecondsToBite(const Level& level, const Zombie& zombie) {
     const Vec3 at = zombie.GetTransform().Position();
     float nearest = std::numeric_limits<float>::max();
     for (const auto& hostage : level.Hostages)
@@ -145,8 +145,6 @@ float SecondsToBite(const Level& level, const Zombie& zombie) {
     return std::max(nearest - BiteReach, 0.0f) / speed -
            static_cast<float>(zombie.Damage) * SecondsPerBitePoint;
 }
-
-}  // namespace
 
 void Bot::OnInput(Engine::App& app) {
     ++m_Frame;
@@ -260,9 +258,14 @@ void Bot::Play(Engine::App& app) {
                 if (status == CrosshairStatus::Closed) SwitchTo(app, *wanted);
                 return;
             }
-            const RocketBullet* rocket = RocketOf(*gun);
-            const bool worth = rocket ? PlanBlast(app, *sight, *gun, *rocket, false).has_value()
-                                      : PickTarget(app, *sight).has_value();
+            // Only for something to shoot at now.
+            bool worth = false;
+            if (const RocketBullet* rocket = RocketOf(*gun)) {
+                worth = PlanBlast(app, *sight, *gun, *rocket, false).has_value();
+            } else {
+                const auto mark = PickTarget(app, *sight);
+                worth = mark && !mark->Hidden;
+            }
             if (!worth || (gun->IsAuto && onHostage)) return;
             Press(app);
             m_Phase = Phase::Zooming;

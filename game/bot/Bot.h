@@ -27,6 +27,8 @@ class Camera;
 
 namespace Brisklet {
 
+class Level;
+
 class Bot final : public Engine::Module {
 public:
     // Before the input module, so that its pointer reaches the same frame.
@@ -64,6 +66,9 @@ private:
     void AimSemiAutomatic(Engine::App& app, const Sight& sight, const Mark& mark,
                           Engine::Vec2 goal);
     std::optional<Sight> Look(Engine::App& app) const;
+    // Seconds before the zombie bites a hostage, as its walk shows, less a little
+    // for each point of its bite: the heavy biters go first.
+    static float SecondsToBite(const Level& level, const Zombie& zombie);
     // The zombie to shoot: the one nearest a hostage among those the bot can hit
     // without a hostage in the way; the current one stays unless another is
     // about to bite.

@@ -34,6 +34,8 @@ constexpr float HostageBlastSpare = 1.0f;
 constexpr float HostageTall = 1.8f;
 // Zombies count in a blast within this share of its radius (they walk while it flies).
 constexpr float GroupShare = 0.8f;
+// Seconds from biting at which a zombie outside the blast goes first.
+constexpr float UrgentOutsideSeconds = 3;
 // A group is this many zombies.
 constexpr int GroupSize = 2;
 // Ground around a zombie to aim at, in halves of the blast radius.
@@ -126,6 +128,11 @@ std::optional<Bot::Blast> Bot::PlanBlast(Engine::App& app, const Sight& sight,
         });
         const bool helps = inside >= GroupSize || (inside >= 1 && (hidden || anyZombie));
         if (!helps) return;
+        // No rocket while a zombie outside it is about to bite: that one goes first.
+        for (const Zombie* zombie : zombies)
+            if (glm::distance(TorsoOf(*zombie), point) >= rocket.Radius * GroupShare &&
+                SecondsToBite(*level, *zombie) < UrgentOutsideSeconds)
+                return;
         // More zombies first, then the one in hand, then the nearer point.
         const float score = static_cast<float>(inside) * 10 + (&target == m_Target.Get() ? 5 : 0) -
                             distance * 0.01f;
