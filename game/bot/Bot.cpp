@@ -61,7 +61,7 @@ constexpr float BehindTarget = 0.5f;
 // first, and each point of bite counts as this many seconds nearer.
 constexpr float BiteReach = 1.0f;
 constexpr float UrgentSeconds = 1.5f;
-constexpr float SecondsPerBitePoint = 0.05f;
+constexpr float SecondsPerBitePoint = 0.1f;
 // The finger leads the arm by this many times the turn still wanted, so the arm
 // covers that much more of it each frame.
 constexpr float ArmGain = 3;

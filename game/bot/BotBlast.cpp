@@ -34,6 +34,8 @@ constexpr float HostageBlastSpare = 1.0f;
 constexpr float HostageTall = 1.8f;
 // Zombies count in a blast within this share of its radius (they walk while it flies).
 constexpr float GroupShare = 0.8f;
+// Metres a zombie may walk into the rocket's way while it flies.
+constexpr float StrayReach = 1.5f;
 // Seconds from biting at which a zombie outside the blast goes first.
 constexpr float UrgentOutsideSeconds = 3;
 // A group is this many zombies.
@@ -50,6 +52,13 @@ constexpr int GroupWaitFrames = 120;
 constexpr float SkyDegrees = 3;
 // Degrees kept between the rocket's line and a hostage.
 constexpr float RocketHostageSpare = 0.3f;
+
+float DistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
+    const Vec3 ab = b - a;
+    const float length = glm::dot(ab, ab);
+    const float t = length > 0 ? std::clamp(glm::dot(point - a, ab) / length, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(point, a + ab * t);
+}
 
 float DistanceToBody(Vec3 point, Vec3 feet) {
     const float height = std::clamp(point.y - feet.y, 0.0f, HostageTall);
@@ -123,6 +132,17 @@ std::optional<Bot::Blast> Bot::PlanBlast(Engine::App& app, const Sight& sight,
                 DistanceToBody(point, hostage->GetTransform().Position()) <
                     rocket.Radius + HostageBlastSpare)
                 return;
+        // A zombie near a hostage that may walk into the rocket's way on its
+        // flight would burst it there.
+        for (const Zombie* zombie : zombies) {
+            const Vec3 torso = TorsoOf(*zombie);
+            const bool nearHostage = std::ranges::any_of(level->Hostages, [&](const auto& hostage) {
+                return hostage && hostage->IsAlive() &&
+                       DistanceToBody(torso, hostage->GetTransform().Position()) <
+                           rocket.Radius + HostageBlastSpare + StrayReach;
+            });
+            if (nearHostage && DistanceToSegment(torso, muzzle, point) < StrayReach) return;
+        }
         const auto inside = std::ranges::count_if(zombies, [&](const Zombie* zombie) {
             return glm::distance(TorsoOf(*zombie), point) < rocket.Radius * GroupShare;
         });
