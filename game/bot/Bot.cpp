@@ -54,7 +54,7 @@ constexpr float BodyRadius = 0.35f;
 constexpr float HeadHeight = 1.67f;
 constexpr float HeadRadius = 0.18f;
 // Degrees kept between the crosshair and a hostage.
-constexpr float HostageSpare = 0.12f;
+constexpr float HostageSpare = 0.1f;
 // A hostage up to this far behind the target still stands in its line (metres).
 constexpr float BehindTarget = 0.5f;
 // A zombie bites from this far (metres); one this many seconds from biting goes
@@ -107,7 +107,7 @@ struct AimPoint {
 };
 constexpr std::array AimPoints = {
     AimPoint{"Torso", {0, 0.3f, 0}, 0.2f},      AimPoint{"Head", {0, 0.15f, 0}, 0.15f},
-    AimPoint{"Head", {0, 0.3f, 0}, 0.03f},      AimPoint{"ArmLeft", {0, -0.3f, 0}, 0.06f},
+    AimPoint{"Head", {0, 0.3f, 0}, 0.02f},      AimPoint{"ArmLeft", {0, -0.3f, 0}, 0.06f},
     AimPoint{"ArmRight", {0, -0.3f, 0}, 0.06f}, AimPoint{"LegLeft", {0, -0.45f, 0}, 0.08f},
     AimPoint{"LegRight", {0, -0.45f, 0}, 0.08f}};
 
@@ -185,8 +185,12 @@ const ::Gun* Bot::WantedGun(Engine::App& app, const Sight& sight, bool semiAutom
     if (!panel) return nullptr;
     // A choice stands a while, so that the bot does not switch back and forth.
     if (m_GunChoice && m_Frame < m_GunChoiceUntil && !semiAutomatic)
-        for (const auto& gun : panel->Guns())
-            if (gun.Get() == m_GunChoice && gun->IsUnlocked) return m_GunChoice;
+        for (const auto& gun : panel->Guns()) {
+            if (gun.Get() != m_GunChoice || !gun->IsUnlocked) continue;
+            // The launcher only while its blast still helps.
+            const RocketBullet* rocket = RocketOf(*gun);
+            if (!rocket || PlanBlast(app, sight, *gun, *rocket, false)) return m_GunChoice;
+        }
     const ::Gun* best = nullptr;
     for (const auto& gun : panel->Guns()) {
         if (!gun || !gun->IsUnlocked) continue;

@@ -80,6 +80,11 @@ private:
     // blast can reach (or, with `anyZombie`, any zombie), and no hostage inside.
     std::optional<Blast> PlanBlast(Engine::App& app, const Sight& sight, const ::Gun& launcher,
                                    const RocketBullet& rocket, bool anyZombie);
+    // Where a rocket fired towards that way would burst, when neither its blast
+    // nor its flight can reach a hostage.
+    std::optional<Engine::Vec3> SafeBurst(Engine::App& app, const Sight& sight,
+                                          const RocketBullet& rocket, Engine::Vec3 eye,
+                                          Engine::Vec3 muzzle, Engine::Vec3 towards) const;
     // Where the launcher's rockets leave from.
     Engine::Vec3 MuzzleOf(const Engine::Camera& camera, const ::Gun& launcher);
     void AimRocket(Engine::App& app, const Sight& sight, const ::Gun& gun,

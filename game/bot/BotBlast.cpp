@@ -34,6 +34,8 @@ constexpr float HostageBlastSpare = 1.0f;
 constexpr float HostageTall = 1.8f;
 // Zombies count in a blast within this share of its radius (they walk while it flies).
 constexpr float GroupShare = 0.8f;
+// Metres kept between a hostage's body and the rocket's way.
+constexpr float PathSpare = 0.75f;
 // Metres a zombie may walk into the rocket's way while it flies.
 constexpr float StrayReach = 1.5f;
 // Seconds from biting at which a zombie outside the blast goes first.
@@ -75,15 +77,15 @@ Vec3 TorsoOf(const Zombie& zombie) {
 }  // namespace
 
 Vec3 Bot::MuzzleOf(const Engine::Camera& camera, const ::Gun& launcher) {
-    // Where the rockets leave from, seen from the camera while the launcher is
-    // held at rest; until then, the camera itself.
+    // Where the rockets leave from, seen from the camera while the guns are at
+    // rest (not mid-switch); until then, the camera itself.
     const GameManager* game = GameManager::Instance();
     const PlayerController* player = game ? game->Player.Get() : nullptr;
     const Engine::Transform& view = camera.GetTransform();
     const Engine::Object* origin = launcher.IsOverrideBulletOrigin && launcher.BulletOrigin
                                        ? launcher.BulletOrigin.Get()
                                        : (player ? player->BulletOrigin.Get() : nullptr);
-    if (origin && player && player->CurrentGun() == &launcher && !player->IsSleeping)
+    if (origin && player && !player->IsSleeping)
         m_MuzzleOffset = view.InverseTransformPoint(origin->GetTransform().Position());
     return view.TransformPoint(m_MuzzleOffset);
 }
@@ -93,6 +95,51 @@ const RocketBullet* Bot::RocketOf(const ::Gun& gun) {
     const Engine::TemplateNode* root = bullet ? bullet->Root() : nullptr;
     const Engine::TemplateComponent* rocket = root ? root->FindComponent("RocketBullet") : nullptr;
     return rocket ? rocket->Authored<RocketBullet>() : nullptr;
+}
+
+std::optional<Vec3> Bot::SafeBurst(Engine::App& app, const Sight& sight, const RocketBullet& rocket,
+                                   Vec3 eye, Vec3 muzzle, Vec3 towards) const {
+    const Level* level = World::CurrentLevel();
+    if (!level) return std::nullopt;
+    // The rocket turns towards whatever the screen shows first along the line,
+    // then flies there from the launcher and bursts on the first thing in its way.
+    Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(app);
+    const auto seen = physics.SphereCast(eye, RocketBullet::SweepRadius, towards,
+                                         Engine::PhysicsWorld::MaxQueryDistance, Engine::AllLayers,
+                                         Engine::QueryTriggers::Ignore);
+    if (!seen) return std::nullopt;
+    const auto impact = physics.SphereCast(muzzle, RocketBullet::SweepRadius, seen->Point - muzzle,
+                                           Engine::PhysicsWorld::MaxQueryDistance,
+                                           Engine::AllLayers, Engine::QueryTriggers::Ignore);
+    const Vec3 point = impact ? impact->Point : seen->Point;
+    const auto direction = BotSight::DirectionOf(*Engine::CameraDirector::Of(app).MainCamera(),
+                                                 Engine::Input::Of(app).ScreenSize(), point);
+    if (!direction || BotSight::Covered(sight.Hostages, *direction, RocketHostageSpare,
+                                        glm::distance(eye, point) + 1))
+        return std::nullopt;
+    for (const auto& hostage : level->Hostages) {
+        if (!hostage || !hostage->IsAlive()) continue;
+        const Vec3 feet = hostage->GetTransform().Position();
+        // None inside the blast, and none brushed by the rocket on its way.
+        if (DistanceToBody(point, feet) < rocket.Radius + HostageBlastSpare) return std::nullopt;
+        for (float height = 0; height <= HostageTall; height += HostageTall / 3)
+            if (DistanceToSegment(feet + Vec3(0, height, 0), muzzle, point) < PathSpare)
+                return std::nullopt;
+    }
+    // A zombie near a hostage that may walk into the rocket's way on its flight
+    // would burst it there.
+    for (const auto& zombie : level->Zombies) {
+        if (!zombie || !zombie->IsAlive()) continue;
+        const Vec3 torso = TorsoOf(*zombie);
+        const bool nearHostage = std::ranges::any_of(level->Hostages, [&](const auto& hostage) {
+            return hostage && hostage->IsAlive() &&
+                   DistanceToBody(torso, hostage->GetTransform().Position()) <
+                       rocket.Radius + HostageBlastSpare + StrayReach;
+        });
+        if (nearHostage && DistanceToSegment(torso, muzzle, point) < StrayReach)
+            return std::nullopt;
+    }
+    return point;
 }
 
 std::optional<Bot::Blast> Bot::PlanBlast(Engine::App& app, const Sight& sight,
@@ -112,37 +159,10 @@ std::optional<Bot::Blast> Bot::PlanBlast(Engine::App& app, const Sight& sight,
     const auto consider = [&](Zombie& target, Vec3 aim, bool hidden) {
         const auto direction = BotSight::DirectionOf(*camera, screen, aim);
         if (!direction) return;
-        // The rocket turns towards whatever the screen shows first along that
-        // line, then flies there from the launcher and bursts on the first thing
-        // in its way.
-        Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(app);
-        const auto seen = physics.SphereCast(eye, RocketBullet::SweepRadius, aim - eye,
-                                             Engine::PhysicsWorld::MaxQueryDistance,
-                                             Engine::AllLayers, Engine::QueryTriggers::Ignore);
-        if (!seen) return;
-        const auto impact =
-            physics.SphereCast(muzzle, RocketBullet::SweepRadius, seen->Point - muzzle,
-                               Engine::PhysicsWorld::MaxQueryDistance, Engine::AllLayers,
-                               Engine::QueryTriggers::Ignore);
-        const Vec3 point = impact ? impact->Point : seen->Point;
+        const auto burst = SafeBurst(app, sight, rocket, eye, muzzle, aim - eye);
+        if (!burst) return;
+        const Vec3 point = *burst;
         const float distance = glm::distance(eye, point);
-        if (BotSight::Covered(sight.Hostages, *direction, RocketHostageSpare, distance + 1)) return;
-        for (const auto& hostage : level->Hostages)
-            if (hostage && hostage->IsAlive() &&
-                DistanceToBody(point, hostage->GetTransform().Position()) <
-                    rocket.Radius + HostageBlastSpare)
-                return;
-        // A zombie near a hostage that may walk into the rocket's way on its
-        // flight would burst it there.
-        for (const Zombie* zombie : zombies) {
-            const Vec3 torso = TorsoOf(*zombie);
-            const bool nearHostage = std::ranges::any_of(level->Hostages, [&](const auto& hostage) {
-                return hostage && hostage->IsAlive() &&
-                       DistanceToBody(torso, hostage->GetTransform().Position()) <
-                           rocket.Radius + HostageBlastSpare + StrayReach;
-            });
-            if (nearHostage && DistanceToSegment(torso, muzzle, point) < StrayReach) return;
-        }
         const auto inside = std::ranges::count_if(zombies, [&](const Zombie* zombie) {
             return glm::distance(TorsoOf(*zombie), point) < rocket.Radius * GroupShare;
         });
@@ -199,7 +219,11 @@ void Bot::AimRocket(Engine::App& app, const Sight& sight, const ::Gun& gun,
     if (blast->Target != m_Target.Get()) NoteTarget(app, *blast->Target);
     const bool onTarget =
         glm::length(BotSight::Turn(sight.View, blast->Direction)) <= RocketFireDegrees;
-    if (onTarget && CooledDown(app, gun)) {
+    // The rocket leaves along the crosshair, not along the plan: that line must be safe too.
+    const Engine::Camera* camera = Engine::CameraDirector::Of(app).MainCamera();
+    const Engine::Transform& view = camera->GetTransform();
+    if (onTarget && CooledDown(app, gun) &&
+        SafeBurst(app, sight, rocket, view.Position(), MuzzleOf(*camera, gun), view.Forward())) {
         Lift(app, 2);
         return;
     }
