@@ -98,6 +98,10 @@ TEST_F(ShippedContentTest, TheNavigationSurfaceLeavesTheCharactersOut) {
     ASSERT_FALSE(level.Hostages.empty());
     const Engine::NavSurface& surface = *game->NavigationSurface;
 
+    // Loose props (barrels, pushable props) may have settled on the ground since
+    // the build; only the characters move between these two keys.
+    const Engine::NavMeshBuilder builder(surface.Settings());
+    const uint64_t before = builder.Key(surface.CollectGeometry());
     for (const auto& zombie : level.Zombies)
         zombie->GetTransform().SetPosition(zombie->GetTransform().Position() +
                                            Engine::Vec3(1, 0, 1));
@@ -105,8 +109,8 @@ TEST_F(ShippedContentTest, TheNavigationSurfaceLeavesTheCharactersOut) {
         hostage->GetTransform().SetPosition(hostage->GetTransform().Position() +
                                             Engine::Vec3(-1, 0, 1));
 
-    EXPECT_EQ(Engine::NavMeshBuilder(surface.Settings()).Key(surface.CollectGeometry()),
-              surface.MeshKey());
+    EXPECT_EQ(builder.Key(surface.CollectGeometry()), before);
+    EXPECT_TRUE(surface.MeshFromBake());
 }
 
 // Every material the scenes, effects and levels name is in the shipped table.

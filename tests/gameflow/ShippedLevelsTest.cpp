@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -78,22 +79,35 @@ TEST_P(ShippedLevel, LeftAloneNoZombieFallsAndTheBitesLoseItWithinAMinute) {
     ASSERT_TRUE(game->CurrentLevel);
     ASSERT_FALSE(Level().Zombies.empty());
     ASSERT_FALSE(Level().Hostages.empty());
-    std::map<std::string, float> startDistance;
-    const auto nearestHostage = [&](const Zombie& zombie) {
-        float nearest = 1e9f;
-        for (const auto& hostage : Level().Hostages)
-            nearest = std::min(nearest, glm::distance(zombie.GetTransform().Position(),
-                                                      hostage->GetTransform().Position()));
-        return nearest;
+    // Distances to where the hostages stand now and to where they stood at the
+    // start: on levels that let them flee, the hostages run ahead of the zombies,
+    // and a zombie makes its way towards them when either distance shrinks.
+    std::vector<Engine::Vec3> hostageStarts;
+    for (const auto& hostage : Level().Hostages)
+        hostageStarts.push_back(hostage->GetTransform().Position());
+    const auto nearest = [](const Zombie& zombie, const std::vector<Engine::Vec3>& points) {
+        float distance = 1e9f;
+        for (const Engine::Vec3& point : points)
+            distance = std::min(distance, glm::distance(zombie.GetTransform().Position(), point));
+        return distance;
     };
+    const auto hostagesNow = [&] {
+        std::vector<Engine::Vec3> points;
+        for (const auto& hostage : Level().Hostages)
+            points.push_back(hostage->GetTransform().Position());
+        return points;
+    };
+    std::map<std::string, float> startDistance;
     for (const auto& zombie : Level().Zombies)
-        startDistance[zombie->GetObject().Name()] = nearestHostage(*zombie);
+        startDistance[zombie->GetObject().Name()] = nearest(*zombie, hostageStarts);
 
     Step(600);
     for (const auto& zombie : Level().Zombies) {
         EXPECT_TRUE(zombie->IsAlive()) << zombie->GetObject().Name();
         EXPECT_NE(zombie->State(), ZombieState::Falling) << zombie->GetObject().Name();
-        EXPECT_LT(nearestHostage(*zombie), startDistance[zombie->GetObject().Name()])
+        const float before = startDistance[zombie->GetObject().Name()];
+        EXPECT_TRUE(nearest(*zombie, hostageStarts) < before ||
+                    nearest(*zombie, hostagesNow()) < before)
             << zombie->GetObject().Name() << " made no way towards the hostages";
     }
 

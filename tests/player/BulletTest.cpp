@@ -273,8 +273,9 @@ INSTANTIATE_TEST_SUITE_P(
                  }},
         PropCase{"Explosive", Layer::Explosive,
                  [](Engine::Object& hit, Engine::Object&) -> std::function<bool()> {
-                     auto& prop = hit.AddComponent<Explosive>();
-                     return [&prop] { return prop.HasExploded(); };
+                     // A spent explosive is gone by the end of the frame.
+                     Engine::Handle<Explosive> prop = &hit.AddComponent<Explosive>();
+                     return [prop] { return !prop || prop->HasExploded(); };
                  }},
         PropCase{"OilStain", Layer::OilStain,
                  [](Engine::Object& hit, Engine::Object&) -> std::function<bool()> {

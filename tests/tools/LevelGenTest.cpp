@@ -15,11 +15,15 @@
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/nav/NavSurface.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/GameComponents.h"
 #include "game/levels/LevelInfo.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/props/Explosive.h"
+#include "game/world/props/MoneyBubble.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/tools/ScratchContent.h"
 #include "tools/common/LevelNaming.h"
@@ -123,8 +127,9 @@ TEST_F(GeneratedLevels, HaveOneBossEveryTenthLevelAndOneToThreeHostages) {
 }
 
 // The game builds its navigation mesh from the level's colliders but those of
-// the characters themselves and of the layer kept off the mesh.
-constexpr int32_t NavigableLayers = ~((1 << 11) | (1 << 12) | (1 << 17));
+// the characters themselves, of what is walked through or floats over the way
+// (oil stains, money bubbles) and of the layer kept off the mesh.
+constexpr int32_t NavigableLayers = ~((1 << 11) | (1 << 12) | (1 << 15) | (1 << 17) | (1 << 21));
 
 struct Reach {
     float Min, Max;
@@ -196,6 +201,57 @@ TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOf
         }
         app.GetScene().DestroyImmediate(world);
     }
+}
+
+// The shipped props as the game loads them: no barrel's blast reaches a hostage
+// or the player, and a shot from the player at a money bubble meets the bubble
+// before anything else.
+TEST_F(GeneratedLevels, KeepEveryBlastOffTheHostagesAndEveryMoneyBubbleInTheLineOfFire) {
+    Engine::App app;
+    Engine::ComponentRegistry registry;
+    Engine::RegisterEngineComponents(registry);
+    Brisklet::RegisterGameComponents(registry);
+    Engine::Resources& resources = Engine::InstallContent(app, content->Path(), registry);
+    // Where the player's shots start, at the gun above the firing position.
+    const Engine::Vec3 aim = PlayerPosition + Engine::Vec3(0, 1.5f, 0);
+    // Room beyond the blast for a hostage's body and the limbs it throws.
+    constexpr float BlastMargin = 1;
+    int explosives = 0, bubbles = 0;
+
+    for (int number = 1; number <= GeneratedCount; ++number) {
+        SCOPED_TRACE(Brisklet::Tools::LevelFileStem(number));
+        Engine::Object& world = app.GetScene().CreateObject("World");
+        Engine::Instantiate(
+            app.GetScene(),
+            *resources.RequireTemplate("Levels/" + Brisklet::Tools::LevelFileStem(number)), world);
+        const std::vector<Hostage*> hostages = world.GetComponentsInChildren<Hostage>();
+        for (const Explosive* explosive : world.GetComponentsInChildren<Explosive>()) {
+            ++explosives;
+            const Engine::Vec3 at = explosive->GetTransform().Position();
+            EXPECT_GT(glm::distance(at, PlayerPosition), explosive->Radius + BlastMargin)
+                << explosive->GetObject().Path();
+            for (const Hostage* hostage : hostages)
+                EXPECT_GT(glm::distance(at, hostage->GetTransform().Position()),
+                          explosive->Radius + BlastMargin)
+                    << explosive->GetObject().Path() << " and " << hostage->GetObject().Path();
+        }
+        for (const MoneyBubble* bubble : world.GetComponentsInChildren<MoneyBubble>()) {
+            ++bubbles;
+            const auto* sphere = bubble->GetObject().GetComponent<Engine::SphereCollider>();
+            ASSERT_NE(sphere, nullptr) << bubble->GetObject().Path();
+            const Engine::Vec3 centre = bubble->GetTransform().TransformPoint(sphere->Center);
+            const auto hit = Engine::PhysicsWorld::Of(app).RayCast(
+                aim, centre - aim, glm::distance(aim, centre), Engine::AllLayers,
+                Engine::QueryTriggers::Ignore);
+            ASSERT_TRUE(hit.has_value()) << bubble->GetObject().Path();
+            EXPECT_EQ(&hit->HitCollider->GetObject(), &bubble->GetObject())
+                << bubble->GetObject().Path() << " is behind "
+                << hit->HitCollider->GetObject().Path();
+        }
+        app.GetScene().DestroyImmediate(world);
+    }
+    EXPECT_GT(explosives, 0);
+    EXPECT_GT(bubbles, 0);
 }
 
 TEST(LevelGenerator, WritesTheSameLevelsForTheSameSeed) {

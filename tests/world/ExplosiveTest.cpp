@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/config/Registry.h"
 #include "game/world/props/DestructibleObject.h"
 #include "game/world/props/Explosive.h"
 #include "game/world/props/MoneyBubble.h"
@@ -83,6 +87,7 @@ TEST_F(ExplosiveTest, ABlastSetsOffThePropsWithinItsRadiusAndSparesThoseBeyond) 
          Place(MoneyBubblePrefab, "FarBubble", {6, 0, 0}),
          Place(HostagePrefab, "NearHostage", {1, 0, 1}),
          Place(HostagePrefab, "FarHostage", {5, 0, 5})});
+    Brisklet::Registry::SetVibrationEnabled(true);
     Prop<Explosive>("Barrel").Explode();
 
     EXPECT_TRUE(Prop<OilStain>("NearStain").IsFired());
@@ -101,6 +106,12 @@ TEST_F(ExplosiveTest, ABlastSetsOffThePropsWithinItsRadiusAndSparesThoseBeyond) 
     ASSERT_EQ(blasts.size(), 1u);
     EXPECT_EQ(blasts[0]["hostages"], 1);
     EXPECT_EQ(blasts[0]["zombies"], 0);
+    // One pulse for the blast, one for each thing it broke (the crate and the block).
+    std::vector<std::string> pulses;
+    for (const auto& haptic : Events("Haptic"))
+        if (haptic["operation"] != "VibrateKill") pulses.push_back(haptic["operation"]);
+    EXPECT_EQ(pulses, (std::vector<std::string>{"VibrateDestructibleBreak",
+                                                "VibrateDestructibleBreak", "VibrateBombExplode"}));
 }
 
 TEST_F(ExplosiveTest, KnocksInItsFirstSecondAreIgnoredAndAHardOneLaterSetsItOff) {

@@ -15,13 +15,15 @@ float RoundToDecimetre(float value) {
 }  // namespace
 
 std::optional<Engine::Vec3> FreeGround::Take(const Area& area, float keepOut,
-                                             DistanceRange fromPlayer, Engine::Random& random) {
+                                             DistanceRange fromPlayer, Engine::Random& random,
+                                             const std::function<bool(Engine::Vec3)>& accept) {
     for (int i = 0; i < Tries; ++i) {
         const Engine::Vec3 spot{RoundToDecimetre(random.Range(area.MinX, area.MaxX)), area.Y,
                                 RoundToDecimetre(random.Range(area.MinZ, area.MaxZ))};
         const float distance = glm::distance(spot, PlayerPosition);
         const Engine::Vec2 centre{spot.x, spot.z};
-        if (distance < fromPlayer.Min || distance > fromPlayer.Max || !IsFree(centre, keepOut))
+        if (distance < fromPlayer.Min || distance > fromPlayer.Max || !IsFree(centre, keepOut) ||
+            (accept && !accept(spot)))
             continue;
         m_Taken.push_back({centre, keepOut});
         return spot;
@@ -30,6 +32,10 @@ std::optional<Engine::Vec3> FreeGround::Take(const Area& area, float keepOut,
 }
 
 bool FreeGround::IsFree(Engine::Vec2 centre, float radius) const {
+    for (const Area& area : m_Reserved)
+        if (centre.x > area.MinX - radius && centre.x < area.MaxX + radius &&
+            centre.y > area.MinZ - radius && centre.y < area.MaxZ + radius)
+            return false;
     for (const Disc& disc : m_Taken)
         if (glm::distance(centre, disc.Centre) < radius + disc.Radius) return false;
     return true;

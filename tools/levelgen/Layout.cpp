@@ -25,6 +25,11 @@ void AddSideBuildings(Layout& layout, float offset, std::initializer_list<float>
     }
 }
 
+// A strip on each side of the middle, between |x| = inner and outer.
+std::vector<Area> Sides(float inner, float outer, float minZ, float maxZ, float y) {
+    return {{-outer, -inner, minZ, maxZ, y}, {inner, outer, minZ, maxZ, y}};
+}
+
 Layout BaseLayout() {
     Layout layout;
     layout.Blocks = {Block("Ground", {0, 0, 0}),
@@ -43,6 +48,8 @@ Layout StreetLayout() {
     layout.ObstacleKinds = {ObstacleKind::Crate, ObstacleKind::Barrier, ObstacleKind::CarWreck};
     layout.ZombieDestination = {0, 0, -8};
     layout.EscapePoint = Engine::Vec3(-2.5f, 0, -9);
+    layout.Sides = Sides(4.4f, 5.6f, 2, 28, 0);  // the sidewalks
+    layout.HasRoad = true;
     return layout;
 }
 
@@ -55,18 +62,21 @@ Layout AlleyLayout() {
     layout.ZombieArea = {-2, 2, 3, 23, 0};
     layout.ObstacleArea = {-3, 3, 1.5f, 6, 0};
     layout.ObstacleKinds = {ObstacleKind::Crate, ObstacleKind::Barrier};
+    layout.Sides = Sides(1.8f, 2.3f, 3, 23, 0);
     layout.ZombieDestination = {0, 0, -8};
     layout.EscapePoint = Engine::Vec3(3, 0, -9);
     return layout;
 }
 
 // Three buildings in a row whose roofs, level with the player's, make one long
-// walkable top; the first starts a metre beyond the firing position.
-Layout RooftopsLayout() {
+// walkable top; the first starts a metre beyond the firing position. With a
+// bridge, the far one stands back by the gap the planks span.
+Layout RooftopsLayout(bool bridged) {
     Layout layout = BaseLayout();
     layout.ArmRotation = Brisklet::ArmRotation::Plain;
+    const float farShift = bridged ? BridgeGapWidth : 0.0f;
     for (const auto& [name, z] : {std::pair{"RooftopNear", -4.0f}, std::pair{"RooftopMiddle", 8.0f},
-                                  std::pair{"RooftopFar", 20.0f}}) {
+                                  std::pair{"RooftopFar", 20.0f + farShift}}) {
         Placement roof = Block("Rooftop", {0, 0, z});
         roof.Name = name;
         layout.Blocks.push_back(roof);
@@ -76,7 +86,15 @@ Layout RooftopsLayout() {
     layout.ZombieArea = {-4.5f, 4.5f, 3, 25, 6};
     layout.ObstacleArea = {-3.5f, 3.5f, -1, 20, 6};
     layout.ObstacleKinds = {ObstacleKind::Crate};
+    layout.Sides = Sides(4.4f, 5.2f, 2.5f, 26, 6);
     layout.ZombieDestination = {0, 6, -8};
+    if (bridged) {
+        constexpr float MiddleRoofEnd = 14, HalfRoofWidth = 6, HalfBridgeWidth = 3;
+        layout.BridgeGap =
+            Gap{{-HalfRoofWidth, HalfRoofWidth, MiddleRoofEnd, MiddleRoofEnd + BridgeGapWidth, 6},
+                -HalfBridgeWidth,
+                HalfBridgeWidth};
+    }
     return layout;
 }
 
@@ -89,7 +107,9 @@ Layout MakeLayout(LayoutKind kind) {
         case LayoutKind::Alley:
             return AlleyLayout();
         case LayoutKind::Rooftops:
-            return RooftopsLayout();
+            return RooftopsLayout(false);
+        case LayoutKind::BridgedRooftops:
+            return RooftopsLayout(true);
     }
     return StreetLayout();
 }

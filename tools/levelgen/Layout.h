@@ -13,6 +13,8 @@
 namespace Brisklet::LevelGen {
 
 inline constexpr Engine::Vec3 PlayerPosition{0, 6, -12};
+// How far the far roof of a bridged row stands back from the middle one.
+inline constexpr float BridgeGapWidth = 1.6f;
 
 // An axis-aligned patch of walkable ground at height Y, kept clear of walls by
 // more than the navigation surface's agent radius.
@@ -26,6 +28,16 @@ enum class LayoutKind {
     Street,    // targets in the street below the player
     Alley,     // zombies come out of an alley onto a square below the player
     Rooftops,  // targets on the roofs in front of the player, at the player's height
+    // The roofs with a gap before the far one, crossed by a bridge of planks that
+    // drop when shot.
+    BridgedRooftops,
+};
+
+// A gap in the walkable top, running across the way (along x), that a row of
+// planks bridges; nothing stands on it but the planks.
+struct Gap {
+    Area Span;                             // MinZ to MaxZ is the width of the gap
+    float BridgeMinX = 0, BridgeMaxX = 0;  // the part the planks cover
 };
 
 struct Layout {
@@ -35,6 +47,12 @@ struct Layout {
     Area ZombieArea;
     Area ObstacleArea;
     std::vector<ObstacleKind> ObstacleKinds;  // those that suit the place
+    // Strips along the sides of the way, out of the walkers' path: sidewalks,
+    // the foot of the alley's walls, the edges of the roofs.
+    std::vector<Area> Sides;
+    // A road wide enough for a barricade across part of it.
+    bool HasRoad = false;
+    std::optional<Gap> BridgeGap;
     Engine::Vec3 ZombieDestination{0};
     // Where hostages on the ground may run to, behind them; none on the roofs.
     std::optional<Engine::Vec3> EscapePoint;

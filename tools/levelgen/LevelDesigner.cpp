@@ -7,6 +7,7 @@
 
 #include "tools/levelgen/FreeGround.h"
 #include "tools/levelgen/Layout.h"
+#include "tools/levelgen/PropPlacer.h"
 #include "tools/levelgen/Roster.h"
 
 namespace Brisklet::LevelGen {
@@ -59,6 +60,10 @@ const char* TemplateOf(ZombieType type) {
     return "Prefabs/Zombies/ZombieBasic";
 }
 
+// The props draw from a stream of their own, so that dressing a level moves
+// nothing else in it.
+constexpr uint64_t PropStream = 0x70726F7073ULL;
+
 uint64_t LevelSeed(uint64_t seed, int number) {
     // SplitMix64 of both, so neighbouring seeds and levels draw unrelated layouts.
     uint64_t z = seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(number);
@@ -72,9 +77,9 @@ LayoutKind PickLayout(int number, Engine::Random& random) {
     constexpr int FirstMixedLevel = 3;
     if (number < FirstMixedLevel) return LayoutKind::Street;
     const float draw = random.Value();
-    return draw < 0.4f   ? LayoutKind::Street
-           : draw < 0.7f ? LayoutKind::Alley
-                         : LayoutKind::Rooftops;
+    if (draw >= 0.7f)
+        return number >= BridgeFromLevel ? LayoutKind::BridgedRooftops : LayoutKind::Rooftops;
+    return draw < 0.4f ? LayoutKind::Street : LayoutKind::Alley;
 }
 
 float Yaw(float around, float spread, Engine::Random& random) {
@@ -148,6 +153,7 @@ LevelPlan DesignLevel(int number, uint64_t seed) {
 
     const Roster roster = RosterFor(number, random);
     FreeGround ground;
+    if (layout.BridgeGap) ground.Reserve(layout.BridgeGap->Span);
     PlaceObstacles(layout, number, ground, random, plan);
     const Start hostageStart{layout.HostageArea, {HostageMinDistance, HostageMaxDistance}, 30};
     for (int i = 1; i <= roster.HostageCount; ++i)
@@ -158,6 +164,8 @@ LevelPlan DesignLevel(int number, uint64_t seed) {
     for (ZombieType type : roster.Zombies)
         plan.Zombies.push_back(PlaceCharacter(TemplateOf(type), "Zombie" + std::to_string(++index),
                                               zombieStart, ground, random, number));
+    Engine::Random propRandom(LevelSeed(seed, number) ^ PropStream);
+    PlaceProps(layout, ground, propRandom, plan);
     ChooseSettings(plan, random);
     // Drawn last, so that the rest of a level does not depend on it.
     if (layout.EscapePoint && number >= EscapeFromLevel && random.Value() < EscapeChance)

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -13,10 +14,15 @@ namespace Brisklet::LevelGen {
 
 // One copy of a block template, standing upright and turned about Y.
 struct Placement {
+    Placement() = default;
+    Placement(std::string templatePath, std::string name, Engine::Vec3 position, float yaw)
+        : Template(std::move(templatePath)), Name(std::move(name)), Position(position), Yaw(yaw) {}
+
     std::string Template;  // "Prefabs/Blocks/Crate"
     std::string Name;
     Engine::Vec3 Position{0};
-    float Yaw = 0;  // degrees
+    float Yaw = 0;             // degrees
+    std::optional<int> Layer;  // set: replaces the template's own
 };
 
 // A gun whose camera fields of view the level overrides.
@@ -33,6 +39,7 @@ struct LevelPlan {
     std::vector<Placement> Obstacles;
     std::vector<Placement> Hostages;
     std::vector<Placement> Zombies;
+    std::vector<Placement> Props;  // those that react to shots
     Engine::Vec3 ZombieDestination{0};
     // Set: the hostages run for this point when a zombie comes close.
     std::optional<Engine::Vec3> EscapePoint;

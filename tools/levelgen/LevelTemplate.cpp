@@ -25,6 +25,7 @@ Json Vector(Engine::Vec3 v) {
 
 Json Node(const Placement& placement) {
     Json node = {{"template", placement.Template}, {"name", placement.Name}};
+    if (placement.Layer) node["layer"] = *placement.Layer;
     if (placement.Position != Engine::Vec3(0)) node["position"] = Vector(placement.Position);
     if (placement.Yaw != 0) node["rotation"] = Vector({0, placement.Yaw, 0});
     return node;
@@ -86,6 +87,7 @@ Json LevelTemplate(const LevelPlan& plan) {
     children.push_back(
         Group("Hostages", plan.Hostages, plan.EscapePoint ? EscapeOverrides() : Json(nullptr)));
     children.push_back(Group("Zombies", plan.Zombies));
+    if (!plan.Props.empty()) children.push_back(Group("Props", plan.Props));
     return {{"name", Tools::LevelFileStem(plan.Number)},
             {"components", Json::array({LevelComponent(plan)})},
             {"children", std::move(children)}};

@@ -1,7 +1,7 @@
 #pragma once
 // The template of a planned level, laid out as a designer would write it: the
 // "Level" component on the root, then the blocks, the zombies' destination and
-// one group each of obstacles, hostages and zombies.
+// one group each of obstacles, hostages, zombies and props.
 
 #include <nlohmann/json.hpp>
 

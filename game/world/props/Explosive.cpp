@@ -19,7 +19,7 @@
 
 using Brisklet::Layer;
 
-namespace {
+namespace Props {
 
 // The props of the running level a blast may reach, found in one walk.
 struct LevelProps {
@@ -31,8 +31,10 @@ struct LevelProps {
 
     void Collect(const Engine::Object& object) {
         if (!object.ActiveInHierarchy()) return;
+        bool character = false;
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Engine::Component& c = object.ComponentAt(i);
+            character = character || dynamic_cast<Zombie*>(&c) || dynamic_cast<Hostage*>(&c);
             if (!c.Enabled()) continue;
             if (auto* e = dynamic_cast<Explosive*>(&c)) Explosives.push_back(e);
             if (auto* s = dynamic_cast<OilStain*>(&c)) OilStains.push_back(s);
@@ -40,9 +42,15 @@ struct LevelProps {
             if (auto* b = dynamic_cast<RoadBarricadeBlock*>(&c)) Blocks.push_back(b);
             if (auto* m = dynamic_cast<MoneyBubble*>(&c)) Bubbles.push_back(m);
         }
+        // Nothing a blast sets off lives inside a character's many parts.
+        if (character) return;
         for (std::size_t i = 0; i < object.ChildCount(); ++i) Collect(object.Child(i));
     }
 };
+
+}  // namespace Props
+
+namespace {
 
 // Unit length; straight up when the two points meet.
 Engine::Vec3 Away(Engine::Vec3 from, Engine::Vec3 to) {
@@ -89,6 +97,13 @@ void Explosive::OnCreate() {
 }
 
 void Explosive::Explode() {
+    if (_isSleeping) return;
+    Props::LevelProps props;
+    if (const Engine::Object* root = World::LevelRoot()) props.Collect(*root);
+    Explode(props);
+}
+
+void Explosive::Explode(const Props::LevelProps& props) {
     // Set first: an explosive the chain reaches again is already spent.
     if (_isSleeping) return;
     _isSleeping = true;
@@ -99,7 +114,7 @@ void Explosive::Explode() {
     GetApp().GetTrace().Write(
         "ExplosiveExploded",
         {{"object", GetObject().Name()}, {"zombies", zombies}, {"hostages", hostages}});
-    SetOffProps(centre);
+    SetOffProps(centre, props);
     PushBodies(centre);
     Brisklet::VibrationManager::Instance(GetApp()).VibrateBombExplode();
     GetScene().Destroy(GetObject());
@@ -138,14 +153,10 @@ int Explosive::DamageHostages(Engine::Vec3 centre) const {
     return hurt;
 }
 
-void Explosive::SetOffProps(Engine::Vec3 centre) {
-    const Engine::Object* root = World::LevelRoot();
-    if (!root) return;
-    LevelProps props;
-    props.Collect(*root);
+void Explosive::SetOffProps(Engine::Vec3 centre, const Props::LevelProps& props) {
     // Depth first: each one reached runs its whole blast before the next.
     for (Explosive* other : props.Explosives)
-        if (other != this && IsInReach(centre, *other)) other->Explode();
+        if (other != this && IsInReach(centre, *other)) other->Explode(props);
     for (OilStain* stain : props.OilStains)
         if (IsInReach(centre, *stain)) stain->Fire();
     for (DestructibleObject* destructible : props.Destructibles) {

@@ -15,6 +15,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/core/GameTypes.h"
 
+namespace Props {
+struct LevelProps;
+}  // namespace Props
+
 class Explosive : public Engine::Component {
 public:
     Engine::TemplateRef ExplosiveParticle;
@@ -42,10 +46,12 @@ protected:
     void OnCollisionEnter(const Engine::Collision& collision) override;
 
 private:
+    // Within a chain every blast reuses the props its first one found.
+    void Explode(const Props::LevelProps& props);
     // Each returns how many it hurt.
     int DamageZombies(Engine::Vec3 centre) const;
     int DamageHostages(Engine::Vec3 centre) const;
-    void SetOffProps(Engine::Vec3 centre);
+    void SetOffProps(Engine::Vec3 centre, const Props::LevelProps& props);
     void PushBodies(Engine::Vec3 centre) const;
     bool IsInReach(Engine::Vec3 centre, const Engine::Component& other) const;
     bool IsEffectiveLayer(int layer) const;

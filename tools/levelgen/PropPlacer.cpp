@@ -1,0 +1,341 @@
+#include "tools/levelgen/PropPlacer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "game/core/GameTypes.h"
+
+namespace Brisklet::LevelGen {
+
+namespace {
+
+constexpr const char* PropFolder = "Prefabs/Props/";
+
+// A barrel's blast reaches 2 m: hostages stay well outside it, and so does the
+// player's roof. Oil burns whoever walks through it, so hostages keep clear of
+// the stain too.
+constexpr PropRule Rules[] = {
+    {PropKind::Barrel, "Barrel", 3, 0.45f, 5.0f, 8.0f},
+    {PropKind::MoneyBubble, "MoneyBubble", 5, 0.5f, 2.0f, 6.0f},
+    {PropKind::Crate, "Crate", 7, 0.71f, 2.0f, 4.0f},
+    {PropKind::OilStain, "OilStain", 9, 1.42f, 3.5f, 6.0f},
+    {PropKind::PushableProp, "PushableProp", 11, 0.45f, 2.0f, 4.0f},
+    {PropKind::Barricade, "Barricade", 13, 1.87f, 3.0f, 4.0f},
+    {PropKind::Plank, "Plank", BridgeFromLevel, 0.0f, 3.0f, 4.0f},
+};
+
+// How often a kind is drawn once introduced; planks come with a bridge only.
+struct Draw {
+    PropKind Kind;
+    float Weight;
+    int MostPerLevel;
+};
+
+constexpr Draw Draws[] = {
+    {PropKind::Barrel, 3, MostProps},  {PropKind::MoneyBubble, 1.5f, 2},
+    {PropKind::Crate, 2, MostProps},   {PropKind::OilStain, 2, 2},
+    {PropKind::PushableProp, 1.5f, 3}, {PropKind::Barricade, 1, 1},
+};
+
+// Room a prop keeps to the obstacles and characters around it, beyond its
+// footprint. Barrels, by the sides and off every walker's way (below), need
+// little more.
+constexpr float BarrelMargin = 0.2f;
+// A barrel keeps this far from the straight way of each zombie to its hostage:
+// the walker's half width and swinging arms and the barrel's own half width.
+constexpr float WalkClearance = 1.3f;
+// Nor does it stand this near the middle of an obstacle or another prop (a car
+// wreck's half length and room for a walker to pass it).
+constexpr float PassageDistance = 4.5f;
+// Zombies this close to each other are a group worth a barrel.
+constexpr float GroupRadius = 3.0f;
+// Crates and pushable props stand by the sides, out of the way: little room to spare.
+constexpr float SideMargin = 0.3f;
+// Oil is walked over: it only keeps its middle off the characters' feet.
+constexpr float StainMargin = -0.5f;
+// A barricade closes part of the road; the walkers go round its open end.
+constexpr float BarricadeMargin = 0.4f;
+constexpr int AttemptsPerProp = 3;
+// A money bubble floats 1.5 m above its origin, which stands this high over the
+// ground so that the bubble clears the walkers' heads and the navigation mesh
+// stays whole below it; the line of fire to it passes no nearer than this to a
+// hostage's body.
+constexpr float BubbleLift = 1.1f;
+constexpr float BubbleCentre = 1.5f;
+constexpr float LineOfFireClearance = 1.2f;
+constexpr Engine::Vec3 PlayerAim = PlayerPosition + Engine::Vec3(0, 1.5f, 0);
+constexpr float HostageBodyHeight = 1.0f;
+// The planks of a bridge lie side by side across the gap.
+constexpr float PlankWidth = 1.0f;
+
+int PropCount(int number, Engine::Random& random) {
+    if (number < PropsFromLevel) return 0;
+    if (number < SeveralPropsFromLevel) return 1;
+    return std::min(MostProps, 1 + number / 10 + random.Range(0, 3));
+}
+
+bool Suits(PropKind kind, const Layout& layout) {
+    return kind != PropKind::Barricade || layout.HasRoad;
+}
+
+Engine::Vec3 Flat(Engine::Vec3 v) {
+    return {v.x, 0, v.z};
+}
+
+float DistanceToSegment(Engine::Vec3 point, Engine::Vec3 from, Engine::Vec3 to) {
+    const Engine::Vec3 along = to - from;
+    const float length2 = glm::dot(along, along);
+    if (length2 == 0) return glm::distance(point, from);
+    const float t = std::clamp(glm::dot(point - from, along) / length2, 0.0f, 1.0f);
+    return glm::distance(point, from + t * along);
+}
+
+// Everything one level's props are placed around.
+class Dresser {
+public:
+    Dresser(const Layout& layout, FreeGround& ground, Engine::Random& random, LevelPlan& plan)
+        : m_Layout(layout), m_Ground(ground), m_Random(random), m_Plan(plan) {}
+
+    void Dress() {
+        const int count = PropCount(m_Plan.Number, m_Random);
+        for (int i = 0; i < count; ++i) {
+            const auto introduced = i == 0 ? Introduced() : std::nullopt;
+            if (introduced && Place(*introduced)) continue;
+            // A kind that finds no room gives its turn to another draw.
+            for (int attempt = 0; attempt < AttemptsPerProp; ++attempt)
+                if (Place(DrawKind())) break;
+        }
+        if (m_Layout.BridgeGap) PlaceBridge(*m_Layout.BridgeGap);
+    }
+
+private:
+    // The kind this level brings for the first time, when it suits the place.
+    std::optional<PropKind> Introduced() const {
+        for (const Draw& draw : Draws)
+            if (RuleOf(draw.Kind).FromLevel == m_Plan.Number && Suits(draw.Kind, m_Layout))
+                return draw.Kind;
+        return std::nullopt;
+    }
+
+    bool CanDraw(const Draw& draw) const {
+        return RuleOf(draw.Kind).FromLevel <= m_Plan.Number && Suits(draw.Kind, m_Layout) &&
+               m_Placed[static_cast<int>(draw.Kind)] < draw.MostPerLevel;
+    }
+
+    PropKind DrawKind() {
+        float total = 0;
+        for (const Draw& draw : Draws)
+            if (CanDraw(draw)) total += draw.Weight;
+        float value = m_Random.Range(0.0f, total);
+        for (const Draw& draw : Draws) {
+            if (!CanDraw(draw)) continue;
+            if (value <= draw.Weight) return draw.Kind;
+            value -= draw.Weight;
+        }
+        return PropKind::Barrel;
+    }
+
+    // Whether the prop found room.
+    bool Place(PropKind kind) {
+        switch (kind) {
+            case PropKind::Barrel:
+                return PlaceBarrel();
+            case PropKind::Crate:
+            case PropKind::PushableProp:
+                return Add(kind, Take(kind, SideOfTheWay(), SideMargin), Yaw(45, 45));
+            case PropKind::OilStain:
+                return Add(kind, Take(kind, AcrossThePath(), StainMargin), Yaw(90, 90));
+            case PropKind::MoneyBubble:
+                return PlaceBubble();
+            case PropKind::Barricade:
+                return Add(kind, Take(kind, PartOfTheRoad(), BarricadeMargin), Yaw(0, 10));
+            case PropKind::Plank:
+                break;  // only with a bridge
+        }
+        return false;
+    }
+
+    // Between the hostages and the far end of the zombies' ground.
+    Area Way() const {
+        const Area& zombies = m_Layout.ZombieArea;
+        return {zombies.MinX, zombies.MaxX, m_Layout.HostageArea.MaxZ + 1, zombies.MaxZ, zombies.Y};
+    }
+
+    Area SideOfTheWay() {
+        const auto& sides = m_Layout.Sides;
+        return sides[static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(sides.size())))];
+    }
+
+    // The middle of the way, in front of the zombies' nearest half.
+    Area AcrossThePath() const {
+        const Area& zombies = m_Layout.ZombieArea;
+        Area way = Way();
+        way.MinX += 1;
+        way.MaxX -= 1;
+        way.MaxZ = (zombies.MinZ + zombies.MaxZ) / 2;
+        return way;
+    }
+
+    // One side of the road, leaving the other side open for the walkers.
+    Area PartOfTheRoad() {
+        constexpr float NearMiddle = 0.8f, FarFromMiddle = 2.5f;
+        const float side = m_Random.Value() < 0.5f ? -1.0f : 1.0f;
+        Area way = Way();
+        way.MinX = side < 0 ? -FarFromMiddle : NearMiddle;
+        way.MaxX = side < 0 ? -NearMiddle : FarFromMiddle;
+        return way;
+    }
+
+    // At the side of the way beside a group of zombies, a little ahead of it, so
+    // that one shot catches the group as it passes; never in the walkers' way,
+    // or the first to brush it would set it off unshot.
+    bool PlaceBarrel() {
+        const std::vector<Engine::Vec3> leaders = GroupLeaders();
+        // Each barrel goes to the next group that has a side within reach, whether
+        // the one before found room or not.
+        for (std::size_t tried = 0; tried < leaders.size(); ++tried) {
+            const Engine::Vec3 leader = leaders[m_BarrelsTried++ % leaders.size()];
+            for (const Area& side : m_Layout.Sides) {
+                constexpr float Beside = 2.5f, Ahead = 3.0f, Behind = 1.0f;
+                const Area near{std::max(side.MinX, leader.x - Beside),
+                                std::min(side.MaxX, leader.x + Beside),
+                                std::max(side.MinZ, leader.z - Ahead),
+                                std::min(side.MaxZ, leader.z + Behind), side.Y};
+                if (near.MinX > near.MaxX || near.MinZ > near.MaxZ) continue;
+                return Add(PropKind::Barrel,
+                           Take(PropKind::Barrel, near, BarrelMargin,
+                                [this](Engine::Vec3 spot) { return OffTheWalks(spot); }),
+                           Yaw(0, 180));
+            }
+        }
+        return false;
+    }
+
+    // Whether a spot keeps WalkClearance from the straight way of every zombie to
+    // its nearest hostage, and stays out of the passages beside the obstacles and
+    // other props, where the walkers' detours run.
+    bool OffTheWalks(Engine::Vec3 spot) const {
+        const auto inPassage = [&](const Placement& other) {
+            return PropKindOf(other.Template) != PropKind::Barrel &&
+                   glm::distance(Flat(spot), Flat(other.Position)) < PassageDistance;
+        };
+        if (std::ranges::any_of(m_Plan.Obstacles, inPassage) ||
+            std::ranges::any_of(m_Plan.Props, inPassage))
+            return false;
+        for (const Placement& zombie : m_Plan.Zombies) {
+            const Placement* target = nullptr;
+            for (const Placement& hostage : m_Plan.Hostages)
+                if (!target || glm::distance(zombie.Position, hostage.Position) <
+                                   glm::distance(zombie.Position, target->Position))
+                    target = &hostage;
+            if (target && DistanceToSegment(Flat(spot), Flat(zombie.Position),
+                                            Flat(target->Position)) < WalkClearance)
+                return false;
+        }
+        return true;
+    }
+
+    // Zombies by how many others stand within GroupRadius of them, most first.
+    std::vector<Engine::Vec3> GroupLeaders() const {
+        std::vector<std::pair<int, Engine::Vec3>> counted;
+        for (const Placement& zombie : m_Plan.Zombies) {
+            const auto near = std::ranges::count_if(m_Plan.Zombies, [&](const Placement& other) {
+                return glm::distance(zombie.Position, other.Position) < GroupRadius;
+            });
+            counted.emplace_back(static_cast<int>(near), zombie.Position);
+        }
+        std::ranges::stable_sort(counted,
+                                 [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<Engine::Vec3> leaders;
+        for (const auto& [count, position] : counted) leaders.push_back(position);
+        return leaders;
+    }
+
+    // Over the way, where a shot at it passes no hostage.
+    bool PlaceBubble() {
+        const auto spot = Take(PropKind::MoneyBubble, Way(), 0, [this](Engine::Vec3 ground) {
+            const Engine::Vec3 bubble = ground + Engine::Vec3(0, BubbleLift + BubbleCentre, 0);
+            return std::ranges::none_of(m_Plan.Hostages, [&](const Placement& hostage) {
+                const Engine::Vec3 body = hostage.Position + Engine::Vec3(0, HostageBodyHeight, 0);
+                return DistanceToSegment(body, PlayerAim, bubble) < LineOfFireClearance;
+            });
+        });
+        if (!spot) return false;
+        return Add(PropKind::MoneyBubble, *spot + Engine::Vec3(0, BubbleLift, 0), 0);
+    }
+
+    // The planks lie on the ground layer: zombies walk only on the layers that
+    // count as ground, and a shot at a plank still reaches its handler there.
+    void PlaceBridge(const Gap& gap) {
+        const float z = (gap.Span.MinZ + gap.Span.MaxZ) / 2;
+        const int count =
+            static_cast<int>(std::floor((gap.BridgeMaxX - gap.BridgeMinX) / PlankWidth));
+        for (int i = 0; i < count; ++i) {
+            Add(PropKind::Plank,
+                Engine::Vec3(gap.BridgeMinX + PlankWidth * (static_cast<float>(i) + 0.5f),
+                             gap.Span.Y, z),
+                0);
+            m_Plan.Props.back().Layer = static_cast<int>(Brisklet::Layer::Ground);
+        }
+    }
+
+    std::optional<Engine::Vec3> Take(PropKind kind, const Area& area, float margin,
+                                     const std::function<bool(Engine::Vec3)>& accept = {}) {
+        const PropRule& rule = RuleOf(kind);
+        return m_Ground.Take(
+            area, rule.Radius + margin, {rule.PlayerDistance}, m_Random, [&](Engine::Vec3 spot) {
+                return AwayFromHostages(spot, rule.HostageDistance) && (!accept || accept(spot));
+            });
+    }
+
+    bool AwayFromHostages(Engine::Vec3 spot, float distance) const {
+        return std::ranges::none_of(m_Plan.Hostages, [&](const Placement& hostage) {
+            return glm::distance(spot, hostage.Position) < distance;
+        });
+    }
+
+    float Yaw(float around, float spread) {
+        return std::round(around + m_Random.Range(-spread, spread));
+    }
+
+    bool Add(PropKind kind, std::optional<Engine::Vec3> spot, float yaw) {
+        if (!spot) return false;
+        const PropRule& rule = RuleOf(kind);
+        const int index = ++m_Placed[static_cast<int>(kind)];
+        m_Plan.Props.push_back(
+            {std::string(PropFolder) + rule.Name, rule.Name + std::to_string(index), *spot, yaw});
+        return true;
+    }
+
+    const Layout& m_Layout;
+    FreeGround& m_Ground;
+    Engine::Random& m_Random;
+    LevelPlan& m_Plan;
+    int m_Placed[std::size(Rules)] = {};
+    std::size_t m_BarrelsTried = 0;
+};
+
+}  // namespace
+
+std::span<const PropRule> PropRules() {
+    return Rules;
+}
+
+const PropRule& RuleOf(PropKind kind) {
+    return *std::ranges::find(Rules, kind, &PropRule::Kind);
+}
+
+std::optional<PropKind> PropKindOf(const std::string& templatePath) {
+    for (const PropRule& rule : Rules)
+        if (templatePath == std::string(PropFolder) + rule.Name) return rule.Kind;
+    return std::nullopt;
+}
+
+void PlaceProps(const Layout& layout, FreeGround& ground, Engine::Random& random, LevelPlan& plan) {
+    Dresser(layout, ground, random, plan).Dress();
+}
+
+}  // namespace Brisklet::LevelGen

@@ -1,0 +1,47 @@
+#pragma once
+// Dresses a designed level with the props that react to shots: barrels beside
+// groups of zombies, crates and pushable props along the sides of the way, oil
+// stains across the zombies' path, money bubbles in the line of fire, barricades
+// on a road and a bridge of planks over a gap. More of them, of more kinds, as
+// the level number rises; none that can hurt a hostage or crowd the player.
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/core/Random.h"
+#include "tools/levelgen/FreeGround.h"
+#include "tools/levelgen/Layout.h"
+#include "tools/levelgen/LevelPlan.h"
+
+namespace Brisklet::LevelGen {
+
+enum class PropKind { Barrel, Crate, OilStain, Barricade, Plank, MoneyBubble, PushableProp };
+
+struct PropRule {
+    PropKind Kind;
+    const char* Name;  // of the prefab under Prefabs/Props, and of the placed copies
+    int FromLevel;     // the first level that may have one
+    float Radius;      // half the footprint's diagonal
+    // No copy stands nearer than these to a hostage or to the player.
+    float HostageDistance;
+    float PlayerDistance;
+};
+
+std::span<const PropRule> PropRules();
+const PropRule& RuleOf(PropKind kind);
+// The kind a placed template is a copy of; none for anything but a prop.
+std::optional<PropKind> PropKindOf(const std::string& templatePath);
+
+// Levels before this one have no props; up to the next, one.
+inline constexpr int PropsFromLevel = 3;
+inline constexpr int SeveralPropsFromLevel = 7;
+inline constexpr int MostProps = 8;
+// Rows of roofs from this level on may have a bridge.
+inline constexpr int BridgeFromLevel = 16;
+
+// Adds the props to plan.Props, around the characters and obstacles already in
+// the plan and on `ground`. A prop with no room left is left out.
+void PlaceProps(const Layout& layout, FreeGround& ground, Engine::Random& random, LevelPlan& plan);
+
+}  // namespace Brisklet::LevelGen
