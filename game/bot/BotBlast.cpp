@@ -39,7 +39,7 @@ constexpr float PathSpare = 0.75f;
 // Metres a zombie may walk into the rocket's way while it flies.
 constexpr float StrayReach = 1.5f;
 // Seconds from biting at which a zombie outside the blast goes first.
-constexpr float UrgentOutsideSeconds = 3;
+constexpr float UrgentOutsideSeconds = 5;
 // A group is this many zombies.
 constexpr int GroupSize = 2;
 // Ground around a zombie to aim at, in halves of the blast radius.
