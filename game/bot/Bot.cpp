@@ -30,6 +30,7 @@
 #include "game/world/WorldLinks.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
+#include "game/world/props/Explosive.h"
 
 namespace Brisklet {
 namespace {
@@ -53,6 +54,12 @@ constexpr float BodyHigh = 1.4f;
 constexpr float BodyRadius = 0.35f;
 constexpr float HeadHeight = 1.67f;
 constexpr float HeadRadius = 0.18f;
+// A barrel as the bot sees one (metres above its foot, and half its width with
+// a bullet's breadth), and how far beyond its blast a hostage must stand.
+constexpr float BarrelLow = 0.3f;
+constexpr float BarrelHigh = 0.7f;
+constexpr float BarrelRadius = 0.5f;
+constexpr float BarrelReachSpare = 1.0f;
 // Degrees kept between the crosshair and a hostage.
 constexpr float HostageSpare = 0.1f;
 // A hostage up to this far behind the target still stands in its line (metres).
@@ -343,6 +350,19 @@ std::optional<Bot::Sight> Bot::Look(Engine::App& app) const {
         const auto face = BotSight::FigureOf(*camera, screen, head, head, HeadRadius);
         for (const auto& figure : {body, face})
             if (figure) sight.Hostages.push_back(*figure);
+    }
+    // A barrel whose blast would reach a hostage is spared like one.
+    for (const Explosive* barrel : level->GetObject().GetComponentsInChildren<Explosive>()) {
+        const Vec3 at = barrel->GetTransform().Position();
+        const bool nearHostage = std::ranges::any_of(level->Hostages, [&](const auto& hostage) {
+            return hostage && hostage->IsAlive() &&
+                   glm::distance(at, hostage->GetTransform().Position()) <
+                       barrel->Radius + BarrelReachSpare;
+        });
+        if (!nearHostage) continue;
+        if (const auto figure = BotSight::FigureOf(*camera, screen, at + up * BarrelLow,
+                                                   at + up * BarrelHigh, BarrelRadius))
+            sight.Hostages.push_back(*figure);
     }
     return sight;
 }

@@ -54,6 +54,7 @@ private:
     // What the screen shows this frame.
     struct Sight {
         Engine::Vec2 View{0};
+        // The hostages, and the barrels whose blast would reach one: never to be hit.
         std::vector<BotSight::Figure> Hostages;
     };
 

@@ -22,6 +22,7 @@
 #include "game/world/Hostage.h"
 #include "game/world/WorldLinks.h"
 #include "game/world/Zombie.h"
+#include "game/world/props/Explosive.h"
 
 namespace Brisklet {
 namespace {
@@ -124,6 +125,16 @@ std::optional<Vec3> Bot::SafeBurst(Engine::App& app, const Sight& sight, const R
         if (DistanceToBody(point, feet) < rocket.Radius + HostageBlastSpare) return std::nullopt;
         for (float height = 0; height <= HostageTall; height += HostageTall / 3)
             if (DistanceToSegment(feet + Vec3(0, height, 0), muzzle, point) < PathSpare)
+                return std::nullopt;
+    }
+    // A barrel inside the blast would carry it on to the hostages near it.
+    for (const Explosive* barrel : level->GetObject().GetComponentsInChildren<Explosive>()) {
+        const Vec3 at = barrel->GetTransform().Position();
+        if (glm::distance(at, point) >= rocket.Radius + HostageBlastSpare) continue;
+        for (const auto& hostage : level->Hostages)
+            if (hostage && hostage->IsAlive() &&
+                DistanceToBody(at, hostage->GetTransform().Position()) <
+                    barrel->Radius + HostageBlastSpare)
                 return std::nullopt;
     }
     // A zombie near a hostage that may walk into the rocket's way on its flight
