@@ -70,9 +70,9 @@ private:
     // Seconds before the zombie bites a hostage, as its walk shows, less a little
     // for each point of its bite: the heavy biters go first.
     static float SecondsToBite(const Level& level, const Zombie& zombie);
-    // The zombie to shoot: the one nearest a hostage among those the bot can hit
-    // without a hostage in the way; the current one stays unless another is
-    // about to bite.
+    // The zombie to shoot: the one soonest to bite among those the bot can hit
+    // without a hostage in the way; the one in hand stays unless another is about
+    // to bite, and is waited for a moment while a hostage hides it.
     std::optional<Mark> PickTarget(Engine::App& app, const Sight& sight);
     void NoteTarget(Engine::App& app, Zombie& zombie);
     // The rocket a launcher fires, as its template tunes it; none for another gun.
