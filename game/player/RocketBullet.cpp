@@ -20,6 +20,11 @@
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/props/BulletCollisionAction.h"
+#include "game/world/props/DestructibleObject.h"
+#include "game/world/props/Explosive.h"
+#include "game/world/props/MoneyBubble.h"
+#include "game/world/props/OilStain.h"
+#include "game/world/props/RoadBarricade.h"
 
 using Brisklet::Layer;
 
@@ -89,8 +94,7 @@ void RocketBullet::OnFrame() {
     m_FlightTime += time.UnscaledDeltaTime();
     if (m_FlightTime >= LifeTime) {
         GetApp().GetTrace().Write("RocketExpired");
-        m_Removed = true;
-        GetScene().Destroy(GetObject());
+        Remove();
     }
 }
 
@@ -136,6 +140,7 @@ void RocketBullet::Explode(const Engine::RaycastHit& impact) {
 
 void RocketBullet::Blast(Engine::Collider& collider, Engine::Vec3 point) {
     Engine::Object& object = collider.GetObject();
+    const Engine::Vec3 forward = GetTransform().Forward();
     switch (static_cast<Layer>(object.Layer())) {
         case Layer::Zombie:
             // One zombie takes the blast once, however many of its limbs lie inside.
@@ -155,12 +160,38 @@ void RocketBullet::Blast(Engine::Collider& collider, Engine::Vec3 point) {
                 if (!hostage->IsAlive()) object.SetLayer(static_cast<int>(Layer::Default));
             }
             break;
+        case Layer::Destructible:
+            if (auto* destructible = object.GetComponentInParent<DestructibleObject>())
+                destructible->Break(point, forward);
+            break;
+        case Layer::Explosive:
+            if (auto* explosive = object.GetComponent<Explosive>()) explosive->Explode();
+            break;
+        case Layer::OilStain:
+            if (auto* stain = object.GetComponent<OilStain>()) stain->Fire();
+            break;
+        case Layer::RoadBarricade:
+            if (auto* block = object.GetComponentInParent<RoadBarricadeBlock>())
+                block->ExplosionDamage(point, forward);
+            break;
+        case Layer::MoneyBubble:
+            // A bubble caught in the blast pops and takes the spent rocket with it.
+            if (auto* bubble = object.GetComponentInParent<MoneyBubble>()) {
+                bubble->Break();
+                Remove();
+            }
+            break;
         default:
             if (auto* action = object.GetComponentInParent<BulletCollisionAction>())
-                action->ExplosiveBulletCollision(
-                    point, ExplosiveBulletProperties(Force, GetTransform().Forward()));
+                action->ExplosiveBulletCollision(point, ExplosiveBulletProperties(Force, forward));
             break;
     }
+}
+
+void RocketBullet::Remove() {
+    if (m_Removed) return;
+    m_Removed = true;
+    GetScene().Destroy(GetObject());
 }
 
 void RocketBullet::BurnOut() {

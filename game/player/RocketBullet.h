@@ -56,6 +56,7 @@ private:
     // The blast's receiver for one collider inside it.
     void Blast(Engine::Collider& collider, Engine::Vec3 point);
     void BurnOut();
+    void Remove();
     void PlayImpactEffects(const Engine::RaycastHit& impact);
 
     std::vector<Brisklet::Layer> _hitLayers = {

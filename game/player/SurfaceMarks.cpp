@@ -17,7 +17,10 @@ bool SpawnSurfaceMark(Engine::Scene& scene, const SurfaceMarkTemplates& marks,
         {"Wood", &marks.Wood}};
     for (const auto& [tag, mark] : byTag) {
         if (!surface.CompareTag(tag) || !mark->Get()) continue;
-        Engine::Instantiate(scene, *mark->Get(), point, Engine::LookRotation(normal), &surface);
+        // Placed in the world first, then attached, so it keeps its own size
+        // on a surface that is scaled.
+        Engine::Instantiate(scene, *mark->Get(), point, Engine::LookRotation(normal))
+            .SetParent(&surface, true);
         return true;
     }
     return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The mark a projectile leaves where it struck: a bullet hole or a scorch mark
 // chosen by the tag of the surface, facing out of it and riding on the object
-// it marks so the mark moves with it.
+// it marks so the mark moves with it, at its own size whatever the scale of
+// the surface.
 
 #include "engine/core/Math.h"
 

@@ -15,6 +15,7 @@
 #include "engine/content/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/config/Registry.h"
 #include "game/player/Bullet.h"
 #include "game/player/RocketBullet.h"
 #include "game/world/Hostage.h"
@@ -99,7 +100,7 @@ protected:
         return -1;
     }
     std::vector<nlohmann::json> Events(const std::string& name) {
-        app->GetTrace().Close();
+        app->GetTrace().Flush();
         std::vector<nlohmann::json> found;
         std::ifstream in(m_TraceFile.Path() / "trace.jsonl");
         for (std::string line; std::getline(in, line);)
@@ -150,7 +151,6 @@ TEST_F(RocketTest, AHostageKilledByTheBlastNoLongerBlocksLaterShots) {
     EXPECT_EQ(Events("RocketExploded").at(0)["hostages"], 1);
 
     // A bullet along the same line passes the body and strikes the wall.
-    app->GetTrace().Open(m_TraceFile.Path() / "trace.jsonl");
     auto* resources = app->FindModule<Engine::Resources>();
     Engine::Instantiate(app->GetScene(), *resources->LoadTemplate("Bullet"), Launch,
                         Engine::IdentityRotation);
@@ -178,6 +178,7 @@ TEST_F(RocketTest, ACollisionActionReactsOncePerColliderOfItInsideTheBlast) {
 }
 
 TEST_F(RocketTest, ABurntOutRocketStaysHiddenAndLeavesItsMarkOnTheSurfaceItHit) {
+    Brisklet::Registry::SetVibrationEnabled(true);
     Engine::Object& wall = Box("Wall", Layer::Ground, {0, 0, 5});
     const auto rocket = Fire();
     ASSERT_GE(StepUntilExploded(rocket), 0);
@@ -192,6 +193,26 @@ TEST_F(RocketTest, ABurntOutRocketStaysHiddenAndLeavesItsMarkOnTheSurfaceItHit) 
     for (const Engine::Object* root : app->GetScene().Roots()) sparks += root->Name() == "Spark";
     EXPECT_EQ(sparks, 1);
     EXPECT_EQ(Events("RocketExploded").size(), 1u);
+    // One pulse for the blast, however long the spent rocket lies there.
+    int pulses = 0;
+    for (const auto& haptic : Events("Haptic"))
+        pulses += haptic["operation"] == "VibrateBombExplode";
+    EXPECT_EQ(pulses, 1);
+}
+
+TEST_F(RocketTest, AScorchMarkKeepsItsOwnSizeOnAScaledSurface) {
+    // A roof-like slab: a unit box scaled flat and wide.
+    Engine::Object& slab = app->GetScene().CreateObject("Slab");
+    slab.SetTag("Concrete");
+    slab.GetTransform().SetPosition(Launch + Engine::Vec3(0, 0, 5));
+    slab.GetTransform().SetLocalScale({12, 12, 0.2f});
+    slab.AddComponent<Engine::BoxCollider>();
+    ASSERT_GE(StepUntilExploded(Fire()), 0);
+    const Engine::Object* mark = slab.Find("Mark");
+    ASSERT_NE(mark, nullptr);
+    const Engine::Mat4 world = mark->GetTransform().LocalToWorld();
+    for (int axis = 0; axis < 3; ++axis)
+        EXPECT_NEAR(glm::length(Engine::Vec3(world[axis])), 1, 1e-3f) << axis;
 }
 
 TEST_F(RocketTest, TheRocketTurnsTowardsWhatLiesUnderTheViewCentre) {
