@@ -2,8 +2,9 @@
 // among the crowd going off within one second, one every six frames: the
 // frames in which blasts kill groups, turn them into rag dolls and shed their
 // limbs. Each repetition starts a fresh crowd and reports the worst and the
-// median of the 60 frames from the first blast on (worst: of every repetition;
-// the rest: averages), what one blast's own work costs, and how much of the
+// median of the 60 frames from the first blast on (worst: of every repetition,
+// and its mean over them; the rest: averages), the median of 60 frames of the same crowd just
+// before (to compare with on a noisy machine), what one blast's own work costs, and how much of the
 // worst frame a physics step and a navigation pass take.
 
 #include <benchmark/benchmark.h>
@@ -36,8 +37,11 @@ double Milliseconds(std::chrono::steady_clock::duration duration) {
 }
 
 // Ten barrels beside zombies spread through the crowd, after it has walked 3 s.
+// Before they are placed, the median frame of the same crowd without them, to
+// compare with on a noisy machine.
 std::vector<Engine::Handle<Explosive>> StartCrowdWithBarrels(Bench::GameScene& scene,
-                                                             benchmark::State& state) {
+                                                             benchmark::State& state,
+                                                             double& calmFrame) {
     scene.Game().GoToPath("Levels/Stress/Crowd");
     scene.Step(2);
     Brisklet::Level* level = scene.Game().CurrentLevel.Get();
@@ -49,13 +53,22 @@ std::vector<Engine::Handle<Explosive>> StartCrowdWithBarrels(Bench::GameScene& s
         hostage->MaxHealth = Unkillable;
         hostage->SetCurrentHealth(Unkillable);
     }
-    scene.Step(3 * 60);
+    scene.Step(3 * 60 - MeasuredFrames);
+    std::vector<double> quiet;
+    for (int frame = 0; frame < MeasuredFrames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        scene.Step(1);
+        quiet.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    std::ranges::sort(quiet);
+    calmFrame = quiet[quiet.size() / 2];
     const Engine::Template& barrel =
         *scene.App().FindModule<Engine::Resources>()->LoadTemplate("Prefabs/Props/Barrel");
     std::vector<Engine::Handle<Explosive>> barrels;
     const std::size_t spacing = level->Zombies.size() / Barrels;
     for (int i = 0; i < Barrels; ++i) {
         const Zombie* zombie = level->Zombies.at(static_cast<std::size_t>(i) * spacing).Get();
+        if (!zombie) continue;
         const Engine::Vec3 at = zombie->GetTransform().Position() + Engine::Vec3(0.6f, 0, 0);
         Engine::Object& object = Engine::Instantiate(scene.App().GetScene(), barrel, at,
                                                      Engine::IdentityRotation, &level->GetObject());
@@ -66,12 +79,14 @@ std::vector<Engine::Handle<Explosive>> StartCrowdWithBarrels(Bench::GameScene& s
 }
 
 void CrowdWithTenBarrels(benchmark::State& state) {
-    std::vector<double> worst, median, worstPhysics, worstNavigation, blasts;
+    std::vector<double> worst, median, worstPhysics, worstNavigation, blasts, calm;
     int killed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Bench::GameScene scene;
-        auto barrels = StartCrowdWithBarrels(scene, state);
+        double calmFrame = 0;
+        auto barrels = StartCrowdWithBarrels(scene, state, calmFrame);
+        calm.push_back(calmFrame);
         if (barrels.empty()) return;
         Engine::App& app = scene.App();
         Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(app);
@@ -83,8 +98,9 @@ void CrowdWithTenBarrels(benchmark::State& state) {
         double slowest = -1, slowestPhysics = 0, slowestNavigation = 0;
         for (int frame = 0; frame < MeasuredFrames; ++frame) {
             const auto start = std::chrono::steady_clock::now();
-            if (frame % FramesBetweenBlasts == 0)
-                if (Explosive* next = barrels[frame / FramesBetweenBlasts].Get()) {
+            const std::size_t index = static_cast<std::size_t>(frame / FramesBetweenBlasts);
+            if (frame % FramesBetweenBlasts == 0 && index < barrels.size())
+                if (Explosive* next = barrels[index].Get()) {
                     next->Explode();
                     blasts.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
                 }
@@ -117,7 +133,9 @@ void CrowdWithTenBarrels(benchmark::State& state) {
         return values.empty() ? 0 : sum / static_cast<double>(values.size());
     };
     state.counters["worst_frame_ms"] = worst.empty() ? 0 : std::ranges::max(worst);
+    state.counters["worst_frame_mean_ms"] = average(worst);
     state.counters["blast_ms"] = average(blasts);
+    state.counters["median_frame_without_blasts_ms"] = average(calm);
     state.counters["median_frame_ms"] = average(median);
     state.counters["worst_physics_step_ms"] = average(worstPhysics);
     state.counters["worst_navigation_pass_ms"] = average(worstNavigation);

@@ -126,10 +126,19 @@ TEST_F(GeneratedLevels, HaveOneBossEveryTenthLevelAndOneToThreeHostages) {
     }
 }
 
-// The game builds its navigation mesh from the level's colliders but those of
-// the characters themselves, of what is walked through or floats over the way
-// (oil stains, money bubbles) and of the layer kept off the mesh.
-constexpr int32_t NavigableLayers = ~((1 << 11) | (1 << 12) | (1 << 15) | (1 << 17) | (1 << 21));
+// The layers the game builds its navigation mesh from, as its scene's surface
+// names them: all but the characters', those of what is walked through or floats
+// over the way (oil stains, money bubbles) and the one kept off the mesh.
+int32_t NavigableLayers() {
+    const auto scene = nlohmann::json::parse(
+        TestSupport::ReadText(ToolsTest::CommittedContent / "Scenes/Game.json"));
+    for (const auto& object : scene.at("objects"))
+        for (const auto& component : object.value("components", nlohmann::json::array()))
+            if (component.at("type") == "NavSurface")
+                return component.at("LayerMask").get<int32_t>();
+    ADD_FAILURE() << "the game scene has no navigation surface";
+    return 0;
+}
 
 struct Reach {
     float Min, Max;
@@ -175,7 +184,7 @@ TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOf
         SCOPED_TRACE(Brisklet::Tools::LevelFileStem(number));
         Engine::Object& world = app.GetScene().CreateObject("World");
         Engine::NavSurface& surface = world.AddComponent<Engine::NavSurface>();
-        surface.LayerMask = NavigableLayers;
+        surface.LayerMask = NavigableLayers();
         Engine::Instantiate(
             app.GetScene(),
             *resources.RequireTemplate("Levels/" + Brisklet::Tools::LevelFileStem(number)), world);

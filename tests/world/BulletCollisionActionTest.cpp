@@ -3,12 +3,23 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/content/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/world/props/BarrelBulletCollision.h"
 #include "game/world/props/BridgeRoadBulletCollision.h"
 #include "game/world/props/CarBulletCollision.h"
+#include "game/world/props/CarExplosiveBulletCollision.h"
+#include "game/world/props/DestructibleObject.h"
+#include "game/world/props/OfficeCeilingPropBulletCollision.h"
+#include "game/world/props/OfficeExplosivePropBulletCollision.h"
 #include "game/world/props/OfficePropBulletCollision.h"
+#include "game/world/props/WedgeBulletCollisionAction.h"
 #include "tests/world/PropsFixture.h"
 
 namespace {
@@ -79,5 +90,116 @@ TEST_F(BulletCollisionActionTest, ACarDroppedOnAZombieKillsItAndStopsTouchingTha
         ignoring = ignoring || Engine::PhysicsWorld::Of(*app).IsIgnoringCollision(shell, *limb);
     EXPECT_TRUE(ignoring);
 }
+
+// How a prop meets a projectile in the cases below.
+enum class Struck { Bullet, Blast };
+
+void Strike(BulletCollisionAction& prop, Struck struck) {
+    if (struck == Struck::Bullet) {
+        Engine::RaycastHit hit;
+        hit.Point = prop.GetTransform().Position();
+        prop.BulletCollision(hit, BulletProperties({0, 0, 1}));
+    } else {
+        prop.ExplosiveBulletCollision(prop.GetTransform().Position(),
+                                      ExplosiveBulletProperties(50, {0, 0, 1}));
+    }
+}
+
+struct EffectCase {
+    const char* Name;
+    std::function<BulletCollisionAction&(Engine::Object&, const Engine::TemplateRef&)> Add;
+    std::vector<Struck> Hits;
+    int Effects;
+};
+
+class PropEffectTest : public BulletCollisionActionTest,
+                       public ::testing::WithParamInterface<EffectCase> {};
+
+TEST_P(PropEffectTest, SpawnsItsFlameOnlyWhenAndAsOftenAsItsKindDoes) {
+    StartWithProps({});
+    Engine::Object& object = app->GetScene().CreateObject("Prop", &CurrentLevel()->GetObject());
+    object.AddComponent<Engine::Rigidbody>().UseGravity = false;
+    Engine::TemplateRef effect{
+        "Prefabs/Effects/FlameImpact",
+        app->FindModule<Engine::Resources>()->LoadTemplate("Prefabs/Effects/FlameImpact")};
+    BulletCollisionAction& prop = GetParam().Add(object, effect);
+    for (Struck struck : GetParam().Hits) Strike(prop, struck);
+    int effects = 0;
+    for (const Engine::Object* child : CurrentLevel()->GetObject().Children())
+        effects += child->Name() == "FlameImpact";
+    EXPECT_EQ(effects, GetParam().Effects);
+}
+
+template <class T>
+BulletCollisionAction& WithEffect(Engine::Object& object, const Engine::TemplateRef& effect) {
+    T& prop = object.AddComponent<T>();
+    prop.ExplosiveParticle = effect;
+    return prop;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Props, PropEffectTest,
+    ::testing::Values(
+        EffectCase{"BarrelShotThenBlasted",
+                   WithEffect<BarrelBulletCollision>,
+                   {Struck::Bullet, Struck::Blast, Struck::Bullet},
+                   1},
+        EffectCase{"BarrelBlasted", WithEffect<BarrelBulletCollision>, {Struck::Blast}, 1},
+        EffectCase{"OfficeExplosivePropShotTwice",
+                   WithEffect<OfficeExplosivePropBulletCollision>,
+                   {Struck::Bullet, Struck::Bullet},
+                   1},
+        EffectCase{"OfficeExplosivePropBlasted",
+                   WithEffect<OfficeExplosivePropBulletCollision>,
+                   {Struck::Blast},
+                   0},
+        EffectCase{
+            "ExplosiveCarShot", WithEffect<CarExplosiveBulletCollision>, {Struck::Bullet}, 0},
+        EffectCase{"ExplosiveCarBlastedTwice",
+                   WithEffect<CarExplosiveBulletCollision>,
+                   {Struck::Blast, Struck::Blast},
+                   1}),
+    [](const auto& entry) { return std::string(entry.param.Name); });
+
+struct DropCase {
+    const char* Name;
+    Struck How;
+};
+
+class HeldPropTest : public BulletCollisionActionTest,
+                     public ::testing::WithParamInterface<DropCase> {
+protected:
+    Engine::Object& Held(const std::string& name, Engine::Object* parent) {
+        Engine::Object& object =
+            app->GetScene().CreateObject(name, parent ? parent : &CurrentLevel()->GetObject());
+        object.GetTransform().SetPosition({0, 3, 0});
+        object.AddComponent<Engine::Rigidbody>().Kinematic = true;
+        return object;
+    }
+};
+
+TEST_P(HeldPropTest, ACeilingPropDrops) {
+    StartWithProps({});
+    Engine::Object& lamp = Held("Lamp", nullptr);
+    Strike(lamp.AddComponent<OfficeCeilingPropBulletCollision>(), GetParam().How);
+    EXPECT_FALSE(lamp.GetComponent<Engine::Rigidbody>()->Kinematic);
+}
+
+TEST_P(HeldPropTest, AWedgeBreaksItsObjectAndLetsItsTargetFall) {
+    StartWithProps({Place(CratePrefab, "Crate", {0, 0, 0})});
+    Engine::Object& shelf = Held("Shelf", nullptr);
+    Engine::Object& wedge =
+        app->GetScene().CreateObject("Wedge", CurrentLevel()->GetObject().Find("Crate/Intact"));
+    auto& action = wedge.AddComponent<WedgeBulletCollisionAction>();
+    action.TargetRigidbody = shelf.GetComponent<Engine::Rigidbody>();
+    Strike(action, GetParam().How);
+    EXPECT_TRUE(Prop<DestructibleObject>("Crate").IsBroken);
+    EXPECT_FALSE(shelf.GetComponent<Engine::Rigidbody>()->Kinematic);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, HeldPropTest,
+                         ::testing::Values(DropCase{"Bullet", Struck::Bullet},
+                                           DropCase{"Blast", Struck::Blast}),
+                         [](const auto& entry) { return std::string(entry.param.Name); });
 
 }  // namespace

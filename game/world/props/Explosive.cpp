@@ -1,6 +1,7 @@
 #include "game/world/props/Explosive.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
@@ -34,13 +35,18 @@ struct LevelProps {
         bool character = false;
         for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
             Engine::Component& c = object.ComponentAt(i);
-            character = character || dynamic_cast<Zombie*>(&c) || dynamic_cast<Hostage*>(&c);
+            // By exact type: a failed cast per kind on each of the crowd's many
+            // components would cost more than the rest of the blast.
+            const std::type_info& type = typeid(c);
+            character = character || type == typeid(Zombie) || type == typeid(Hostage);
             if (!c.Enabled()) continue;
-            if (auto* e = dynamic_cast<Explosive*>(&c)) Explosives.push_back(e);
-            if (auto* s = dynamic_cast<OilStain*>(&c)) OilStains.push_back(s);
-            if (auto* d = dynamic_cast<DestructibleObject*>(&c)) Destructibles.push_back(d);
-            if (auto* b = dynamic_cast<RoadBarricadeBlock*>(&c)) Blocks.push_back(b);
-            if (auto* m = dynamic_cast<MoneyBubble*>(&c)) Bubbles.push_back(m);
+            if (type == typeid(Explosive)) Explosives.push_back(static_cast<Explosive*>(&c));
+            if (type == typeid(OilStain)) OilStains.push_back(static_cast<OilStain*>(&c));
+            if (type == typeid(DestructibleObject))
+                Destructibles.push_back(static_cast<DestructibleObject*>(&c));
+            if (type == typeid(RoadBarricadeBlock))
+                Blocks.push_back(static_cast<RoadBarricadeBlock*>(&c));
+            if (type == typeid(MoneyBubble)) Bubbles.push_back(static_cast<MoneyBubble*>(&c));
         }
         // Nothing a blast sets off lives inside a character's many parts.
         if (character) return;
