@@ -142,12 +142,10 @@ Engine::Camera* MainCamera(Engine::App& app) {
 
 }  // namespace
 
-float Bot::SecondsToBite(const Level& level, const Zombie& zombie) {
+float Bot::SecondsToBite(const Sight& sight, const Zombie& zombie) {
     const Vec3 at = zombie.GetTransform().Position();
     float nearest = std::numeric_limits<float>::max();
-    for (const auto& hostage : level.Hostages)
-        if (hostage && hostage->IsAlive())
-            nearest = std::min(nearest, glm::distance(at, hostage->GetTransform().Position()));
+    for (const Vec3 feet : sight.HostageFeet) nearest = std::min(nearest, glm::distance(at, feet));
     const float speed = zombie.Agent ? std::max(zombie.Agent->Speed, 0.5f) : 1.0f;
     return std::max(nearest - BiteReach, 0.0f) / speed -
            static_cast<float>(zombie.Damage) * SecondsPerBitePoint;
@@ -265,7 +263,9 @@ void Bot::Play(Engine::App& app) {
             const bool onHostage = BotSight::Covered(sight->Hostages, sight->View, 0,
                                                      std::numeric_limits<float>::max());
             // Another gun is wanted: let the zoom close, then tap its button.
-            if (const ::Gun* wanted = WantedGun(app, *sight, onHostage); wanted && wanted != gun) {
+            const ::Gun* wanted = WantedGun(app, *sight, onHostage);
+            const bool wantsOther = wanted && wanted != gun;
+            if (wantsOther) {
                 if (status == CrosshairStatus::Closed) SwitchTo(app, *wanted);
                 return;
             }
@@ -277,8 +277,11 @@ void Bot::Play(Engine::App& app) {
                 const auto mark = PickTarget(app, *sight);
                 worth = mark && !mark->Hidden;
             }
-            if (!worth || (gun->IsAuto && onHostage)) return;
+            // With no other gun at hand, an automatic one turns away from a hostage
+            // as it opens fire: one bullet may go astray.
+            if (!worth) return;
             Press(app);
+            m_LeavingFigure = onHostage;
             m_Phase = Phase::Zooming;
             return;
         }
@@ -328,6 +331,20 @@ void Bot::Play(Engine::App& app) {
     if (const auto sight = Look(app)) Aim(app, *sight);
 }
 
+std::vector<const Explosive*> Bot::BarrelsOf(const Level& level) const {
+    // A level's barrels are placed with it: look them up once, then drop the spent.
+    if (m_BarrelsLevel.Get() != &level) {
+        m_BarrelsLevel = const_cast<Level*>(&level);
+        m_Barrels.clear();
+        for (Explosive* barrel : level.GetObject().GetComponentsInChildren<Explosive>())
+            m_Barrels.emplace_back(barrel);
+    }
+    std::vector<const Explosive*> barrels;
+    for (const auto& barrel : m_Barrels)
+        if (barrel) barrels.push_back(barrel.Get());
+    return barrels;
+}
+
 std::optional<Bot::Sight> Bot::Look(Engine::App& app) const {
     const Engine::Camera* camera = MainCamera(app);
     const Level* level = World::CurrentLevel();
@@ -344,6 +361,7 @@ std::optional<Bot::Sight> Bot::Look(Engine::App& app) const {
     for (const auto& hostage : level->Hostages) {
         if (!hostage || !hostage->IsAlive()) continue;
         const Vec3 feet = hostage->GetTransform().Position();
+        sight.HostageFeet.push_back(feet);
         const auto body = BotSight::FigureOf(*camera, screen, feet + up * BodyLow,
                                              feet + up * BodyHigh, BodyRadius);
         const Vec3 head = feet + up * HeadHeight;
@@ -352,12 +370,10 @@ std::optional<Bot::Sight> Bot::Look(Engine::App& app) const {
             if (figure) sight.Hostages.push_back(*figure);
     }
     // A barrel whose blast would reach a hostage is spared like one.
-    for (const Explosive* barrel : level->GetObject().GetComponentsInChildren<Explosive>()) {
+    for (const Explosive* barrel : BarrelsOf(*level)) {
         const Vec3 at = barrel->GetTransform().Position();
-        const bool nearHostage = std::ranges::any_of(level->Hostages, [&](const auto& hostage) {
-            return hostage && hostage->IsAlive() &&
-                   glm::distance(at, hostage->GetTransform().Position()) <
-                       barrel->Radius + BarrelReachSpare;
+        const bool nearHostage = std::ranges::any_of(sight.HostageFeet, [&](Vec3 feet) {
+            return glm::distance(at, feet) < barrel->Radius + BarrelReachSpare;
         });
         if (!nearHostage) continue;
         if (const auto figure = BotSight::FigureOf(*camera, screen, at + up * BarrelLow,
@@ -422,10 +438,15 @@ void Bot::AimAutomatic(Engine::App& app, const Sight& sight, const Mark& mark, V
     // Leading the walk must not take the stream onto a hostage.
     if (BotSight::Covered(figures, goal, margin, std::numeric_limits<float>::max()))
         goal = mark.Direction;
-    // Something walked into the stream: let go until the line is clear again.
+    // Something walked into the stream: let go until the line is clear again
+    // (unless the stream started there and is on its way off).
     if (BotSight::Covered(figures, sight.View, 0, std::numeric_limits<float>::max())) {
-        Lift(app, BlockedWaitFrames);
-        return;
+        if (!m_LeavingFigure) {
+            Lift(app, BlockedWaitFrames);
+            return;
+        }
+    } else {
+        m_LeavingFigure = false;
     }
     while (!m_Route.empty() &&
            glm::length(BotSight::Turn(sight.View, m_Route.front())) < CornerReached)
@@ -471,16 +492,23 @@ std::optional<Bot::Mark> Bot::PickTarget(Engine::App& app, const Sight& sight) {
         Mark Aim;
         float Seconds = 0;  // before it bites
     };
+    // Soonest to bite first; only those need looking at until one shows clear.
+    std::vector<std::pair<float, Zombie*>> waiting;
+    for (const auto& zombie : level->Zombies)
+        if (zombie && zombie->IsAlive() &&
+            !(zombie.Get() == m_Unreachable.Get() && m_Frame < m_UnreachableUntil))
+            waiting.emplace_back(SecondsToBite(sight, *zombie), zombie.Get());
+    std::ranges::stable_sort(waiting, {}, &std::pair<float, Zombie*>::first);
     std::optional<Choice> best;
     std::optional<Choice> current;
-    for (const auto& zombie : level->Zombies) {
-        if (!zombie || !zombie->IsAlive()) continue;
-        if (zombie.Get() == m_Unreachable.Get() && m_Frame < m_UnreachableUntil) continue;
-        const auto mark = MarkOf(app, sight, *zombie);
-        if (!mark) continue;
-        const Choice choice{*mark, SecondsToBite(*level, *zombie)};
-        if (zombie.Get() == m_Target.Get()) current = choice;
-        if (!best || choice.Seconds < best->Seconds) best = choice;
+    for (const auto& [seconds, zombie] : waiting) {
+        const bool inHand = zombie == m_Target.Get();
+        if (best && !inHand) continue;
+        if (const auto mark = MarkOf(app, sight, *zombie)) {
+            if (inHand) current = Choice{*mark, seconds};
+            if (!best) best = Choice{*mark, seconds};
+        }
+        if (best && (current || !m_Target || !m_Target->IsAlive())) break;
     }
     // A zombie in hand that a hostage hides for a moment is waited for where it was last seen.
     if (!current && m_Target && m_Target->IsAlive() && m_LastTarget &&

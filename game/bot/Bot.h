@@ -17,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "game/bot/BotSight.h"
 
+class Explosive;
 class Gun;
 class RocketBullet;
 class Zombie;
@@ -56,6 +57,7 @@ private:
         Engine::Vec2 View{0};
         // The hostages, and the barrels whose blast would reach one: never to be hit.
         std::vector<BotSight::Figure> Hostages;
+        std::vector<Engine::Vec3> HostageFeet;  // where the live hostages stand
     };
 
     bool TapScreenButton(Engine::App& app);
@@ -69,7 +71,8 @@ private:
     std::optional<Sight> Look(Engine::App& app) const;
     // Seconds before the zombie bites a hostage, as its walk shows, less a little
     // for each point of its bite: the heavy biters go first.
-    static float SecondsToBite(const Level& level, const Zombie& zombie);
+    static float SecondsToBite(const Sight& sight, const Zombie& zombie);
+    std::vector<const Explosive*> BarrelsOf(const Level& level) const;
     // The zombie to shoot: the one soonest to bite among those the bot can hit
     // without a hostage in the way; the one in hand stays unless another is about
     // to bite, and is waited for a moment while a hostage hides it.
@@ -113,6 +116,7 @@ private:
     int m_HiddenFrames = 0;  // frames the zombie in hand has been out of sight
     Engine::Vec2 m_Pointer{0};
     bool m_Down = false;
+    bool m_LeavingFigure = false;  // the press began with the crosshair on a hostage
     bool m_TapPending = false;
     int m_TapWait = 0;  // frames before the next tap on a screen button
     int m_Wait = 0;     // frames to wait after a lift
@@ -134,6 +138,9 @@ private:
     Engine::Vec3 m_MuzzleOffset{0};  // the launcher's muzzle from the camera
     // The gun the bot settled on and the frame until which it keeps to it.
     const ::Gun* m_GunChoice = nullptr;
+    // The barrels of the level they were looked up in.
+    mutable Engine::Handle<Level> m_BarrelsLevel;
+    mutable std::vector<Engine::Handle<Explosive>> m_Barrels;
     uint64_t m_GunChoiceUntil = 0;
 };
 

@@ -128,7 +128,7 @@ std::optional<Vec3> Bot::SafeBurst(Engine::App& app, const Sight& sight, const R
                 return std::nullopt;
     }
     // A barrel inside the blast would carry it on to the hostages near it.
-    for (const Explosive* barrel : level->GetObject().GetComponentsInChildren<Explosive>()) {
+    for (const Explosive* barrel : BarrelsOf(*level)) {
         const Vec3 at = barrel->GetTransform().Position();
         if (glm::distance(at, point) >= rocket.Radius + HostageBlastSpare) continue;
         for (const auto& hostage : level->Hostages)
@@ -182,7 +182,7 @@ std::optional<Bot::Blast> Bot::PlanBlast(Engine::App& app, const Sight& sight,
         // No rocket while a zombie outside it is about to bite: that one goes first.
         for (const Zombie* zombie : zombies)
             if (glm::distance(TorsoOf(*zombie), point) >= rocket.Radius * GroupShare &&
-                SecondsToBite(*level, *zombie) < UrgentOutsideSeconds)
+                SecondsToBite(sight, *zombie) < UrgentOutsideSeconds)
                 return;
         // More zombies first, then the one in hand, then the nearer point.
         const float score = static_cast<float>(inside) * 10 + (&target == m_Target.Get() ? 5 : 0) -

@@ -14,6 +14,8 @@ namespace {
 
 using Engine::Vec2;
 
+// Degrees from the straight way within which a figure's corners are tried.
+constexpr float NearWay = 4.0f;
 // Degrees a sweep may come nearer a figure than where it starts.
 constexpr float SweepSlack = 0.01f;
 
@@ -115,6 +117,8 @@ std::optional<std::vector<Vec2>> PlanSweep(Vec2 from, Vec2 to, std::span<const F
     // each figure's box.
     std::vector<Vec2> corners = {{to.x, from.y}, {from.x, to.y}};
     for (const Figure& figure : figures) {
+        // Only the figures near the straight way give corners worth trying.
+        if (SweepClearance(from, to, figure) > NearWay) continue;
         const float off = figure.Radius + margin * 1.5f + 0.2f;
         const float left = std::min(figure.From.x, figure.To.x) - off;
         const float right = std::max(figure.From.x, figure.To.x) + off;
