@@ -2,26 +2,33 @@
 // A player made of code: it plays from the main menu on, through the same
 // pointer input a finger gives, and sees the world only as the screen shows it
 // (positions through the main camera, the buttons and the zoom). It taps the
-// screens' buttons, picks the zombie nearest a hostage, presses, waits for the
-// zoom, drags towards it and lets go (or holds an automatic gun), and takes the
-// best gun the gun buttons offer. Everything it does follows from the frame's
-// state, so a seeded run plays the same way every time.
+// screens' buttons, picks the zombie most about to bite whose line is clear of
+// hostages, presses, drags towards it leading its walk and lets go (or holds an
+// automatic gun, turning the crosshair around the hostages on the way), and
+// takes the best gun the gun buttons offer. Everything it does follows from the
+// frame's state, so a seeded run plays the same way every time.
 
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <vector>
 
 #include "engine/core/App.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/bot/BotSight.h"
 
+class Explosive;
+class Gun;
+class RocketBullet;
 class Zombie;
 
 namespace Engine {
-class Object;
+class Camera;
 }
 
 namespace Brisklet {
+
+class Level;
 
 class Bot final : public Engine::Module {
 public:
@@ -31,30 +38,110 @@ public:
 
 private:
     enum class Phase { Idle, Zooming, Aiming, Lifted };
+    // A zombie worth shooting and the point of it to aim at.
+    struct Mark {
+        Zombie* Target = nullptr;
+        Engine::Vec2 Direction{0};
+        float Distance = 0;
+        float Radius = 0;     // degrees of the body around that point
+        bool Hidden = false;  // behind a hostage: the direction it was last seen in
+    };
+    // Where a rocket's blast would help: the point to fire at and the zombie it is for.
+    struct Blast {
+        Zombie* Target = nullptr;
+        Engine::Vec2 Direction{0};
+        float Distance = 0;
+    };
+    // What the screen shows this frame.
+    struct Sight {
+        Engine::Vec2 View{0};
+        // The hostages, and the barrels whose blast would reach one: never to be hit.
+        std::vector<BotSight::Figure> Hostages;
+        std::vector<Engine::Vec3> HostageFeet;  // where the live hostages stand
+    };
 
     bool TapScreenButton(Engine::App& app);
-    bool SwitchToBetterGun(Engine::App& app);
+    // Taps the gun button that leads to the wanted gun the shorter way round.
+    bool SwitchTo(Engine::App& app, const ::Gun& wanted);
     void Play(Engine::App& app);
-    void Aim(Engine::App& app);
-    bool PickTarget(Engine::App& app);
-    // The target's offset from the crosshair as (yaw, pitch up) in degrees; none
-    // while it is behind the camera or there is no camera.
-    std::optional<Engine::Vec2> AngleToTarget(Engine::App& app) const;
+    void Aim(Engine::App& app, const Sight& sight);
+    void AimAutomatic(Engine::App& app, const Sight& sight, const Mark& mark, Engine::Vec2 goal);
+    void AimSemiAutomatic(Engine::App& app, const Sight& sight, const Mark& mark,
+                          Engine::Vec2 goal);
+    std::optional<Sight> Look(Engine::App& app) const;
+    // Seconds before the zombie bites a hostage, as its walk shows, less a little
+    // for each point of its bite: the heavy biters go first.
+    static float SecondsToBite(const Sight& sight, const Zombie& zombie);
+    std::vector<const Explosive*> BarrelsOf(const Level& level) const;
+    // The zombie to shoot: the one soonest to bite among those the bot can hit
+    // without a hostage in the way; the one in hand stays unless another is about
+    // to bite, and is waited for a moment while a hostage hides it.
+    std::optional<Mark> PickTarget(Engine::App& app, const Sight& sight);
+    void NoteTarget(Engine::App& app, Zombie& zombie);
+    // The rocket a launcher fires, as its template tunes it; none for another gun.
+    static const RocketBullet* RocketOf(const ::Gun& gun);
+    // The best point for a rocket: a group inside its blast, or a zombie only the
+    // blast can reach (or, with `anyZombie`, any zombie), and no hostage inside.
+    std::optional<Blast> PlanBlast(Engine::App& app, const Sight& sight, const ::Gun& launcher,
+                                   const RocketBullet& rocket, bool anyZombie);
+    // Where a rocket fired towards that way would burst, when neither its blast
+    // nor its flight can reach a hostage.
+    std::optional<Engine::Vec3> SafeBurst(Engine::App& app, const Sight& sight,
+                                          const RocketBullet& rocket, Engine::Vec3 eye,
+                                          Engine::Vec3 muzzle, Engine::Vec3 towards) const;
+    // Where the launcher's rockets leave from.
+    Engine::Vec3 MuzzleOf(const Engine::Camera& camera, const ::Gun& launcher);
+    void AimRocket(Engine::App& app, const Sight& sight, const ::Gun& gun,
+                   const RocketBullet& rocket);
+    // The gun to hold now: the launcher while a blast would help, else the best
+    // of the others (a semi-automatic one if asked).
+    const ::Gun* WantedGun(Engine::App& app, const Sight& sight, bool semiAutomatic);
+    // While the gun reloads no shot leaves: the held finger lines up the next one.
+    void PreAim(Engine::App& app);
+    std::optional<Mark> MarkOf(Engine::App& app, const Sight& sight, Zombie& zombie) const;
+    // Turns the finger's aim to `goal`: the arm still owes the part of the last
+    // drags it has not turned yet, and only the rest is dragged.
+    void SteerTo(Engine::App& app, const Sight& sight, Engine::Vec2 goal);
     void Drag(Engine::App& app, Engine::Vec2 degrees);
     void Tap(Engine::App& app, Engine::Vec2 at);
     void Press(Engine::App& app);
-    void Lift(Engine::App& app);
+    void Lift(Engine::App& app, int waitFrames);
+    void NoteShots(Engine::App& app, const ::Gun& gun);
+    bool CooledDown(Engine::App& app, const ::Gun& gun) const;
 
     Phase m_Phase = Phase::Idle;
     Engine::Handle<Zombie> m_Target;
+    Engine::Handle<Zombie> m_Unreachable;  // no clear way to it from the view it had
+    uint64_t m_UnreachableUntil = 0;
+    int m_HiddenFrames = 0;  // frames the zombie in hand has been out of sight
     Engine::Vec2 m_Pointer{0};
     bool m_Down = false;
+    bool m_LeavingFigure = false;  // the press began with the crosshair on a hostage
     bool m_TapPending = false;
     int m_TapWait = 0;  // frames before the next tap on a screen button
-    int m_Settle = 0;   // frames to wait after a shot; after a drag, 1 until the view settles
-    int m_SettleFrames = 0;
-    Engine::Vec2 m_LastAngle{0};
-    int m_AimFrames = 0;  // frames spent on this aim
+    int m_Wait = 0;     // frames to wait after a lift
+    int m_AimFrames = 0;
+    uint64_t m_Frame = 0;
+    // The arm turns a share of the way to the finger's aim each frame: the rest
+    // of the way, as the bot reckons it from its own drags.
+    Engine::Vec2 m_Owed{0};
+    std::optional<Engine::Vec2> m_ExpectedView;  // where this frame turns the crosshair
+    // The target's last direction and how far it moves a frame.
+    std::optional<Engine::Vec2> m_LastTarget;
+    Engine::Vec2 m_TargetMotion{0};
+    // Corners to turn the crosshair through before it goes for the target.
+    std::vector<Engine::Vec2> m_Route;
+    // The bullet counter and when it last went down: the last shot (real seconds).
+    const ::Gun* m_CountedGun = nullptr;
+    int32_t m_LastCount = 0;
+    std::optional<double> m_LastShotTime;
+    Engine::Vec3 m_MuzzleOffset{0};  // the launcher's muzzle from the camera
+    // The gun the bot settled on and the frame until which it keeps to it.
+    const ::Gun* m_GunChoice = nullptr;
+    // The barrels of the level they were looked up in.
+    mutable Engine::Handle<Level> m_BarrelsLevel;
+    mutable std::vector<Engine::Handle<Explosive>> m_Barrels;
+    uint64_t m_GunChoiceUntil = 0;
 };
 
 }  // namespace Brisklet

@@ -90,6 +90,34 @@ TEST_F(BotScenarioTest, AfterALossTheBotTapsRestartAndPlaysTheLevelAgain) {
     EXPECT_TRUE(LevelsOf(events).at(1).Passed);
 }
 
+TEST_F(BotScenarioTest, TheBotWinsLevelEightWithRocketsIntoTheGroupsAndNoHostageHurt) {
+    const fs::path script =
+        Write("goto.jsonl", R"({"frame": 2, "action": "debug", "command": "goto", "level": 8})");
+    const fs::path trace = m_Dir / "rockets.jsonl";
+    const Outcome outcome = Run("--headless --bot --seconds 20 --script '" + script.string() +
+                                "' --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto events = ReadTrace(trace);
+    const auto levels = LevelsOf(events);
+    ASSERT_TRUE(levels.contains(8));
+    EXPECT_TRUE(levels.at(8).Passed);
+    EXPECT_EQ(levels.at(8).Died.size(), ZombiesIn(8));
+    std::size_t rockets = 0;
+    std::size_t blasts = 0;
+    for (const auto& event : events) {
+        if (event["event"] == "ShotFired" && event["gun"] == "RocketLauncher") ++rockets;
+        // Every blast took zombies and spared the hostages.
+        if (event["event"] == "RocketExploded") {
+            ++blasts;
+            EXPECT_EQ(event["hostages"], 0) << event.dump();
+            EXPECT_GE(event["zombies"], 1) << event.dump();
+        }
+        EXPECT_NE(event["event"], "HostageDamaged") << event.dump();
+    }
+    EXPECT_GE(rockets, 1u);
+    EXPECT_EQ(blasts, rockets);
+}
+
 TEST_F(BotScenarioTest, TwoBotRunsWithTheSameSeedWriteTheSameTrace) {
     std::vector<std::string> traces;
     for (const char* run : {"a", "b"}) {
