@@ -91,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
         PropCase{"Prefabs/Props/OilStain", Layer::OilStain,
                  [](const Engine::Object& o) { return o.GetComponent<OilStain>() != nullptr; }},
         PropCase{"Prefabs/Props/Barricade", Layer::RoadBarricade, InParents<RoadBarricadeBlock>},
-        PropCase{"Prefabs/Props/Plank", Layer::BulletAction, InParents<BridgeRoadBulletCollision>},
+        // A plank is walked on, so it lies on the ground layer; bullets reach its action there.
+        PropCase{"Prefabs/Props/Plank", Layer::Ground, InParents<BridgeRoadBulletCollision>},
         PropCase{"Prefabs/Props/MoneyBubble", Layer::MoneyBubble, InParents<MoneyBubble>},
         PropCase{"Prefabs/Props/PushableProp", Layer::BulletAction,
                  InParents<OfficePropBulletCollision>}),

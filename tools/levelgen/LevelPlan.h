@@ -21,8 +21,7 @@ struct Placement {
     std::string Template;  // "Prefabs/Blocks/Crate"
     std::string Name;
     Engine::Vec3 Position{0};
-    float Yaw = 0;             // degrees
-    std::optional<int> Layer;  // set: replaces the template's own
+    float Yaw = 0;  // degrees
 };
 
 // A gun whose camera fields of view the level overrides.

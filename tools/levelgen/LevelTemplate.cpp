@@ -25,7 +25,6 @@ Json Vector(Engine::Vec3 v) {
 
 Json Node(const Placement& placement) {
     Json node = {{"template", placement.Template}, {"name", placement.Name}};
-    if (placement.Layer) node["layer"] = *placement.Layer;
     if (placement.Position != Engine::Vec3(0)) node["position"] = Vector(placement.Position);
     if (placement.Yaw != 0) node["rotation"] = Vector({0, placement.Yaw, 0});
     return node;

@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "game/core/GameTypes.h"
-
 namespace Brisklet::LevelGen {
 
 namespace {
@@ -267,8 +265,6 @@ private:
         return Add(PropKind::MoneyBubble, *spot + Engine::Vec3(0, BubbleLift, 0), 0);
     }
 
-    // The planks lie on the ground layer: zombies walk only on the layers that
-    // count as ground, and a shot at a plank still reaches its handler there.
     void PlaceBridge(const Gap& gap) {
         const float z = (gap.Span.MinZ + gap.Span.MaxZ) / 2;
         const int count =
@@ -278,7 +274,6 @@ private:
                 Engine::Vec3(gap.BridgeMinX + PlankWidth * (static_cast<float>(i) + 0.5f),
                              gap.Span.Y, z),
                 0);
-            m_Plan.Props.back().Layer = static_cast<int>(Brisklet::Layer::Ground);
         }
     }
 
