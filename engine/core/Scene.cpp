@@ -188,7 +188,14 @@ void Scene::ForEachActive(bool startedOnly, const char* hook, Call call) {
     ++m_DispatchDepth;
     // Components added during the pass wait for the next one (and their start).
     const std::size_t count = m_Components.size();
+    // Most components have nothing to do in a pass, and the check is a walk over
+    // the heap: fetch components and then their objects ahead, so the misses overlap.
+    constexpr std::size_t Ahead = 8;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + 2 * Ahead < count) __builtin_prefetch(m_Components[i + 2 * Ahead]);
+        if (i + Ahead < count)
+            if (const Component* next = m_Components[i + Ahead])
+                __builtin_prefetch(&next->m_Object->m_ActiveInHierarchy);
         Component* c = m_Components[i];
         if (!c || !(c->m_Started || !startedOnly) || !c->IsActiveAndEnabled()) continue;
         // The slot tells whether the hook destroyed its component (no compaction

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/Vehicle.h"
 
@@ -83,6 +84,14 @@ void VehicleWheel::Describe(ComponentType<VehicleWheel>& type) {
         .Field("Driven", &VehicleWheel::Driven);
 }
 
+void LayerPair::Describe(RecordType<LayerPair>& type) {
+    type.Field("A", &LayerPair::A).Field("B", &LayerPair::B);
+}
+
+void PhysicsSettings::Describe(ComponentType<PhysicsSettings>& type) {
+    type.Field("IgnoredLayerPairs", &PhysicsSettings::IgnoredLayerPairs);
+}
+
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<BoxCollider>("BoxCollider");
     registry.Register<SphereCollider>("SphereCollider");
@@ -93,6 +102,7 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
     registry.Register<ConeTwistJoint>("ConeTwistJoint");
     registry.Register<Vehicle>("Vehicle");
     registry.Register<VehicleWheel>("VehicleWheel");
+    registry.Register<PhysicsSettings>("PhysicsSettings");
 }
 
 }  // namespace Engine

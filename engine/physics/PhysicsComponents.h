@@ -6,7 +6,8 @@ namespace Engine {
 class ComponentRegistry;
 
 // BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, Rigidbody,
-// FixedJoint, ConeTwistJoint, Vehicle and VehicleWheel, under their class names.
+// FixedJoint, ConeTwistJoint, Vehicle, VehicleWheel and PhysicsSettings, under
+// their class names.
 void RegisterPhysicsComponents(ComponentRegistry& registry);
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "tests/physics/PhysicsScene.h"
 
 namespace PhysicsTest {
@@ -56,6 +58,61 @@ TEST_F(PhysicsComponentsTest, AuthoredBodiesAndJointsReadTheirFields) {
     EXPECT_NE(m_Registry.Find("FixedJoint"), nullptr);
     EXPECT_NE(m_Registry.Find("SphereCollider"), nullptr);
     EXPECT_NE(m_Registry.Find("MeshCollider"), nullptr);
+}
+
+// Authored settings take effect when their object is first active, as in a scene load.
+TEST_F(PhysicsComponentsTest, PhysicsSettingsTurnOffTheirLayerPairsUntilDestroyed) {
+    World().SetLayersCollide(3, 5, false);
+    Object& holder = Make("Physics", {0, 0, 0});
+    holder.SetActive(false);
+    Component& settings = holder.AddComponent(m_Registry.Create("PhysicsSettings"));
+    m_Registry.Apply(settings,
+                     {{"IgnoredLayerPairs",
+                       {{{"A", 12}, {"B", 12}}, {{"A", 5}, {"B", 3}}, {{"A", 2}, {"B", 7}}}}});
+    EXPECT_TRUE(World().LayersCollide(12, 12));
+
+    holder.SetActive(true);
+    EXPECT_FALSE(World().LayersCollide(12, 12));
+    EXPECT_FALSE(World().LayersCollide(7, 2));
+    EXPECT_TRUE(World().LayersCollide(12, 2));
+
+    // Only what the settings turned off comes back; 3 x 5 was off before them.
+    GetScene().DestroyImmediate(holder);
+    EXPECT_TRUE(World().LayersCollide(12, 12));
+    EXPECT_TRUE(World().LayersCollide(2, 7));
+    EXPECT_FALSE(World().LayersCollide(3, 5));
+}
+
+TEST_F(PhysicsComponentsTest, PhysicsSettingsReportALayerOutOfRangeAndKeepTheRest) {
+    Log::Capture log;
+    Object& holder = Make("Physics", {0, 0, 0});
+    holder.SetActive(false);
+    Component& settings = holder.AddComponent(m_Registry.Create("PhysicsSettings"));
+    m_Registry.Apply(settings,
+                     {{"IgnoredLayerPairs", {{{"A", 32}, {"B", 1}}, {{"A", 4}, {"B", 4}}}}});
+    holder.SetActive(true);
+
+    EXPECT_TRUE(log.Contains("physics settings 'Physics': no layer pair 32 x 1"));
+    EXPECT_FALSE(World().LayersCollide(4, 4));
+}
+
+// Bodies on an ignored pair pass through each other but still land on the ground.
+TEST_F(PhysicsComponentsTest, BodiesOfAnIgnoredLayerPairFallThroughEachOtherOntoTheGround) {
+    Object& holder = Make("Physics", {0, 0, 0});
+    holder.SetActive(false);
+    Component& settings = holder.AddComponent(m_Registry.Create("PhysicsSettings"));
+    m_Registry.Apply(settings, {{"IgnoredLayerPairs", {{{"A", 12}, {"B", 12}}}}});
+    holder.SetActive(true);
+    Ground();
+    Rigidbody& lower = DynamicSphere("Lower", {0, 0.5f, 0}, 0.5f);
+    Rigidbody& upper = DynamicSphere("Upper", {0, 1.6f, 0}, 0.5f);
+    lower.GetObject().SetLayer(12);
+    upper.GetObject().SetLayer(12);
+
+    Steps(120);
+
+    EXPECT_NEAR(lower.GetTransform().Position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(upper.GetTransform().Position().y, 0.5f, 0.05f);
 }
 
 }  // namespace
