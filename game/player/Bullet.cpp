@@ -17,11 +17,8 @@
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
 #include "game/world/props/BulletCollisionAction.h"
-#include "game/world/props/DestructibleObject.h"
-#include "game/world/props/Explosive.h"
 #include "game/world/props/MoneyBubble.h"
-#include "game/world/props/OilStain.h"
-#include "game/world/props/RoadBarricade.h"
+#include "game/world/props/PropStrike.h"
 
 using Brisklet::Layer;
 
@@ -119,18 +116,10 @@ bool Bullet::Dispatch(const Engine::RaycastHit& hit, std::size_t index) {
             }
             break;
         case Layer::Destructible:
-            if (auto* destructible = object.GetComponentInParent<DestructibleObject>())
-                destructible->Break(hit.Point, forward);
-            break;
         case Layer::Explosive:
-            if (auto* explosive = object.GetComponent<Explosive>()) explosive->Explode();
-            break;
         case Layer::OilStain:
-            if (auto* stain = object.GetComponent<OilStain>()) stain->Fire();
-            break;
         case Layer::RoadBarricade:
-            if (auto* block = object.GetComponentInParent<RoadBarricadeBlock>())
-                block->BulletDamage(hit.Point, forward);
+            Props::StrikeProp(object, layer, hit.Point, forward, Props::Strike::Bullet);
             break;
         case Layer::MoneyBubble:
             // Nothing behind a bubble is touched. The bubble's own handler removes

@@ -20,11 +20,8 @@
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/props/BulletCollisionAction.h"
-#include "game/world/props/DestructibleObject.h"
-#include "game/world/props/Explosive.h"
 #include "game/world/props/MoneyBubble.h"
-#include "game/world/props/OilStain.h"
-#include "game/world/props/RoadBarricade.h"
+#include "game/world/props/PropStrike.h"
 
 using Brisklet::Layer;
 
@@ -141,7 +138,8 @@ void RocketBullet::Explode(const Engine::RaycastHit& impact) {
 void RocketBullet::Blast(Engine::Collider& collider, Engine::Vec3 point) {
     Engine::Object& object = collider.GetObject();
     const Engine::Vec3 forward = GetTransform().Forward();
-    switch (static_cast<Layer>(object.Layer())) {
+    const auto layer = static_cast<Layer>(object.Layer());
+    switch (layer) {
         case Layer::Zombie:
             // One zombie takes the blast once, however many of its limbs lie inside.
             if (Zombie* zombie = object.GetComponentInParent<Zombie>();
@@ -161,18 +159,10 @@ void RocketBullet::Blast(Engine::Collider& collider, Engine::Vec3 point) {
             }
             break;
         case Layer::Destructible:
-            if (auto* destructible = object.GetComponentInParent<DestructibleObject>())
-                destructible->Break(point, forward);
-            break;
         case Layer::Explosive:
-            if (auto* explosive = object.GetComponent<Explosive>()) explosive->Explode();
-            break;
         case Layer::OilStain:
-            if (auto* stain = object.GetComponent<OilStain>()) stain->Fire();
-            break;
         case Layer::RoadBarricade:
-            if (auto* block = object.GetComponentInParent<RoadBarricadeBlock>())
-                block->ExplosionDamage(point, forward);
+            Props::StrikeProp(object, layer, point, forward, Props::Strike::Blast);
             break;
         case Layer::MoneyBubble:
             // A bubble caught in the blast pops and takes the spent rocket with it.
