@@ -36,4 +36,14 @@ float WrapDegrees(float degrees);
 // (v - a) / (b - a) clamped to [0, 1]; 0 when a == b.
 float InverseLerp(float a, float b, float v);
 
+// Distance from `point` to the nearest point of the segment from `a` to `b`
+// (to `a` when the two ends meet), on the plane or in space.
+template <class V>
+float DistanceToSegment(V point, V a, V b) {
+    const V ab = b - a;
+    const float length2 = glm::dot(ab, ab);
+    const float t = length2 > 0 ? glm::clamp(glm::dot(point - a, ab) / length2, 0.0f, 1.0f) : 0.0f;
+    return glm::distance(point, a + ab * t);
+}
+
 }  // namespace Engine

@@ -56,13 +56,6 @@ constexpr float SkyDegrees = 3;
 // Degrees kept between the rocket's line and a hostage.
 constexpr float RocketHostageSpare = 0.3f;
 
-float DistanceToSegment(Vec3 point, Vec3 a, Vec3 b) {
-    const Vec3 ab = b - a;
-    const float length = glm::dot(ab, ab);
-    const float t = length > 0 ? std::clamp(glm::dot(point - a, ab) / length, 0.0f, 1.0f) : 0.0f;
-    return glm::distance(point, a + ab * t);
-}
-
 float DistanceToBody(Vec3 point, Vec3 feet) {
     const float height = std::clamp(point.y - feet.y, 0.0f, HostageTall);
     return glm::distance(point, feet + Vec3(0, height, 0));
@@ -124,7 +117,7 @@ std::optional<Vec3> Bot::SafeBurst(Engine::App& app, const Sight& sight, const R
         // None inside the blast, and none brushed by the rocket on its way.
         if (DistanceToBody(point, feet) < rocket.Radius + HostageBlastSpare) return std::nullopt;
         for (float height = 0; height <= HostageTall; height += HostageTall / 3)
-            if (DistanceToSegment(feet + Vec3(0, height, 0), muzzle, point) < PathSpare)
+            if (Engine::DistanceToSegment(feet + Vec3(0, height, 0), muzzle, point) < PathSpare)
                 return std::nullopt;
     }
     // A barrel inside the blast would carry it on to the hostages near it.
@@ -147,7 +140,7 @@ std::optional<Vec3> Bot::SafeBurst(Engine::App& app, const Sight& sight, const R
                    DistanceToBody(torso, hostage->GetTransform().Position()) <
                        rocket.Radius + HostageBlastSpare + StrayReach;
         });
-        if (nearHostage && DistanceToSegment(torso, muzzle, point) < StrayReach)
+        if (nearHostage && Engine::DistanceToSegment(torso, muzzle, point) < StrayReach)
             return std::nullopt;
     }
     return point;

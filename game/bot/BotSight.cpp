@@ -25,13 +25,6 @@ Vec2 AnglesOf(Engine::Vec3 direction) {
             glm::degrees(std::asin(std::clamp(direction.y, -1.0f, 1.0f)))};
 }
 
-float PointToSegment(Vec2 point, Vec2 a, Vec2 b) {
-    const Vec2 ab = b - a;
-    const float length = glm::dot(ab, ab);
-    const float t = length > 0 ? std::clamp(glm::dot(point - a, ab) / length, 0.0f, 1.0f) : 0.0f;
-    return glm::distance(point, a + ab * t);
-}
-
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -46,8 +39,8 @@ bool SegmentsCross(Vec2 p0, Vec2 p1, Vec2 a, Vec2 b) {
 
 float SegmentToSegment(Vec2 p0, Vec2 p1, Vec2 a, Vec2 b) {
     if (SegmentsCross(p0, p1, a, b)) return 0;
-    return std::min({PointToSegment(p0, a, b), PointToSegment(p1, a, b), PointToSegment(a, p0, p1),
-                     PointToSegment(b, p0, p1)});
+    return std::min({Engine::DistanceToSegment(p0, a, b), Engine::DistanceToSegment(p1, a, b),
+                     Engine::DistanceToSegment(a, p0, p1), Engine::DistanceToSegment(b, p0, p1)});
 }
 
 // Every test below works in turns from `origin`, so that yaw never wraps.
@@ -92,7 +85,8 @@ std::optional<Figure> FigureOf(const Engine::Camera& camera, Vec2 screen, Engine
 }
 
 float Clearance(const Figure& figure, Vec2 direction) {
-    return PointToSegment(Vec2(0), Turn(direction, figure.From), Turn(direction, figure.To)) -
+    return Engine::DistanceToSegment(Vec2(0), Turn(direction, figure.From),
+                                     Turn(direction, figure.To)) -
            figure.Radius;
 }
 

@@ -81,4 +81,13 @@ TEST(MathTest, SmallHelpers) {
     EXPECT_FLOAT_EQ(InverseLerp(2.0f, 2.0f, 3.0f), 0.0f);
 }
 
+TEST(MathTest, DistanceToASegmentMeasuresToItsNearestPointEndsIncluded) {
+    // Beside the middle, past either end, and a segment whose ends meet.
+    EXPECT_FLOAT_EQ(DistanceToSegment(Vec2(1, 2), Vec2(0, 0), Vec2(4, 0)), 2);
+    EXPECT_FLOAT_EQ(DistanceToSegment(Vec2(-3, 4), Vec2(0, 0), Vec2(4, 0)), 5);
+    EXPECT_FLOAT_EQ(DistanceToSegment(Vec3(4, 3, 4), Vec3(0, 0, 0), Vec3(0, 0, 4)), 5);
+    EXPECT_FLOAT_EQ(DistanceToSegment(Vec3(7, 0, 0), Vec3(0, 0, 6), Vec3(0, 0, 2)), 7.2801099f);
+    EXPECT_FLOAT_EQ(DistanceToSegment(Vec3(1, 2, 2), Vec3(0), Vec3(0)), 3);
+}
+
 }  // namespace

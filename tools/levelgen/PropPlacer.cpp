@@ -83,14 +83,6 @@ Engine::Vec3 Flat(Engine::Vec3 v) {
     return {v.x, 0, v.z};
 }
 
-float DistanceToSegment(Engine::Vec3 point, Engine::Vec3 from, Engine::Vec3 to) {
-    const Engine::Vec3 along = to - from;
-    const float length2 = glm::dot(along, along);
-    if (length2 == 0) return glm::distance(point, from);
-    const float t = std::clamp(glm::dot(point - from, along) / length2, 0.0f, 1.0f);
-    return glm::distance(point, from + t * along);
-}
-
 // Everything one level's props are placed around.
 class Dresser {
 public:
@@ -229,8 +221,8 @@ private:
                 if (!target || glm::distance(zombie.Position, hostage.Position) <
                                    glm::distance(zombie.Position, target->Position))
                     target = &hostage;
-            if (target && DistanceToSegment(Flat(spot), Flat(zombie.Position),
-                                            Flat(target->Position)) < WalkClearance)
+            if (target && Engine::DistanceToSegment(Flat(spot), Flat(zombie.Position),
+                                                    Flat(target->Position)) < WalkClearance)
                 return false;
         }
         return true;
@@ -258,7 +250,7 @@ private:
             const Engine::Vec3 bubble = ground + Engine::Vec3(0, BubbleLift + BubbleCentre, 0);
             return std::ranges::none_of(m_Plan.Hostages, [&](const Placement& hostage) {
                 const Engine::Vec3 body = hostage.Position + Engine::Vec3(0, HostageBodyHeight, 0);
-                return DistanceToSegment(body, PlayerAim, bubble) < LineOfFireClearance;
+                return Engine::DistanceToSegment(body, PlayerAim, bubble) < LineOfFireClearance;
             });
         });
         if (!spot) return false;
