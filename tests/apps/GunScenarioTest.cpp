@@ -14,13 +14,6 @@ namespace {
 
 class GunScenarioTest : public RunnerTest {
 protected:
-    static std::vector<nlohmann::json> Named(const std::vector<nlohmann::json>& trace,
-                                             const std::string& event) {
-        std::vector<nlohmann::json> found;
-        for (const auto& line : trace)
-            if (line["event"] == event) found.push_back(line);
-        return found;
-    }
     static std::vector<std::string> Statuses(const std::vector<nlohmann::json>& trace) {
         std::vector<std::string> statuses;
         for (const auto& line : Named(trace, "CrosshairStatusChanged"))

@@ -20,14 +20,6 @@ protected:
         fs::copy(fs::path(BRISKLET_SOURCE_DIR) / "content", content, fs::copy_options::recursive);
         return content;
     }
-
-    static std::vector<nlohmann::json> Events(const std::vector<nlohmann::json>& trace,
-                                              const std::string& name) {
-        std::vector<nlohmann::json> events;
-        for (const auto& event : trace)
-            if (event["event"] == name) events.push_back(event);
-        return events;
-    }
 };
 
 TEST_F(HostileInputTest, ANumberTooLargeInALevelIsReportedWhenPlayReachesItAndPlayGoesOn) {
@@ -46,7 +38,7 @@ TEST_F(HostileInputTest, ANumberTooLargeInALevelIsReportedWhenPlayReachesItAndPl
     EXPECT_NE(outcome.Err.find("Levels/Level002.json: number out of range at line "),
               std::string::npos)
         << outcome.Err;
-    const auto loads = Events(ReadTrace(trace), "LevelLoaded");
+    const auto loads = Named(ReadTrace(trace), "LevelLoaded");
     ASSERT_EQ(loads.size(), 2u);
     EXPECT_EQ(loads.back()["levelNumber"], 3);
 }
@@ -96,7 +88,7 @@ TEST_F(HostileInputTest, ARemoteLevelSetOutsideTheCatalogueIsLoggedAndTheMainSet
                                    "\" is not a level set of LevelInfo.json; playing \"Levels\""),
                   std::string::npos)
             << outcome.Err;
-        const auto loads = Events(ReadTrace(trace), "LevelLoaded");
+        const auto loads = Named(ReadTrace(trace), "LevelLoaded");
         ASSERT_EQ(loads.size(), 1u);
         EXPECT_EQ(loads[0]["path"], "Levels/Level001");
     }
@@ -111,7 +103,7 @@ TEST_F(HostileInputTest, AHugeRemoteLevelRangeIsCutToTheLevelsThatCanExist) {
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(outcome.Err.find("keeps only level numbers 1 to 100000"), std::string::npos)
         << outcome.Err;
-    const auto loads = Events(ReadTrace(trace), "LevelLoaded");
+    const auto loads = Named(ReadTrace(trace), "LevelLoaded");
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0]["path"], "Levels/Level060") << "the order counts down from the last level";
 }

@@ -56,13 +56,6 @@ protected:
         EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
         return ReadTrace(trace);
     }
-    static std::vector<nlohmann::json> Named(const std::vector<nlohmann::json>& trace,
-                                             const std::string& event) {
-        std::vector<nlohmann::json> found;
-        for (const auto& line : trace)
-            if (line["event"] == event) found.push_back(line);
-        return found;
-    }
 };
 
 TEST_F(PropScenarioTest, OneShotAtABarrelAmongZombiesKillsSeveralInOneFrame) {

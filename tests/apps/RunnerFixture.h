@@ -66,6 +66,14 @@ protected:
         return ReadTrace(trace);
     }
 
+    // The trace's lines of one event, in order.
+    static std::vector<nlohmann::json> Named(const std::vector<nlohmann::json>& trace,
+                                             const std::string& event) {
+        std::vector<nlohmann::json> found;
+        for (const auto& line : trace)
+            if (line["event"] == event) found.push_back(line);
+        return found;
+    }
     static std::vector<std::string> States(const std::vector<nlohmann::json>& trace) {
         std::vector<std::string> states;
         for (const auto& event : trace)
