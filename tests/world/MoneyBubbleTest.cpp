@@ -50,6 +50,15 @@ TEST_F(MoneyBubbleTest, TheBountyComesFromTheRemoteEconomyWhenItHasOne) {
     EXPECT_EQ(Game().CoinCount, coins + 250);
 }
 
+TEST_F(MoneyBubbleTest, ADrivingLevelLeavesThePayingToItsRide) {
+    levelExtras.push_back({{"type", "CarLevel"}});
+    StartWithProps({Place(MoneyBubblePrefab, "Bubble", {0, 0, 0})});
+    const int32_t coins = Game().CoinCount;
+    Prop<MoneyBubble>("Bubble").Break();
+    EXPECT_EQ(Game().CoinCount, coins);
+    EXPECT_EQ(Brisklet::Registry::CoinCount(), coins);
+}
+
 TEST_F(MoneyBubbleTest, TheCoinTurnsOnceEveryFiveSecondsAboutTheVerticalAxis) {
     StartWithProps({Place(MoneyBubblePrefab, "Bubble", {0, 0, 0})});
     Engine::Transform& coin = Prop<Money>("Bubble/Coin").GetTransform();

@@ -26,10 +26,10 @@ protected:
         CopyCharacters();
         nlohmann::json nodes = nlohmann::json::array({Box("Ground", {0, -0.5, 0}, {40, 1, 40})});
         for (const auto& child : children) nodes.push_back(child);
+        nlohmann::json components = {{{"type", "Level"}, {"IsNavigationEnabled", navigation}}};
+        for (const auto& extra : levelExtras) components.push_back(extra);
         const nlohmann::json level = {
-            {"name", "Level001"},
-            {"components", {{{"type", "Level"}, {"IsNavigationEnabled", navigation}}}},
-            {"children", nodes}};
+            {"name", "Level001"}, {"components", components}, {"children", nodes}};
         Write("Levels/Level001.json", level.dump());
         Start();
         Step(2);
@@ -70,6 +70,9 @@ protected:
         part.BulletDamage(damage, part.GetObject().GetComponent<Engine::Rigidbody>(), {0, 0, 15},
                           part.GetTransform().Position(), {0, 0, 1});
     }
+
+    // More components of the level's root, e.g. {"type": "CarLevel"}.
+    nlohmann::json levelExtras = nlohmann::json::array();
 
 private:
     template <class T>
