@@ -38,12 +38,8 @@ void Bullet::Describe(Engine::ComponentType<Bullet>& type) {
     type.Field("Speed", &Bullet::Speed)
         .Field("Damage", &Bullet::Damage)
         .Field("Force", &Bullet::Force)
-        .Field("HitParticle", &Bullet::HitParticle)
-        .Field("ConcreteBulletHole", &Bullet::ConcreteBulletHole)
-        .Field("MetalBulletHole", &Bullet::MetalBulletHole)
-        .Field("WoodBulletHole", &Bullet::WoodBulletHole)
-        .Field("SandBulletHole", &Bullet::SandBulletHole)
-        .Field("SoftBulletHole", &Bullet::SoftBulletHole);
+        .Field("HitParticle", &Bullet::HitParticle);
+    DescribeSurfaceMarks(type);
 }
 
 void Bullet::OnCreate() {
@@ -154,10 +150,8 @@ bool Bullet::CommonTail(const Engine::RaycastHit& hit, Layer layer) {
 
 void Bullet::PlayHitEffect(const Engine::RaycastHit& hit, Layer layer) {
     // A hole lifted off the surface so it does not flicker into it.
-    if (SpawnSurfaceMark(
-            GetScene(),
-            {SandBulletHole, ConcreteBulletHole, MetalBulletHole, SoftBulletHole, WoodBulletHole},
-            hit.HitCollider->GetObject(), hit.Point + hit.Normal * MarkLift, hit.Normal))
+    if (SpawnSurfaceMark(GetScene(), SurfaceMarksOf(*this), hit.HitCollider->GetObject(),
+                         hit.Point + hit.Normal * MarkLift, hit.Normal))
         return;
     if (HitParticle.Get() && layer != Layer::Hostage && layer != Layer::Zombie)
         Engine::Instantiate(GetScene(), *HitParticle.Get(), hit.Point, GetTransform().Rotation());

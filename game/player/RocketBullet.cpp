@@ -50,12 +50,8 @@ void RocketBullet::Describe(Engine::ComponentType<RocketBullet>& type) {
         .Field("Radius", &RocketBullet::Radius)
         .Field("Renderer", &RocketBullet::Renderer)
         .Field("Trail", &RocketBullet::Trail)
-        .Field("HitParticle", &RocketBullet::HitParticle)
-        .Field("ConcreteBulletHole", &RocketBullet::ConcreteBulletHole)
-        .Field("MetalBulletHole", &RocketBullet::MetalBulletHole)
-        .Field("WoodBulletHole", &RocketBullet::WoodBulletHole)
-        .Field("SandBulletHole", &RocketBullet::SandBulletHole)
-        .Field("SoftBulletHole", &RocketBullet::SoftBulletHole);
+        .Field("HitParticle", &RocketBullet::HitParticle);
+    DescribeSurfaceMarks(type);
 }
 
 void RocketBullet::OnCreate() {
@@ -195,8 +191,6 @@ void RocketBullet::PlayImpactEffects(const Engine::RaycastHit& impact) {
         Engine::Instantiate(GetScene(), *HitParticle.Get(), impact.Point,
                             GetTransform().Rotation());
     if (!impact.HitCollider) return;
-    SpawnSurfaceMark(
-        GetScene(),
-        {SandBulletHole, ConcreteBulletHole, MetalBulletHole, SoftBulletHole, WoodBulletHole},
-        impact.HitCollider->GetObject(), impact.Point, impact.Normal);
+    SpawnSurfaceMark(GetScene(), SurfaceMarksOf(*this), impact.HitCollider->GetObject(),
+                     impact.Point, impact.Normal);
 }

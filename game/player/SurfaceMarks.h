@@ -4,12 +4,12 @@
 // it marks so the mark moves with it, at its own size whatever the scale of
 // the surface.
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
 class Object;
 class Scene;
-struct TemplateRef;
 }  // namespace Engine
 
 // One mark template per surface tag; unset ones leave no mark.
@@ -20,6 +20,21 @@ struct SurfaceMarkTemplates {
     const Engine::TemplateRef& Soft;
     const Engine::TemplateRef& Wood;
 };
+
+// A projectile's five authored mark fields, "ConcreteBulletHole" and the rest.
+template <class T>
+void DescribeSurfaceMarks(Engine::ComponentType<T>& type) {
+    type.Field("ConcreteBulletHole", &T::ConcreteBulletHole)
+        .Field("MetalBulletHole", &T::MetalBulletHole)
+        .Field("WoodBulletHole", &T::WoodBulletHole)
+        .Field("SandBulletHole", &T::SandBulletHole)
+        .Field("SoftBulletHole", &T::SoftBulletHole);
+}
+template <class T>
+SurfaceMarkTemplates SurfaceMarksOf(const T& projectile) {
+    return {projectile.SandBulletHole, projectile.ConcreteBulletHole, projectile.MetalBulletHole,
+            projectile.SoftBulletHole, projectile.WoodBulletHole};
+}
 
 // Spawns the mark of the first tag of `surface`, in the order Sand, Concrete,
 // Metal, Soft, Wood, whose template is set, at `point` facing along `normal`.
