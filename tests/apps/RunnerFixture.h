@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TraceFile.h"
 
 namespace RunnerTesting {
 
@@ -46,11 +47,7 @@ protected:
 
     // Every line of a JSON Lines trace.
     static std::vector<nlohmann::json> ReadTrace(const fs::path& file) {
-        std::vector<nlohmann::json> lines;
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(nlohmann::json::parse(line));
-        return lines;
+        return TestSupport::ReadTrace(file);
     }
 
     // Runs a script headless for that many frames and returns its trace; the
@@ -66,13 +63,9 @@ protected:
         return ReadTrace(trace);
     }
 
-    // The trace's lines of one event, in order.
     static std::vector<nlohmann::json> Named(const std::vector<nlohmann::json>& trace,
                                              const std::string& event) {
-        std::vector<nlohmann::json> found;
-        for (const auto& line : trace)
-            if (line["event"] == event) found.push_back(line);
-        return found;
+        return TestSupport::Named(trace, event);
     }
     static std::vector<std::string> States(const std::vector<nlohmann::json>& trace) {
         std::vector<std::string> states;

@@ -27,6 +27,7 @@
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TraceFile.h"
 
 namespace {
 
@@ -60,11 +61,8 @@ protected:
     std::multimap<std::string, nlohmann::json> TraceEvents() {
         app.GetTrace().Close();
         std::multimap<std::string, nlohmann::json> events;
-        std::ifstream in(tracePath);
-        for (std::string line; std::getline(in, line);) {
-            const nlohmann::json event = nlohmann::json::parse(line);
+        for (const nlohmann::json& event : TestSupport::ReadTrace(tracePath))
             events.emplace(event.at("event").get<std::string>(), event);
-        }
         return events;
     }
 

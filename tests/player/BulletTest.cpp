@@ -23,6 +23,7 @@
 #include "game/world/props/Explosive.h"
 #include "game/world/props/OilStain.h"
 #include "game/world/props/RoadBarricade.h"
+#include "tests/support/TraceFile.h"
 
 using Brisklet::Layer;
 
@@ -82,12 +83,7 @@ protected:
     }
     std::vector<nlohmann::json> Events(const std::string& name) {
         app->GetTrace().Close();
-        std::vector<nlohmann::json> found;
-        std::ifstream in(m_TraceFile.Path() / "trace.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (auto event = nlohmann::json::parse(line); event["event"] == name)
-                found.push_back(event);
-        return found;
+        return TestSupport::Named(TestSupport::ReadTrace(m_TraceFile.Path() / "trace.jsonl"), name);
     }
     static std::vector<std::string> Objects(const std::vector<nlohmann::json>& hits) {
         std::vector<std::string> names;

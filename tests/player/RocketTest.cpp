@@ -22,6 +22,7 @@
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
 #include "game/world/props/BulletCollisionAction.h"
+#include "tests/support/TraceFile.h"
 
 using Brisklet::Layer;
 
@@ -101,12 +102,7 @@ protected:
     }
     std::vector<nlohmann::json> Events(const std::string& name) {
         app->GetTrace().Flush();
-        std::vector<nlohmann::json> found;
-        std::ifstream in(m_TraceFile.Path() / "trace.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (auto event = nlohmann::json::parse(line); event["event"] == name)
-                found.push_back(event);
-        return found;
+        return TestSupport::Named(TestSupport::ReadTrace(m_TraceFile.Path() / "trace.jsonl"), name);
     }
 
     TestSupport::ScratchFolder m_TraceFile;

@@ -16,6 +16,7 @@
 #include "game/player/Bullet.h"
 #include "game/player/Minigun.h"
 #include "game/player/ShotgunChoke.h"
+#include "tests/support/TraceFile.h"
 
 namespace {
 
@@ -118,12 +119,7 @@ protected:
     }
     std::vector<nlohmann::json> Events(const std::string& name) {
         app->GetTrace().Close();
-        std::vector<nlohmann::json> found;
-        std::ifstream in(m_TracePath);
-        for (std::string line; std::getline(in, line);)
-            if (auto event = nlohmann::json::parse(line); event["event"] == name)
-                found.push_back(event);
-        return found;
+        return TestSupport::Named(TestSupport::ReadTrace(m_TracePath), name);
     }
     std::vector<Bullet*> Pellets() {
         return CurrentLevel()->GetObject().GetComponentsInChildren<Bullet>(true);

@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
 #include "tests/support/ScratchFolder.h"
+#include "tests/support/TraceFile.h"
 #include "tests/world/WorldFixture.h"
 
 namespace WorldTest {
@@ -65,12 +66,8 @@ protected:
     // Every trace line of that event so far.
     std::vector<nlohmann::json> Events(const std::string& name) {
         app->GetTrace().Flush();
-        std::vector<nlohmann::json> found;
-        std::ifstream in(m_TraceFolder.Path() / "trace.jsonl");
-        for (std::string line; std::getline(in, line);)
-            if (auto event = nlohmann::json::parse(line); event["event"] == name)
-                found.push_back(event);
-        return found;
+        return TestSupport::Named(TestSupport::ReadTrace(m_TraceFolder.Path() / "trace.jsonl"),
+                                  name);
     }
 
 private:
