@@ -115,8 +115,9 @@ void Explosive::Explode(const Props::LevelProps& props) {
     _isSleeping = true;
     const Engine::Vec3 centre = GetTransform().Position();
     Props::SpawnEffect(*this, ExplosiveParticle, centre, GetTransform().Rotation());
-    const int zombies = DamageZombies(centre);
-    const int hostages = DamageHostages(centre);
+    const Brisklet::Level* level = World::CurrentLevel();
+    const int zombies = level ? DamageCharacters(level->Zombies, centre) : 0;
+    const int hostages = level ? DamageCharacters(level->Hostages, centre) : 0;
     GetApp().GetTrace().Write(
         "ExplosiveExploded",
         {{"object", GetObject().Name()}, {"zombies", zombies}, {"hostages", hostages}});
@@ -130,31 +131,17 @@ bool Explosive::IsInReach(Engine::Vec3 centre, const Engine::Component& other) c
     return glm::distance(centre, other.GetTransform().Position()) <= Radius;
 }
 
-int Explosive::DamageZombies(Engine::Vec3 centre) const {
-    const Brisklet::Level* level = World::CurrentLevel();
-    if (!level) return 0;
+template <class Character>
+int Explosive::DamageCharacters(const std::vector<Engine::Handle<Character>>& characters,
+                                Engine::Vec3 centre) const {
     int hurt = 0;
     // A copy: a death may change the level's lists.
-    const std::vector<Engine::Handle<Zombie>> zombies = level->Zombies;
-    for (const auto& handle : zombies) {
-        Zombie* zombie = handle.Get();
-        if (!zombie || !IsInReach(centre, *zombie)) continue;
-        if (zombie->IsAlive()) ++hurt;
-        zombie->ExplosionDamage(Damage, ExplosiveForce, Radius, centre);
-    }
-    return hurt;
-}
-
-int Explosive::DamageHostages(Engine::Vec3 centre) const {
-    const Brisklet::Level* level = World::CurrentLevel();
-    if (!level) return 0;
-    int hurt = 0;
-    const std::vector<Engine::Handle<Hostage>> hostages = level->Hostages;
-    for (const auto& handle : hostages) {
-        Hostage* hostage = handle.Get();
-        if (!hostage || !IsInReach(centre, *hostage)) continue;
-        if (hostage->IsAlive()) ++hurt;
-        hostage->ExplosionDamage(Damage, ExplosiveForce, Radius, centre);
+    const std::vector<Engine::Handle<Character>> reached = characters;
+    for (const auto& handle : reached) {
+        Character* character = handle.Get();
+        if (!character || !IsInReach(centre, *character)) continue;
+        if (character->IsAlive()) ++hurt;
+        character->ExplosionDamage(Damage, ExplosiveForce, Radius, centre);
     }
     return hurt;
 }

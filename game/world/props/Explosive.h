@@ -48,9 +48,10 @@ protected:
 private:
     // Within a chain every blast reuses the props its first one found.
     void Explode(const Props::LevelProps& props);
-    // Each returns how many it hurt.
-    int DamageZombies(Engine::Vec3 centre) const;
-    int DamageHostages(Engine::Vec3 centre) const;
+    // Zombies or hostages of the level within reach; returns how many were alive.
+    template <class Character>
+    int DamageCharacters(const std::vector<Engine::Handle<Character>>& characters,
+                         Engine::Vec3 centre) const;
     void SetOffProps(Engine::Vec3 centre, const Props::LevelProps& props);
     void PushBodies(Engine::Vec3 centre) const;
     bool IsInReach(Engine::Vec3 centre, const Engine::Component& other) const;
