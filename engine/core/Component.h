@@ -3,6 +3,7 @@
 // see App.h for their order within a frame. What a hook throws is logged with
 // the object's path and the frame goes on (Failure.h, docs/errors.md).
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Handle.h"
@@ -50,9 +51,11 @@ protected:
     virtual void OnDisable() {}
     // Once, before the first frame or physics-step hook.
     virtual void OnStart() {}
-    virtual void OnPhysicsStep() {}
-    virtual void OnFrame() {}
-    virtual void OnLateFrame() {}
+    // The loop's passes. Most classes leave some empty: the empty ones only note
+    // that, so that the scene stops calling them. An override never calls them.
+    virtual void OnPhysicsStep() { m_EmptyPasses |= PhysicsStepPass; }
+    virtual void OnFrame() { m_EmptyPasses |= FramePass; }
+    virtual void OnLateFrame() { m_EmptyPasses |= LateFramePass; }
     // Physics notifications, delivered after the physics step.
     virtual void OnTriggerEnter(Collider& /*other*/) {}
     virtual void OnTriggerExit(Collider& /*other*/) {}
@@ -64,6 +67,7 @@ protected:
 private:
     friend class Object;
     friend class Scene;
+    friend class ComponentRoster;
     friend struct ComponentHooks;
 
     // Brings the hook state in line with the object's activity and the enabled flag.
@@ -78,6 +82,9 @@ private:
     bool m_DestroyHookRan = false;
     bool m_PendingDestroy = false;
     bool m_AwaitingCreation = false;  // added inside a creation batch
+    // The loop passes, as bits of m_EmptyPasses: those whose hook this class leaves empty.
+    enum Pass : uint8_t { NoPass = 0, PhysicsStepPass = 1, FramePass = 2, LateFramePass = 4 };
+    uint8_t m_EmptyPasses = 0;
 };
 
 // How engine facilities outside the object model (physics, input) call hooks;

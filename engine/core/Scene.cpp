@@ -152,23 +152,15 @@ void Scene::DestroyNow(Component& component) {
 
 void Scene::Register(Component& component) {
     Identify(component);
-    component.m_SceneIndex = m_Components.size();
-    m_Components.push_back(&component);
-    ++m_LiveComponents;
+    m_Components.Add(component);
 }
 
 void Scene::Unregister(Component& component) {
-    if (component.m_SceneIndex < m_Components.size() &&
-        m_Components[component.m_SceneIndex] == &component) {
-        m_Components[component.m_SceneIndex] = nullptr;
-        --m_LiveComponents;
-    }
+    m_Components.Remove(component);
 }
 
 void Scene::CompactComponents() {
-    if (m_LiveComponents == m_Components.size()) return;
-    std::erase(m_Components, nullptr);
-    for (std::size_t i = 0; i < m_Components.size(); ++i) m_Components[i]->m_SceneIndex = i;
+    m_Components.Compact();
 }
 
 void Scene::RunPendingStarts() {
@@ -184,36 +176,43 @@ void Scene::RunPendingStarts() {
 }
 
 template <class Call>
-void Scene::ForEachActive(bool startedOnly, const char* hook, Call call) {
+void Scene::ForEachActive(bool startedOnly, Component::Pass pass, const char* hook, Call call) {
     ++m_DispatchDepth;
     // Components added during the pass wait for the next one (and their start).
-    const std::size_t count = m_Components.size();
-    // Most components have nothing to do in a pass, and the check is a walk over
-    // the heap: fetch components and then their objects ahead, so the misses overlap.
+    const std::size_t count = pass ? m_Components.Visits(pass).size() : m_Components.Size();
+    const auto slotAt = [&](std::size_t k) { return pass ? m_Components.Visits(pass)[k] : k; };
+    // The components are spread over the heap: fetch each and then its object
+    // ahead, so the misses overlap.
     constexpr std::size_t Ahead = 8;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + 2 * Ahead < count) __builtin_prefetch(m_Components[i + 2 * Ahead]);
-        if (i + Ahead < count)
-            if (const Component* next = m_Components[i + Ahead])
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k + 2 * Ahead < count) __builtin_prefetch(m_Components.At(slotAt(k + 2 * Ahead)));
+        if (k + Ahead < count)
+            if (const Component* next = m_Components.At(slotAt(k + Ahead)))
                 __builtin_prefetch(&next->m_Object->m_ActiveInHierarchy);
-        Component* c = m_Components[i];
-        if (!c || !(c->m_Started || !startedOnly) || !c->IsActiveAndEnabled()) continue;
+        const std::size_t i = slotAt(k);
+        // Gone, or its class was seen to leave the pass empty since the list was made.
+        if (m_Components.Skips(i, pass)) continue;
+        Component* c = m_Components.At(i);
+        if (!(c->m_Started || !startedOnly) || !c->IsActiveAndEnabled()) continue;
         // The slot tells whether the hook destroyed its component (no compaction
         // during a pass), which keeps the hot path off the handle anchors.
         const std::type_info& type = typeid(*c);
-        CallGuarded(
-            [&] { call(*c); },
-            [&] { return m_Components[i] == c ? HookPlace(*c, hook) : GonePlace(type, hook); });
+        const auto gone = [&] { return m_Components.At(i) != c; };
+        CallGuarded([&] { call(*c); },
+                    [&] { return gone() ? GonePlace(type, hook) : HookPlace(*c, hook); });
+        if (!gone()) m_Components.Learn(i, type);
     }
+    if (m_DispatchDepth == 1) m_Components.Share();
     --m_DispatchDepth;
 }
 
-void Scene::Dispatch(void (Component::*hook)(), const char* name) {
-    ForEachActive(true, name, [hook](Component& c) { (c.*hook)(); });
+void Scene::Dispatch(void (Component::*hook)(), Component::Pass pass, const char* name) {
+    ForEachActive(true, pass, name, [hook](Component& c) { (c.*hook)(); });
 }
 
 void Scene::DispatchAppPause(bool paused) {
-    ForEachActive(false, "OnAppPause", [paused](Component& c) { c.OnAppPause(paused); });
+    ForEachActive(false, Component::NoPass, "OnAppPause",
+                  [paused](Component& c) { c.OnAppPause(paused); });
 }
 
 Scene::CreationBatch::CreationBatch(Scene& scene)

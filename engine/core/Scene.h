@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentRoster.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 
@@ -35,7 +36,7 @@ public:
     // from it ("Canvas/MainMenu/StartButton"); nullptr when nothing is there.
     Object* FindByPath(std::string_view path) const;
     // Live components, in creation order.
-    std::size_t ComponentCount() const { return m_LiveComponents; }
+    std::size_t ComponentCount() const { return m_Components.Live(); }
 
     void Destroy(Object& object);
     void Destroy(Component& component);
@@ -69,9 +70,13 @@ public:
 
     // Loop passes.
     void RunPendingStarts();
-    void DispatchPhysicsStep() { Dispatch(&Component::OnPhysicsStep, "OnPhysicsStep"); }
-    void DispatchFrame() { Dispatch(&Component::OnFrame, "OnFrame"); }
-    void DispatchLateFrame() { Dispatch(&Component::OnLateFrame, "OnLateFrame"); }
+    void DispatchPhysicsStep() {
+        Dispatch(&Component::OnPhysicsStep, Component::PhysicsStepPass, "OnPhysicsStep");
+    }
+    void DispatchFrame() { Dispatch(&Component::OnFrame, Component::FramePass, "OnFrame"); }
+    void DispatchLateFrame() {
+        Dispatch(&Component::OnLateFrame, Component::LateFramePass, "OnLateFrame");
+    }
     void DispatchAppPause(bool paused);
 
     // Placement changes of this scene's transforms (and re-parenting) so far.
@@ -85,11 +90,11 @@ private:
     void Register(Component& component);
     void Unregister(Component& component);
     void QueueStart(Component& component) { m_PendingStart.emplace_back(component); }
-    // Calls `call` on every active, enabled component (started ones only if asked);
-    // what it throws is reported as a failure of `hook`.
+    // Calls `call` on every active, enabled component (started ones only if asked)
+    // of those a pass visits; what it throws is reported as a failure of `hook`.
     template <class Call>
-    void ForEachActive(bool startedOnly, const char* hook, Call call);
-    void Dispatch(void (Component::*hook)(), const char* name);
+    void ForEachActive(bool startedOnly, Component::Pass pass, const char* hook, Call call);
+    void Dispatch(void (Component::*hook)(), Component::Pass pass, const char* name);
     // Gives a new object or component its id within this app.
     void Identify(HandleTarget& target) { target.m_Id = {++m_LastId}; }
     void DestroyNow(Object& object);
@@ -100,8 +105,7 @@ private:
 
     App& m_App;
     std::vector<std::unique_ptr<Object>> m_Roots;
-    std::vector<Component*> m_Components;  // creation order; nullptr once gone
-    std::size_t m_LiveComponents = 0;
+    ComponentRoster m_Components;
     std::vector<Handle<Component>> m_PendingStart;
     std::vector<Handle<Object>> m_PendingObjects;
     std::vector<Handle<Component>> m_PendingComponents;
