@@ -44,6 +44,9 @@ PhysicsSimulation::PhysicsSimulation(const Scene& scene)
       m_World(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
                                                         m_Solver.get(), m_Configuration.get())) {
     m_LayerMatrix.fill(0xFFFFFFFFu);
+    // Bounds are fattened ahead of a moving body, so that a walking crowd is
+    // re-sorted in the broadphase every few steps instead of every one.
+    m_Broadphase->setVelocityPrediction(1.0f);
     m_World->setGravity(ToBullet(m_Gravity));
     // Static colliders are re-bounded when they move; the rest as Bullet steps them.
     m_World->setForceUpdateAllAabbs(false);
