@@ -22,6 +22,10 @@ bool Near(Vec3 a, Vec3 b) {
 
 }  // namespace
 
+bool NearlySameScale(Vec3 a, Vec3 b) {
+    return Near(a, b);
+}
+
 bool NearlySameShape(const ColliderGeometry& a, const ColliderGeometry& b) {
     return a.Kind == b.Kind && a.Axis == b.Axis && a.Vertices == b.Vertices &&
            a.Indices == b.Indices && a.MeshRevision == b.MeshRevision && Near(a.Center, b.Center) &&

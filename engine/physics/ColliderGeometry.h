@@ -34,6 +34,8 @@ struct ColliderGeometry {
 // parents comes out a few ulps off from one step to the next, and rebuilding a
 // shape for that would rebuild its body every step.
 bool NearlySameShape(const ColliderGeometry& a, const ColliderGeometry& b);
+// Scales that give nearly the same shapes.
+bool NearlySameScale(Vec3 a, Vec3 b);
 
 // Nearest point of the shape to `point`, both in the shape's frame. A point
 // inside returns itself; a mesh has no inside, so it returns a point of a triangle.

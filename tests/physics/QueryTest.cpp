@@ -273,6 +273,25 @@ TEST_F(QueryTest, AMoveBetweenTwoQueriesIsSeenByTheSecond) {
     EXPECT_NEAR(World().RayCast({0, 0, 0}, {0, 0, 1}).value().Distance, 7.0f, 0.01f);
 }
 
+// Between steps a query reads placements only, but a collider growing with its
+// parent (a limb of a scaled figure, a standalone prop) is a new shape.
+TEST_F(QueryTest, QueriesSeeCollidersRescaledSinceTheLastStep) {
+    Object& figure = Make("Figure", {0, 0, 5});
+    figure.AddComponent<Rigidbody>().Kinematic = true;
+    AddSphere(Make("Head", {0, 0, 5}, &figure), 0.5f);
+    Object& prop = Make("Prop", {3, 0, 5});
+    AddSphere(Make("Ball", {3, 0, 5}, &prop), 0.5f);
+    Steps(1);
+
+    figure.GetTransform().SetLocalScale(Vec3(2));
+    prop.GetTransform().SetLocalScale(Vec3(3));
+
+    EXPECT_NEAR(World().RayCast({0, 0, 0}, {0, 0, 1}).value().Distance, 4.0f, 0.01f);
+    EXPECT_NEAR(World().RayCast({3, 0, 0}, {0, 0, 1}).value().Distance, 3.5f, 0.01f);
+    Steps(1);
+    EXPECT_NEAR(World().RayCast({0, 0, 0}, {0, 0, 1}).value().Distance, 4.0f, 0.01f);
+}
+
 TEST_F(QueryTest, HitsNameTheChildColliderOfABody) {
     Object& zombie = Make("Zombie", {0, 0, 5});
     zombie.AddComponent<Rigidbody>().Kinematic = true;

@@ -114,6 +114,7 @@ void PhysicsSimulation::ReadBody(BodyEntry& entry, SyncKind kind) {
     } else if (entry.Moved) {
         if (entry.Reparented) m_BodyWatch.Watch(entry.Watch, entry.Component->GetObject(), nullptr);
         FollowTransform(entry);
+        Rescale(entry, kind);
     }
     entry.Moved = entry.Reparented = false;
     if (entry.FilterDirty) {
@@ -124,6 +125,19 @@ void PhysicsSimulation::ReadBody(BodyEntry& entry, SyncKind kind) {
         ApplyAuthored(entry);
         ApplyPushes(entry);
     }
+}
+
+void PhysicsSimulation::Rescale(BodyEntry& entry, SyncKind kind) {
+    // The colliders are watched up to their body, so its own scale reaches them only here.
+    const Vec3 scale = FrameOf(entry).Frame.Scale;
+    if (NearlySameScale(scale, entry.Scale)) return;
+    entry.Scale = scale;
+    for (ColliderEntry* child : entry.Children) {
+        if (!child) continue;
+        child->Moved = true;
+        ReadCollider(*child, kind);
+    }
+    if (entry.ShapeDirty) RebuildBody(entry);
 }
 
 void PhysicsSimulation::RebuildBody(BodyEntry& entry) {
@@ -142,6 +156,7 @@ void PhysicsSimulation::RebuildBody(BodyEntry& entry) {
         entry.Children.push_back(child);
     }
     const Placement frame = WorldPlacement(object.GetTransform());
+    entry.Scale = frame.Scale;
     Vec3 centre;
     MassDistribution(frame, entry.Children, centre, entry.UnitInertia);
     rigidbody.m_LocalCenterOfMass = centre;

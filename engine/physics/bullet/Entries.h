@@ -44,6 +44,7 @@ struct ColliderEntry {
     // As last read from the component.
     ColliderGeometry Geometry;
     Placement At;
+    Vec3 ShapeScale{1};  // the world scale Geometry was read at
     int Layer = 0;
     bool Trigger = false;
     float Friction = 0;
@@ -74,6 +75,7 @@ struct BodyEntry {
     std::unique_ptr<btRigidBody> Body;
     std::vector<ColliderEntry*> Children;  // by compound index; nullptr once removed
     Vec3 UnitInertia{0.1f};                // per kilogram, in the body's frame
+    Vec3 Scale{1};                         // its object's world scale as its colliders last saw it
     uint32_t Revision = 0;                 // counts rebuilds, so joints know to follow
     bool ShapeDirty = true;
     bool FilterDirty = false;

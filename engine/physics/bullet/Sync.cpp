@@ -70,7 +70,9 @@ void PhysicsSimulation::ReadCollider(ColliderEntry& entry, SyncKind kind) {
     entry.Moved = false;
     const bool full = kind == SyncKind::Step || entry.HomeDirty;
     if (moved) entry.At = PlacementOf(entry);
-    if (moved || full) {
+    // Shapes are read at every step; between steps only a new scale reshapes one.
+    if (full || (moved && !NearlySameScale(entry.At.Scale, entry.ShapeScale))) {
+        entry.ShapeScale = entry.At.Scale;
         const ColliderGeometry geometry = collider.Geometry(entry.At.Scale);
         // Most colliders read back exactly what they had; the tolerant check is for the rest.
         if (geometry != entry.Geometry && !NearlySameShape(geometry, entry.Geometry)) {
