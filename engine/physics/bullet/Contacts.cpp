@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/Object.h"
@@ -94,9 +95,20 @@ void Deliver(const ContactEvent& event, bool aSide) {
 
 }  // namespace
 
+bool PhysicsSimulation::Touching(const std::vector<TouchingPair>& pairs, const PairKey& key) {
+    const auto found = std::ranges::lower_bound(pairs, key, {}, &TouchingPair::Key);
+    return found != pairs.end() && found->Key == key;
+}
+
 void PhysicsSimulation::Notify() {
-    std::map<PairKey, TouchingPair> triggers, collisions;
-    std::vector<ContactEvent> enters;
+    // Every contact point close enough, in manifold order.
+    struct Touch {
+        PairKey Key;
+        const ColliderEntry* A;
+        const ColliderEntry* B;
+        const btManifoldPoint* Point;
+    };
+    std::vector<Touch> touches;
     for (int i = 0; i < m_Dispatcher->getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = m_Dispatcher->getManifoldByIndexInternal(i);
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
@@ -105,26 +117,45 @@ void PhysicsSimulation::Notify() {
             const ColliderEntry* a = ColliderAt(manifold->getBody0(), point.m_index0);
             const ColliderEntry* b = ColliderAt(manifold->getBody1(), point.m_index1);
             if (!a || !b || a == b) continue;
-            const PairKey key = MakePairKey(a->Id, b->Id);
-            const bool trigger = a->Trigger || b->Trigger;
-            auto& touching = trigger ? triggers : collisions;
-            if (!touching.emplace(key, TouchingPair{a->Component, b->Component}).second) continue;
-            if ((trigger ? m_Triggers : m_Collisions).contains(key)) continue;
-            ContactEvent event{trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter,
-                               a->Component, b->Component};
-            if (!trigger) {
-                event.Point =
-                    FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
-                event.Normal = FromBullet(point.m_normalWorldOnB);
-                event.RelativeVelocity = VelocityAt(*a, event.Point) - VelocityAt(*b, event.Point);
-            }
-            enters.push_back(event);
+            touches.push_back({MakePairKey(a->Id, b->Id), a, b, &point});
         }
+    }
+    // The touching pairs, by key, each from its first point in manifold order.
+    std::vector<std::pair<PairKey, std::size_t>> byKey;
+    byKey.reserve(touches.size());
+    for (std::size_t i = 0; i < touches.size(); ++i) byKey.emplace_back(touches[i].Key, i);
+    std::ranges::sort(byKey);
+    std::vector<TouchingPair> triggers, collisions;
+    std::vector<bool> first(touches.size(), false);
+    for (std::size_t k = 0; k < byKey.size(); ++k) {
+        if (k > 0 && byKey[k - 1].first == byKey[k].first) continue;
+        const Touch& touch = touches[byKey[k].second];
+        first[byKey[k].second] = true;
+        auto& touching = touch.A->Trigger || touch.B->Trigger ? triggers : collisions;
+        touching.push_back({touch.Key, touch.A->Component, touch.B->Component});
+    }
+    std::vector<ContactEvent> enters;
+    for (std::size_t i = 0; i < touches.size(); ++i) {
+        const Touch& touch = touches[i];
+        const bool trigger = touch.A->Trigger || touch.B->Trigger;
+        if (!first[i] || Touching(trigger ? m_Triggers : m_Collisions, touch.Key)) continue;
+        ContactEvent event{trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter,
+                           touch.A->Component, touch.B->Component};
+        if (!trigger) {
+            const btManifoldPoint& point = *touch.Point;
+            event.Point =
+                FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
+            event.Normal = FromBullet(point.m_normalWorldOnB);
+            event.RelativeVelocity =
+                VelocityAt(*touch.A, event.Point) - VelocityAt(*touch.B, event.Point);
+        }
+        enters.push_back(event);
     }
     // Pairs that stopped touching; pairs of a collider that left the world were dropped already.
     std::vector<ContactEvent> events;
-    for (const auto& [key, pair] : m_Triggers)
-        if (!triggers.contains(key)) events.push_back({EventKind::TriggerExit, pair.A, pair.B});
+    for (const TouchingPair& pair : m_Triggers)
+        if (!Touching(triggers, pair.Key))
+            events.push_back({EventKind::TriggerExit, pair.A, pair.B});
     events.insert(events.end(), enters.begin(), enters.end());
     m_Triggers = std::move(triggers);
     m_Collisions = std::move(collisions);

@@ -281,7 +281,7 @@ void PhysicsSimulation::DropConstraintsOf(const BodyEntry& body) {
 void PhysicsSimulation::ForgetPairsOf(HandleId id) {
     const uint64_t packed = Packed(id);
     const auto involves = [packed](const auto& item) {
-        return item.first.Low == packed || item.first.High == packed;
+        return item.Key.Low == packed || item.Key.High == packed;
     };
     std::erase_if(m_Triggers, involves);
     std::erase_if(m_Collisions, involves);

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -120,6 +119,8 @@ private:
     Placement PlacementOf(const ColliderEntry& entry);
     void ReadBody(BodyEntry& body, SyncKind kind);
     void RebuildBody(BodyEntry& body);
+    // Re-reads the colliders of a body whose object changed scale.
+    void Rescale(BodyEntry& body, SyncKind kind);
     void ApplyAuthored(BodyEntry& body);
     void ApplyPushes(BodyEntry& body);
     void FollowTransform(BodyEntry& body);
@@ -147,7 +148,7 @@ private:
     const Scene& m_Scene;
     std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;
     std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
-    std::unique_ptr<btBroadphaseInterface> m_Broadphase;
+    std::unique_ptr<btDbvtBroadphase> m_Broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
     std::unique_ptr<btDiscreteDynamicsWorld> m_World;
 
@@ -166,13 +167,15 @@ private:
     // Shapes that compounds may still name until their bodies are rebuilt.
     std::vector<BuiltShape> m_RetiredShapes;
 
-    // Pairs touching after the last step.
+    // Pairs touching after the last step, by key.
     struct TouchingPair {
+        PairKey Key;
         Handle<Collider> A;
         Handle<Collider> B;
     };
-    std::map<PairKey, TouchingPair> m_Triggers;
-    std::map<PairKey, TouchingPair> m_Collisions;
+    static bool Touching(const std::vector<TouchingPair>& pairs, const PairKey& key);
+    std::vector<TouchingPair> m_Triggers;
+    std::vector<TouchingPair> m_Collisions;
 };
 
 // The collider behind a contact or hit: `index` is the compound child for bodies.
