@@ -14,6 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+
 namespace Engine {
 
 class Time;
@@ -55,5 +57,10 @@ private:
     bool m_WriteFailed = false;
     std::map<std::string, uint64_t, std::less<>> m_Counts;
 };
+
+// A point or direction as an event field: [x, y, z].
+inline nlohmann::ordered_json TraceVector(Vec3 v) {
+    return nlohmann::ordered_json::array({v.x, v.y, v.z});
+}
 
 }  // namespace Engine

@@ -24,10 +24,6 @@ constexpr float ReloadLeadSeconds = 0.3f;
 constexpr float RecoilSeconds = 0.1f;
 constexpr float CarRecoilSeconds = 0.05f;
 
-nlohmann::ordered_json ToJson(Engine::Vec3 v) {
-    return nlohmann::ordered_json::array({v.x, v.y, v.z});
-}
-
 // The gun's reload timeline, when it has one to play.
 const Engine::TimelinePlayer* Playable(const Gun* gun) {
     const Engine::TimelinePlayer* animation = gun ? gun->ReloadAnimation.Get() : nullptr;
@@ -102,8 +98,8 @@ void PlayerController::TraceShot(const Gun& gun, const Engine::Object* shot) {
         {"magazine", gun.HasMagazine ? nlohmann::ordered_json(gun.MagazineBulletCount) : nullptr},
         {"yaw", aim.y},
         {"pitch", aim.x},
-        {"origin", pose ? ToJson(pose->Position()) : nullptr},
-        {"direction", pose ? ToJson(pose->Forward()) : nullptr}};
+        {"origin", pose ? Engine::TraceVector(pose->Position()) : nullptr},
+        {"direction", pose ? Engine::TraceVector(pose->Forward()) : nullptr}};
     // A spread shot tells how many pellets flew; the choke itself is gone at the frame's end.
     const ShotgunChoke* choke = shot ? shot->GetComponent<ShotgunChoke>() : nullptr;
     if (choke) fields["pellets"] = choke->SpawnedPellets();

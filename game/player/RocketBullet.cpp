@@ -32,10 +32,6 @@ namespace {
 constexpr float SweepBehind = 1;
 constexpr float SweepAhead = 0.1f;
 
-nlohmann::ordered_json ToJson(Engine::Vec3 v) {
-    return nlohmann::ordered_json::array({v.x, v.y, v.z});
-}
-
 bool Contains(const std::vector<Engine::Handle<Engine::Object>>& list,
               const Engine::Object& object) {
     return std::ranges::any_of(list, [&](const auto& entry) { return entry.Get() == &object; });
@@ -123,7 +119,7 @@ void RocketBullet::Explode(const Engine::RaycastHit& impact) {
     for (const auto& collider : colliders)
         if (collider) Blast(*collider, point);
 
-    GetApp().GetTrace().Write("RocketExploded", {{"point", ToJson(point)},
+    GetApp().GetTrace().Write("RocketExploded", {{"point", Engine::TraceVector(point)},
                                                  {"zombies", m_HurtZombies},
                                                  {"hostages", m_HurtHostages.size()}});
     Brisklet::VibrationManager::Instance(GetApp()).VibrateBombExplode();

@@ -66,11 +66,20 @@ protected:
         delete content;
         content = nullptr;
     }
+    // The generated content in `app`, read as the game reads it.
+    Engine::Resources& InstallGeneratedContent(Engine::App& app) {
+        Engine::RegisterEngineComponents(m_Registry);
+        Brisklet::RegisterGameComponents(m_Registry);
+        return Engine::InstallContent(app, content->Path(), m_Registry);
+    }
 
     static inline ScratchContent* content = nullptr;
     static inline int exitCode = -1;
     static inline std::string problems;
     static inline LevelInfo info;
+
+private:
+    Engine::ComponentRegistry m_Registry;
 };
 
 TEST_F(GeneratedLevels, AreAcceptedByTheCatalogue) {
@@ -175,10 +184,7 @@ void ExpectEscapesReachable(const Engine::NavMesh& mesh, int number,
 
 TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOfTheHostages) {
     Engine::App app;
-    Engine::ComponentRegistry registry;
-    Engine::RegisterEngineComponents(registry);
-    Brisklet::RegisterGameComponents(registry);
-    Engine::Resources& resources = Engine::InstallContent(app, content->Path(), registry);
+    Engine::Resources& resources = InstallGeneratedContent(app);
 
     for (int number = 1; number <= GeneratedCount; ++number) {
         SCOPED_TRACE(Brisklet::Tools::LevelFileStem(number));
@@ -217,10 +223,7 @@ TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOf
 // before anything else.
 TEST_F(GeneratedLevels, KeepEveryBlastOffTheHostagesAndEveryMoneyBubbleInTheLineOfFire) {
     Engine::App app;
-    Engine::ComponentRegistry registry;
-    Engine::RegisterEngineComponents(registry);
-    Brisklet::RegisterGameComponents(registry);
-    Engine::Resources& resources = Engine::InstallContent(app, content->Path(), registry);
+    Engine::Resources& resources = InstallGeneratedContent(app);
     // Where the player's shots start, at the gun above the firing position.
     const Engine::Vec3 aim = PlayerPosition + Engine::Vec3(0, 1.5f, 0);
     // Room beyond the blast for a hostage's body and the limbs it throws.
