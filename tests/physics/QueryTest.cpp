@@ -308,6 +308,30 @@ TEST_F(QueryTest, HitsNameTheChildColliderOfABody) {
     EXPECT_EQ(head->HitCollider->AttachedRigidbody(), zombie.GetComponent<Rigidbody>());
 }
 
+TEST_F(QueryTest, AMaskedQueryMeetsOnlyTheChildrenOfABodyOnItsLayers) {
+    Object& zombie = Make("Zombie", {0, 1, 5});
+    zombie.AddComponent<Rigidbody>().Kinematic = true;
+    Object& armour = Make("Armour", {0, 1, 4.5f}, &zombie);
+    armour.SetLayer(3);
+    AddBox(armour, Vec3(0.5f));
+    Object& torso = Make("Torso", {0, 1, 5}, &zombie);
+    torso.SetLayer(9);
+    AddBox(torso, Vec3(0.5f));
+    StaticBox("Wall", {0, 1, 10}, Vec3(2));
+    Steps(1);
+
+    const auto first = [&](uint32_t layers) {
+        const auto hit = World().SphereCast({0, 1, 0}, 0.1f, {0, 0, 1}, 20, layers);
+        return hit ? hit->HitCollider->GetObject().Name() : std::string("nothing");
+    };
+    EXPECT_EQ(first(1u << 3), "Armour");
+    EXPECT_EQ(first(1u << 9), "Torso");
+    EXPECT_EQ(first(1u << 0), "Wall");
+    EXPECT_EQ(first(1u << 5), "nothing");
+    EXPECT_EQ(World().OverlapSphere({0, 1, 5}, 0.2f, 1u << 9).size(), 1u);
+    EXPECT_TRUE(World().OverlapSphere({0, 1, 5}, 0.2f, 1u << 3).empty());
+}
+
 TEST_F(QueryTest, OverlapSphereListsEachTouchedColliderOnce) {
     Object& floor = Make("Floor", {0, 0, 0});
     std::vector<Vec3> vertices;

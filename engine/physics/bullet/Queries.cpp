@@ -18,11 +18,28 @@ bool Visible(const ColliderEntry& entry, const QueryFilter& filter) {
            (filter.HitTriggers || !collider.IsTrigger());
 }
 
+// Whether any collider of the object a broadphase proxy stands for is visible, so
+// that the narrowphase skips whole bodies a query cannot see (a crowd's dead for
+// a ray at the living, say).
+bool MayShow(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
+    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    switch (object->getUserIndex()) {
+        case ColliderTag:
+            return Visible(*static_cast<const ColliderEntry*>(object->getUserPointer()), filter);
+        case BodyTag:
+            return std::ranges::any_of(
+                static_cast<const BodyEntry*>(object->getUserPointer())->Children,
+                [&](const ColliderEntry* child) { return child && Visible(*child, filter); });
+        default:
+            return false;
+    }
+}
+
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     OverlapCallback(const btCollisionObject& probe, const QueryFilter& filter)
         : Probe(probe), Filter(filter) {}
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return MayShow(proxy, Filter); }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int,
                              int indexA, const btCollisionObjectWrapper* b, int,
                              int indexB) override {
@@ -84,7 +101,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
     RayCallback(HitCollector& collector, Vec3 from, Vec3 to)
         : Collector(collector), From(from), To(to) {}
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return MayShow(proxy, Collector.Filter);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_collisionObject;
@@ -107,7 +126,9 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 struct SweepCallback : btCollisionWorld::ConvexResultCallback {
     explicit SweepCallback(HitCollector& collector) : Collector(collector) {}
 
-    bool needsCollision(btBroadphaseProxy*) const override { return true; }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return MayShow(proxy, Collector.Filter);
+    }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                              bool normalInWorldSpace) override {
         const btCollisionObject* object = result.m_hitCollisionObject;
