@@ -36,6 +36,8 @@ std::string_view ToString(Layer layer) {
     switch (layer) {
         case Layer::Default:
             return "Default";
+        case Layer::Debris:
+            return "Debris";
         case Layer::Ground:
             return "Ground";
         case Layer::Obstacle:

@@ -26,9 +26,13 @@ enum class GameOverReason : int32_t {
     ZombiesReachedShelter = 3,
 };
 
-// Physics layers the game assigns and tests; 1 to 7 and 24 are free.
+// Physics layers the game assigns and tests; 3 to 7 and 24 are free (1 is the
+// characters' feet sensors).
 enum class Layer : int32_t {
     Default = 0,
+    // Loose limbs and armour: they lie on the level but meet no character and no
+    // other debris, so that a pile of the dead settles and sleeps.
+    Debris = 2,
     Ground = 8,
     Obstacle = 9,
     Destructible = 10,

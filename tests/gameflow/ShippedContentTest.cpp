@@ -15,15 +15,19 @@
 #include "engine/core/Scene.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavSurface.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Materials.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/GameComponents.h"
 #include "game/config/Config.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
+#include "game/core/GameTypes.h"
 #include "game/levels/Level.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/ZombieLimb.h"
 #include "tests/support/ScratchFolder.h"
 
 namespace {
@@ -61,6 +65,54 @@ TEST_F(ShippedContentTest, TheIntroLeadsToTheGameWhichLoadsTheFirstLevelBehindTh
     EXPECT_GE(game->LevelInfo.LevelCount, 60);
     ASSERT_TRUE(game->CurrentLevel);
     EXPECT_EQ(game->ActiveLevels().front(), "Levels/Level001");
+}
+
+// A crowd's dead leave a pile of loose limbs and armour: they must lie on the
+// level yet never cost a pair with a character or with one another.
+TEST_F(ShippedContentTest, LooseLimbsAndArmourMeetTheLevelButNoCharacterNorOneAnother) {
+    Engine::InstallContent(app, content, registry);
+    app.LoadSceneNow("Game");
+    for (int frame = 0; frame < 3; ++frame) app.Step(1.0f / 60);
+    Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    ASSERT_NE(game, nullptr);
+    game->GoToPath("Levels/Stress/Crowd");
+    for (int frame = 0; frame < 2; ++frame) app.Step(1.0f / 60);
+    ASSERT_TRUE(game->CurrentLevel);
+
+    std::set<ZombieType> killed;
+    for (const auto& zombie : game->CurrentLevel->Zombies) {
+        if (!zombie || !killed.insert(zombie->ZombieType).second) continue;
+        auto* torso = zombie->GetObject().Find("Torso")->GetComponent<ZombieLimb>();
+        // A limb passes on at most its own health a shot.
+        for (int shot = 0; shot < 100 && zombie->IsAlive(); ++shot)
+            torso->BulletDamage(100000, torso->GetObject().GetComponent<Engine::Rigidbody>(),
+                                {0, 0, 15}, torso->GetTransform().Position(), {0, 0, 1});
+        ASSERT_FALSE(zombie->IsAlive());
+    }
+    ASSERT_EQ(killed.size(), 5u);
+    app.Step(1.0f / 60);
+
+    using Brisklet::Layer;
+    const Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(app);
+    const auto meets = [&](int layer, Layer other) {
+        return physics.LayersCollide(layer, static_cast<int>(other));
+    };
+    int loose = 0;
+    for (const auto* body :
+         game->CurrentLevel->GetObject().GetComponentsInChildren<Engine::Rigidbody>()) {
+        const Engine::Object& object = body->GetObject();
+        if (object.Parent() != &game->CurrentLevel->GetObject() || object.GetComponent<Zombie>())
+            continue;
+        ++loose;
+        const int layer = object.Layer();
+        EXPECT_TRUE(meets(layer, Layer::Ground) && meets(layer, Layer::Obstacle)) << object.Path();
+        for (Layer character : {Layer::Zombie, Layer::Hostage, Layer::NonNavMesh})
+            EXPECT_FALSE(meets(layer, character)) << object.Path();
+        EXPECT_FALSE(physics.LayersCollide(layer, layer)) << object.Path();
+        EXPECT_FALSE(physics.LayersCollide(layer, 1)) << object.Path() << " meets the feet";
+    }
+    // Five limbs of each kind, a cap, a helmet and pads.
+    EXPECT_EQ(loose, 5 * 5 + 3);
 }
 
 // The committed bakes are what the game's own level loads make: every shipped
