@@ -44,6 +44,11 @@ PhysicsSimulation::PhysicsSimulation(const Scene& scene)
       m_World(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
                                                         m_Solver.get(), m_Configuration.get())) {
     m_LayerMatrix.fill(0xFFFFFFFFu);
+    m_BoxSphere.m_swapped = true;
+    m_Dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                              &m_SphereBox);
+    m_Dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                              &m_BoxSphere);
     // Bounds are fattened ahead of a moving body, so that a walking crowd is
     // re-sorted in the broadphase every few steps instead of every one.
     m_Broadphase->setVelocityPrediction(1.0f);

@@ -10,6 +10,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/Collision.h"
@@ -147,6 +148,10 @@ private:
     BroadphaseFilter m_Filter;
     const Scene& m_Scene;
     std::unique_ptr<btDefaultCollisionConfiguration> m_Configuration;
+    // Bullet's own sphere-box test, which its default configuration leaves out for
+    // the general convex one: feet sensors and heads on the ground cost a fraction.
+    btSphereBoxCollisionAlgorithm::CreateFunc m_SphereBox;
+    btSphereBoxCollisionAlgorithm::CreateFunc m_BoxSphere;
     std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
     std::unique_ptr<btDbvtBroadphase> m_Broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
