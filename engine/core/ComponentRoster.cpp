@@ -24,7 +24,10 @@ void ComponentRoster::Remove(const Component& component) {
 }
 
 void ComponentRoster::Compact() {
-    if (m_Live == m_Slots.size()) return;
+    // Passes step over gaps; closing them renumbers everything and rebuilds the
+    // pass lists, so it waits until they are a quarter of the slots (a stream of
+    // short-lived bullets and effects would otherwise cost it every frame).
+    if (4 * (m_Slots.size() - m_Live) < m_Slots.size()) return;
     std::erase_if(m_Slots, [](const Slot& slot) { return !slot.Item; });
     for (std::size_t i = 0; i < m_Slots.size(); ++i) m_Slots[i].Item->m_SceneIndex = i;
     m_VisitsStale = true;

@@ -21,7 +21,7 @@ public:
     void Add(Component& component);
     // Leaves a gap until Compact.
     void Remove(const Component& component);
-    // Closes the gaps, renumbering the components.
+    // Closes the gaps, renumbering the components, once they are many.
     void Compact();
     std::size_t Size() const { return m_Slots.size(); }
     std::size_t Live() const { return m_Live; }
