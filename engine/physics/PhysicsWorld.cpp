@@ -103,6 +103,16 @@ std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vec3 origin, float radius, V
                                  Filter(layerMask, triggers));
 }
 
+bool PhysicsWorld::SphereCastAny(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                 uint32_t layerMask, QueryTriggers triggers) {
+    const Vec3 unit = SafeNormalize(direction);
+    if (unit == Vec3(0) || !(maxDistance > 0)) return false;
+    SyncForQuery();
+    return m_Simulation->CastAny(origin, std::max(radius, 0.0f), unit,
+                                 std::min(maxDistance, MaxQueryDistance),
+                                 Filter(layerMask, triggers));
+}
+
 std::vector<Collider*> PhysicsWorld::OverlapSphere(Vec3 centre, float radius, uint32_t layerMask,
                                                    QueryTriggers triggers) {
     SyncForQuery();

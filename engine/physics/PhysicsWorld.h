@@ -116,6 +116,11 @@ public:
                                           float maxDistance = MaxQueryDistance,
                                           uint32_t layerMask = AllLayers,
                                           QueryTriggers triggers = QueryTriggers::Default);
+    // Whether SphereCast would hit anything; it stops at the first hit it meets,
+    // which is cheaper than finding the nearest.
+    bool SphereCastAny(Vec3 origin, float radius, Vec3 direction,
+                       float maxDistance = MaxQueryDistance, uint32_t layerMask = AllLayers,
+                       QueryTriggers triggers = QueryTriggers::Default);
     // Colliders touching or inside the sphere, each once.
     std::vector<Collider*> OverlapSphere(Vec3 centre, float radius, uint32_t layerMask = AllLayers,
                                          QueryTriggers triggers = QueryTriggers::Default);

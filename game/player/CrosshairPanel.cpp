@@ -23,10 +23,10 @@ void CrosshairPanel::OnFrame() {
     if (!player || !player->BulletOrigin) return;
     // The zombie layer only: a zombie behind a wall lights the dot too.
     const Engine::Transform& origin = player->BulletOrigin->GetTransform();
-    const auto hit = Engine::PhysicsWorld::Of(GetApp()).SphereCast(
+    const bool hit = Engine::PhysicsWorld::Of(GetApp()).SphereCastAny(
         origin.Position(), ProbeRadius, origin.Forward(), Engine::PhysicsWorld::MaxQueryDistance,
         static_cast<uint32_t>(LayerHelper::Or({Layer::Zombie})), Engine::QueryTriggers::Ignore);
-    RedDot->GetObject().SetActive(hit.has_value());
+    RedDot->GetObject().SetActive(hit);
 }
 
 void CrosshairPanel::SetCrosshairInternal(const std::string& sprite,

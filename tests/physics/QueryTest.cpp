@@ -332,6 +332,39 @@ TEST_F(QueryTest, AMaskedQueryMeetsOnlyTheChildrenOfABodyOnItsLayers) {
     EXPECT_TRUE(World().OverlapSphere({0, 1, 5}, 0.2f, 1u << 3).empty());
 }
 
+// The any-hit cast says what the nearest-hit one would find something for: it
+// skips what overlaps the start and what the mask or the trigger rule hides.
+TEST_F(QueryTest, AnAnyHitCastAgreesWithTheNearestHitCast) {
+    StaticBox("AtTheStart", {0, 0, 0}, Vec3(1)).SetLayer(3);
+    StaticBox("Near", {0, 0, 5}, Vec3(1)).SetLayer(3);
+    StaticBox("Far", {0, 0, 9}, Vec3(1)).SetLayer(4);
+    StaticBox("Zone", {0, 0, 12}, Vec3(1), true).SetLayer(5);
+    Steps(1);
+    struct Case {
+        uint32_t Layers;
+        float Distance;
+        QueryTriggers Triggers;
+        bool Hits;
+    };
+    for (const Case& c : {Case{1u << 3, 20, QueryTriggers::Ignore, true},
+                          Case{1u << 3, 4, QueryTriggers::Ignore, false},
+                          Case{1u << 4, 20, QueryTriggers::Ignore, true},
+                          Case{1u << 6, 20, QueryTriggers::Ignore, false},
+                          Case{1u << 5, 20, QueryTriggers::Ignore, false},
+                          Case{1u << 5, 20, QueryTriggers::Include, true}}) {
+        for (const float radius : {0.0f, 0.2f}) {
+            const bool any = World().SphereCastAny({0, 0, 0}, radius, {0, 0, 1}, c.Distance,
+                                                   c.Layers, c.Triggers);
+            const bool nearest =
+                World()
+                    .SphereCast({0, 0, 0}, radius, {0, 0, 1}, c.Distance, c.Layers, c.Triggers)
+                    .has_value();
+            EXPECT_EQ(any, c.Hits) << c.Layers << " within " << c.Distance << " r " << radius;
+            EXPECT_EQ(nearest, c.Hits) << c.Layers << " within " << c.Distance;
+        }
+    }
+}
+
 TEST_F(QueryTest, OverlapSphereListsEachTouchedColliderOnce) {
     Object& floor = Make("Floor", {0, 0, 0});
     std::vector<Vec3> vertices;

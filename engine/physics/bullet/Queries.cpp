@@ -58,10 +58,10 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     std::vector<ColliderEntry*> Found;
 };
 
-// Collects cast hits: the nearest, or the nearest per collider.
+// Collects cast hits: the nearest per collider, the nearest, or any one.
 struct HitCollector {
     QueryFilter Filter;
-    bool FirstOnly = false;
+    CastMode Mode = CastMode::All;
     std::vector<ColliderEntry*> Skipped;
     Vec3 Direction{0};
     float Distance = 0;
@@ -73,7 +73,7 @@ struct HitCollector {
         normal = SafeNormalize(normal);
         if (glm::dot(normal, Direction) > 0) normal = -normal;  // two-sided meshes face either way
         const RaycastHit hit{point, normal, fraction * Distance, entry->Component};
-        if (FirstOnly) {
+        if (Mode != CastMode::All) {
             Hits.assign(1, {entry, hit});
             return true;
         }
@@ -86,6 +86,9 @@ struct HitCollector {
         }
         return true;
     }
+    // How far the cast still looks once a hit is taken: up to it, or (any one
+    // will do) no further, which makes Bullet skip the rest.
+    float Bound(float fraction) const { return Mode == CastMode::Any ? 0 : fraction; }
 };
 
 // The compound child (or mesh triangle) a result names, -1 for a plain shape.
@@ -112,8 +115,8 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         const Vec3 point = From + (To - From) * result.m_hitFraction;
         if (Collector.Offer(ColliderAt(object, child), result.m_hitFraction, point,
                             FromBullet(normal)) &&
-            Collector.FirstOnly) {
-            m_closestHitFraction = result.m_hitFraction;
+            Collector.Mode != CastMode::All) {
+            m_closestHitFraction = Collector.Bound(result.m_hitFraction);
             m_collisionObject = object;
         }
         return m_closestHitFraction;
@@ -136,8 +139,8 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         const btVector3 normal = WorldNormal(*object, result.m_hitNormalLocal, normalInWorldSpace);
         if (Collector.Offer(ColliderAt(object, child), result.m_hitFraction,
                             FromBullet(result.m_hitPointLocal), FromBullet(normal)) &&
-            Collector.FirstOnly)
-            m_closestHitFraction = result.m_hitFraction;
+            Collector.Mode != CastMode::All)
+            m_closestHitFraction = Collector.Bound(result.m_hitFraction);
         return m_closestHitFraction;
     }
 
@@ -165,9 +168,9 @@ std::vector<ColliderEntry*> PhysicsSimulation::OverlappingEntries(Vec3 centre, f
 }
 
 std::vector<std::pair<ColliderEntry*, RaycastHit>> PhysicsSimulation::Cast(
-    Vec3 origin, float radius, Vec3 direction, float distance, QueryFilter filter, bool firstOnly) {
-    HitCollector collector{filter,    firstOnly, OverlappingEntries(origin, radius, filter),
-                           direction, distance,  {}};
+    Vec3 origin, float radius, Vec3 direction, float distance, QueryFilter filter, CastMode mode) {
+    HitCollector collector{filter,    mode,     OverlappingEntries(origin, radius, filter),
+                           direction, distance, {}};
     const Vec3 to = origin + direction * distance;
     if (radius > 0) {
         btSphereShape sphere(radius);
@@ -179,7 +182,7 @@ std::vector<std::pair<ColliderEntry*, RaycastHit>> PhysicsSimulation::Cast(
         RayCallback callback(collector, origin, to);
         m_World->rayTest(ToBullet(origin), ToBullet(to), callback);
     }
-    if (!firstOnly)
+    if (mode == CastMode::All)
         for (ColliderEntry* entry : collector.Skipped)
             collector.Hits.emplace_back(entry, RaycastHit{origin, -direction, 0, entry->Component});
     return std::move(collector.Hits);
@@ -187,15 +190,21 @@ std::vector<std::pair<ColliderEntry*, RaycastHit>> PhysicsSimulation::Cast(
 
 std::optional<RaycastHit> PhysicsSimulation::CastFirst(Vec3 origin, float radius, Vec3 direction,
                                                        float distance, QueryFilter filter) {
-    auto hits = Cast(origin, radius, direction, distance, filter, true);
+    auto hits = Cast(origin, radius, direction, distance, filter, CastMode::Nearest);
     if (hits.empty()) return std::nullopt;
     return hits.front().second;
+}
+
+bool PhysicsSimulation::CastAny(Vec3 origin, float radius, Vec3 direction, float distance,
+                                QueryFilter filter) {
+    return !Cast(origin, radius, direction, distance, filter, CastMode::Any).empty();
 }
 
 std::vector<RaycastHit> PhysicsSimulation::CastAll(Vec3 origin, float radius, Vec3 direction,
                                                    float distance, QueryFilter filter) {
     std::vector<RaycastHit> hits;
-    for (const auto& [entry, hit] : Cast(origin, radius, direction, distance, filter, false))
+    for (const auto& [entry, hit] :
+         Cast(origin, radius, direction, distance, filter, CastMode::All))
         hits.push_back(hit);
     return hits;
 }

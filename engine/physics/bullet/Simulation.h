@@ -38,6 +38,9 @@ struct QueryFilter {
     bool HitTriggers = true;
 };
 
+// What a cast reports: the nearest hit per collider, the nearest, or any one.
+enum class CastMode { All, Nearest, Any };
+
 class Scene;
 
 class PhysicsSimulation {
@@ -83,6 +86,7 @@ public:
                                         QueryFilter filter);
     std::vector<RaycastHit> CastAll(Vec3 origin, float radius, Vec3 direction, float distance,
                                     QueryFilter filter);
+    bool CastAny(Vec3 origin, float radius, Vec3 direction, float distance, QueryFilter filter);
     std::vector<Collider*> Overlap(Vec3 centre, float radius, QueryFilter filter);
 
     const std::vector<std::unique_ptr<ColliderEntry>>& Colliders() const { return m_Colliders; }
@@ -138,7 +142,7 @@ private:
     // left out, or for all hits reported at distance 0.
     std::vector<std::pair<ColliderEntry*, RaycastHit>> Cast(Vec3 origin, float radius,
                                                             Vec3 direction, float distance,
-                                                            QueryFilter filter, bool firstOnly);
+                                                            QueryFilter filter, CastMode mode);
 
     Vec3 m_Gravity{0, -9.81f, 0};
     std::array<uint32_t, 32> m_LayerMatrix;
