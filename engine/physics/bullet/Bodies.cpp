@@ -20,6 +20,8 @@ constexpr float SleepSpeed = 0.1f;
 constexpr float SleepSpin = 0.1f;
 
 constexpr float Pi = 3.14159265358979f;
+// Compounds with more children than this keep a bounds tree over them.
+constexpr std::size_t TreeChildren = 8;
 
 float ShapeVolume(const ColliderGeometry& g) {
     const float sphere = 4.0f / 3.0f * Pi * g.Radius * g.Radius * g.Radius;
@@ -161,8 +163,9 @@ void PhysicsSimulation::RebuildBody(BodyEntry& entry) {
     MassDistribution(frame, entry.Children, centre, entry.UnitInertia);
     rigidbody.m_LocalCenterOfMass = centre;
 
-    auto compound =
-        std::make_unique<btCompoundShape>(true, static_cast<int>(entry.Children.size()));
+    // A tree over a few children costs more to keep up as limbs move than it saves.
+    auto compound = std::make_unique<btCompoundShape>(entry.Children.size() > TreeChildren,
+                                                      static_cast<int>(entry.Children.size()));
     for (const ColliderEntry* child : entry.Children)
         compound->addChildShape(ChildTransform(frame, centre, *child), child->Built.Shape.get());
     auto body = std::make_unique<btRigidBody>(
