@@ -115,12 +115,13 @@ Crowd::Crowd(std::shared_ptr<const NavMesh> mesh, int capacity)
     if (!m_Impl->Detour ||
         !m_Impl->Detour->init(capacity, MaxAgentRadius, m_Mesh->Detail().Mesh.get()))
         throw std::bad_alloc();
-    // Detour's medium avoidance quality: smooth enough, and cheap enough for
-    // a couple of hundred agents.
+    // Detour's low avoidance quality: one refinement of the sampled velocities
+    // instead of two. Crowds still part round each other, and a couple of
+    // hundred agents cost a fraction less.
     dtObstacleAvoidanceParams avoidance = *m_Impl->Detour->getObstacleAvoidanceParams(0);
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
+    avoidance.adaptiveDepth = 1;
     m_Impl->Detour->setObstacleAvoidanceParams(0, &avoidance);
 }
 
