@@ -42,6 +42,17 @@ protected:
     }
     void TearDown() override { Brisklet::Registry::Close(); }
 
+    void Steps(int frames) {
+        for (int frame = 0; frame < frames; ++frame) app.Step(1.0f / 60);
+    }
+    // The game scene over the shipped content, its first frames played.
+    Brisklet::GameManager* StartGame() {
+        Engine::InstallContent(app, content, registry);
+        app.LoadSceneNow("Game");
+        Steps(3);
+        return Brisklet::GameManager::Instance();
+    }
+
     const std::filesystem::path content = std::filesystem::path(BRISKLET_SOURCE_DIR) / "content";
     TestSupport::ScratchFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
@@ -57,7 +68,7 @@ TEST_F(ShippedContentTest, TheIntroLeadsToTheGameWhichLoadsTheFirstLevelBehindTh
         EXPECT_NO_THROW(resources.RequireTemplate(name)) << name;
     }
     app.LoadSceneNow("Intro");
-    for (int frame = 0; frame < 5; ++frame) app.Step(1.0f / 60);
+    Steps(5);
     ASSERT_EQ(app.SceneName(), "Game");
     Brisklet::GameManager* game = Brisklet::GameManager::Instance();
     ASSERT_NE(game, nullptr);
@@ -70,13 +81,10 @@ TEST_F(ShippedContentTest, TheIntroLeadsToTheGameWhichLoadsTheFirstLevelBehindTh
 // A crowd's dead leave a pile of loose limbs and armour: they must lie on the
 // level yet never cost a pair with a character or with one another.
 TEST_F(ShippedContentTest, LooseLimbsAndArmourMeetTheLevelButNoCharacterNorOneAnother) {
-    Engine::InstallContent(app, content, registry);
-    app.LoadSceneNow("Game");
-    for (int frame = 0; frame < 3; ++frame) app.Step(1.0f / 60);
-    Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    Brisklet::GameManager* game = StartGame();
     ASSERT_NE(game, nullptr);
     game->GoToPath("Levels/Stress/Crowd");
-    for (int frame = 0; frame < 2; ++frame) app.Step(1.0f / 60);
+    Steps(2);
     ASSERT_TRUE(game->CurrentLevel);
 
     std::set<ZombieType> killed;
@@ -90,7 +98,7 @@ TEST_F(ShippedContentTest, LooseLimbsAndArmourMeetTheLevelButNoCharacterNorOneAn
         ASSERT_FALSE(zombie->IsAlive());
     }
     ASSERT_EQ(killed.size(), 5u);
-    app.Step(1.0f / 60);
+    Steps(1);
 
     using Brisklet::Layer;
     const Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(app);
@@ -118,17 +126,14 @@ TEST_F(ShippedContentTest, LooseLimbsAndArmourMeetTheLevelButNoCharacterNorOneAn
 // The committed bakes are what the game's own level loads make: every shipped
 // level starts on its baked navigation mesh instead of building one.
 TEST_F(ShippedContentTest, EveryShippedLevelStartsOnItsBakedNavigationMesh) {
-    Engine::InstallContent(app, content, registry);
-    app.LoadSceneNow("Game");
-    for (int frame = 0; frame < 3; ++frame) app.Step(1.0f / 60);
-    Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    Brisklet::GameManager* game = StartGame();
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->NavigationSurface);
     ASSERT_GE(game->LevelInfo.LevelCount, 60);
 
     for (int32_t number = 1; number <= game->LevelInfo.LevelCount; ++number) {
         game->GoTo(number, number - 1, false);
-        for (int frame = 0; frame < 2; ++frame) app.Step(1.0f / 60);
+        Steps(2);
         ASSERT_TRUE(game->CurrentLevel) << "level " << number;
         EXPECT_TRUE(game->NavigationSurface->MeshFromBake())
             << "level " << number << " built its navigation mesh; rerun brisklet_catalogue";
@@ -138,12 +143,9 @@ TEST_F(ShippedContentTest, EveryShippedLevelStartsOnItsBakedNavigationMesh) {
 // Zombies and hostages stand on the mesh but are no part of it: where they are
 // does not change what the surface builds from, so neither does it stale a bake.
 TEST_F(ShippedContentTest, TheNavigationSurfaceLeavesTheCharactersOut) {
-    Engine::InstallContent(app, content, registry);
-    app.LoadSceneNow("Game");
-    for (int frame = 0; frame < 3; ++frame) app.Step(1.0f / 60);
-    Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    Brisklet::GameManager* game = StartGame();
     game->GoTo(60, 59, false);
-    for (int frame = 0; frame < 2; ++frame) app.Step(1.0f / 60);
+    Steps(2);
     ASSERT_TRUE(game->CurrentLevel);
     const Brisklet::Level& level = *game->CurrentLevel;
     ASSERT_FALSE(level.Zombies.empty());
