@@ -52,10 +52,15 @@ TEST(EmptyPassTest, ComponentsNotYetCalledAreCalledOnceActiveWhateverOthersShowe
     EXPECT_EQ(disabled.Frames, 2);
 }
 
-TEST(EmptyPassTest, CreationOrderHoldsAfterComponentsAreDestroyedAndCompacted) {
+// Gaps are closed only once they are many: with a crowd of other components
+// the one destroyed leaves a gap that later passes step over.
+class CreationOrder : public ::testing::TestWithParam<int> {};
+
+TEST_P(CreationOrder, HoldsAfterComponentsAreDestroyedWhetherOrNotTheGapsAreClosed) {
     EngineTest::Trail log;
     App app;
     Scene& scene = app.GetScene();
+    for (int i = 0; i < GetParam(); ++i) scene.CreateObject("crowd").AddComponent<Quiet>();
     Object& first = scene.CreateObject("first");
     first.AddComponent<Quiet>();
     first.AddComponent<EngineTest::Probe>(log, "a");
@@ -69,5 +74,7 @@ TEST(EmptyPassTest, CreationOrderHoldsAfterComponentsAreDestroyedAndCompacted) {
     std::erase_if(log, [](const std::string& entry) { return entry.ends_with(":step"); });
     EXPECT_EQ(log, (EngineTest::Trail{"b:frame", "c:frame", "b:late", "c:late"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(OtherComponents, CreationOrder, ::testing::Values(0, 20));
 
 }  // namespace
