@@ -168,6 +168,9 @@ void Zombie::SetState(ZombieState state) {
                                        {"headshot", _isHeadshot}});
             OnDead.Raise(*this, _isHeadshot);
             if (Agent) Agent->SetEnabled(false);
+            // A dead zombie ignores its ground; its feet sensor would still ride
+            // the rag doll through every physics step.
+            if (Engine::Object* feet = m_Feet.Get()) feet->SetActive(false);
             break;
         case ZombieState::None:
         case ZombieState::Attacking:
