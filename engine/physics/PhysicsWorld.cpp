@@ -71,6 +71,15 @@ QueryFilter PhysicsWorld::Filter(uint32_t layerMask, QueryTriggers triggers) con
                            (triggers == QueryTriggers::Default && m_HitTriggers)};
 }
 
+bool PhysicsWorld::PrepareCast(float& radius, Vec3& direction, float& maxDistance) {
+    direction = SafeNormalize(direction);
+    if (direction == Vec3(0) || !(maxDistance > 0)) return false;
+    radius = std::max(radius, 0.0f);
+    maxDistance = std::min(maxDistance, MaxQueryDistance);
+    SyncForQuery();
+    return true;
+}
+
 std::optional<RaycastHit> PhysicsWorld::RayCast(Vec3 origin, Vec3 direction, float maxDistance,
                                                 uint32_t layerMask, QueryTriggers triggers) {
     return SphereCast(origin, 0, direction, maxDistance, layerMask, triggers);
@@ -84,32 +93,23 @@ std::vector<RaycastHit> PhysicsWorld::RayCastAll(Vec3 origin, Vec3 direction, fl
 std::optional<RaycastHit> PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction,
                                                    float maxDistance, uint32_t layerMask,
                                                    QueryTriggers triggers) {
-    const Vec3 unit = SafeNormalize(direction);
-    if (unit == Vec3(0) || !(maxDistance > 0)) return std::nullopt;
-    SyncForQuery();
-    return m_Simulation->CastFirst(origin, std::max(radius, 0.0f), unit,
-                                   std::min(maxDistance, MaxQueryDistance),
+    if (!PrepareCast(radius, direction, maxDistance)) return std::nullopt;
+    return m_Simulation->CastFirst(origin, radius, direction, maxDistance,
                                    Filter(layerMask, triggers));
 }
 
 std::vector<RaycastHit> PhysicsWorld::SphereCastAll(Vec3 origin, float radius, Vec3 direction,
                                                     float maxDistance, uint32_t layerMask,
                                                     QueryTriggers triggers) {
-    const Vec3 unit = SafeNormalize(direction);
-    if (unit == Vec3(0) || !(maxDistance > 0)) return {};
-    SyncForQuery();
-    return m_Simulation->CastAll(origin, std::max(radius, 0.0f), unit,
-                                 std::min(maxDistance, MaxQueryDistance),
+    if (!PrepareCast(radius, direction, maxDistance)) return {};
+    return m_Simulation->CastAll(origin, radius, direction, maxDistance,
                                  Filter(layerMask, triggers));
 }
 
 bool PhysicsWorld::SphereCastAny(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                  uint32_t layerMask, QueryTriggers triggers) {
-    const Vec3 unit = SafeNormalize(direction);
-    if (unit == Vec3(0) || !(maxDistance > 0)) return false;
-    SyncForQuery();
-    return m_Simulation->CastAny(origin, std::max(radius, 0.0f), unit,
-                                 std::min(maxDistance, MaxQueryDistance),
+    if (!PrepareCast(radius, direction, maxDistance)) return false;
+    return m_Simulation->CastAny(origin, radius, direction, maxDistance,
                                  Filter(layerMask, triggers));
 }
 

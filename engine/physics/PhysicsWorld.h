@@ -146,6 +146,9 @@ private:
 
     QueryFilter Filter(uint32_t layerMask, QueryTriggers triggers) const;
     void SyncForQuery();
+    // Brings a cast's arguments to what the simulation takes (a unit direction, no
+    // negative radius, at most MaxQueryDistance) and syncs; false when it can hit nothing.
+    bool PrepareCast(float& radius, Vec3& direction, float& maxDistance);
 
     std::unique_ptr<PhysicsSimulation> m_Simulation;
     bool m_HitTriggers = true;
