@@ -8,6 +8,7 @@
 namespace Engine {
 
 void Transform::NoteChange() {
+    ++m_ChangeCount;
     m_Object.GetScene().NoteTransformChange();
 }
 

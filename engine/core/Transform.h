@@ -21,17 +21,22 @@ public:
     Object& GetObject() const { return m_Object; }
 
     Vec3 LocalPosition() const { return m_LocalPosition; }
+    // Setting the value a transform already has is no change.
     void SetLocalPosition(Vec3 position) {
+        if (position == m_LocalPosition) return;
         m_LocalPosition = position;
         NoteChange();
     }
     Quat LocalRotation() const { return m_LocalRotation; }
     void SetLocalRotation(Quat rotation) {
-        m_LocalRotation = glm::normalize(rotation);
+        rotation = glm::normalize(rotation);
+        if (rotation == m_LocalRotation) return;
+        m_LocalRotation = rotation;
         NoteChange();
     }
     Vec3 LocalScale() const { return m_LocalScale; }
     void SetLocalScale(Vec3 scale) {
+        if (scale == m_LocalScale) return;
         m_LocalScale = scale;
         NoteChange();
     }
@@ -74,13 +79,18 @@ public:
     void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
 
     // Counts the change in the scene's tally (Scene::TransformChangeCount), so that
-    // a facility mirroring placements can tell cheaply that nothing moved.
+    // a facility mirroring placements can tell cheaply that nothing moved, and in
+    // this transform's own count.
     void NoteChange();
+    // Changes of the local values or of the parent so far: equal counts mean an
+    // unchanged placement relative to the parent.
+    uint32_t ChangeCount() const { return m_ChangeCount; }
 
 private:
     const Transform* ParentTransform() const;
 
     Object& m_Object;
+    uint32_t m_ChangeCount = 0;
     Vec3 m_LocalPosition{0};
     Quat m_LocalRotation = IdentityRotation;
     Vec3 m_LocalScale{1};

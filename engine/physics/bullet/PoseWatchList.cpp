@@ -6,17 +6,9 @@ namespace Engine {
 
 namespace {
 
-void Take(const Transform& t, Vec3& position, Quat& rotation, Vec3& scale) {
-    position = t.LocalPosition();
-    rotation = t.LocalRotation();
-    scale = t.LocalScale();
-}
-
-// The transform and the parent link; the object's other members sit before them.
+// The transform's change count; the object's other members sit before it.
 void Prefetch(const Object& object) {
-    const Transform& t = object.GetTransform();
-    __builtin_prefetch(&t);
-    __builtin_prefetch(&t + 1);
+    __builtin_prefetch(&object.GetTransform());
 }
 
 }  // namespace
@@ -25,11 +17,8 @@ void PoseWatchList::Watch(Slot& slot, const Object& object, const Object* stop) 
     Unwatch(slot);
     if (m_Unused > m_Nodes.size() / 2) Compact();
     slot.First = static_cast<uint32_t>(m_Nodes.size());
-    for (const Object* o = &object; o && o != stop; o = o->Parent()) {
-        Node node{o, o->Parent(), {}, {}, {}, &slot};
-        Take(o->GetTransform(), node.Position, node.Rotation, node.Scale);
-        m_Nodes.push_back(node);
-    }
+    for (const Object* o = &object; o && o != stop; o = o->Parent())
+        m_Nodes.push_back({o, o->Parent(), &slot, o->GetTransform().ChangeCount()});
     slot.Count = static_cast<uint32_t>(m_Nodes.size()) - slot.First;
 }
 
@@ -42,7 +31,7 @@ void PoseWatchList::Unwatch(Slot& slot) {
 void PoseWatchList::Accept(const Slot& slot) {
     for (uint32_t i = slot.First; i < slot.First + slot.Count; ++i) {
         Node& node = m_Nodes[i];
-        Take(node.Watched->GetTransform(), node.Position, node.Rotation, node.Scale);
+        node.ChangeCount = node.Watched->GetTransform().ChangeCount();
     }
 }
 
@@ -55,7 +44,11 @@ void PoseWatchList::Poll(std::vector<std::pair<Slot*, Change>>& changed) {
             Prefetch(*m_Nodes[i + Ahead].Watched);
         Node& node = m_Nodes[i];
         if (!node.Watched) continue;
-        // Bottom up within a slot: a node whose parent is unchanged keeps the next one alive.
+        const uint32_t count = node.Watched->GetTransform().ChangeCount();
+        if (count == node.ChangeCount) continue;
+        node.ChangeCount = count;
+        // Re-parenting counts as a change too. Bottom up within a slot: a node
+        // whose parent link broke ends the slot.
         if (node.Watched->Parent() != node.Parent) {
             if (last == node.Owner)
                 changed.back().second = Change::Reparented;
@@ -65,13 +58,6 @@ void PoseWatchList::Poll(std::vector<std::pair<Slot*, Change>>& changed) {
             i = node.Owner->First + node.Owner->Count - 1;
             continue;
         }
-        const Transform& t = node.Watched->GetTransform();
-        const Vec3 position = t.LocalPosition(), scale = t.LocalScale();
-        const Quat rotation = t.LocalRotation();
-        if (position == node.Position && rotation == node.Rotation && scale == node.Scale) continue;
-        node.Position = position;
-        node.Rotation = rotation;
-        node.Scale = scale;
         if (last != node.Owner) changed.emplace_back(node.Owner, Change::Moved);
         last = node.Owner;
     }

@@ -1,9 +1,9 @@
 #pragma once
 // Notices when objects' placements change, without computing world matrices:
-// it keeps the local values of each watched object and of its parents up to
-// some ancestor, and compares them. The transforms have no change flags of
-// their own, and queries poll before every call, so all watched nodes sit in
-// one array for a single pass over memory.
+// it keeps the change count of each watched object's transform and of its
+// parents' up to some ancestor, and compares them. Queries poll before every
+// call, so all watched nodes sit in one small array for a single pass over
+// memory.
 
 #include <cstdint>
 #include <utility>
@@ -39,10 +39,8 @@ private:
     struct Node {
         const Object* Watched;  // nullptr once unwatched
         const Object* Parent;
-        Vec3 Position;
-        Quat Rotation;
-        Vec3 Scale;
         Slot* Owner;
+        uint32_t ChangeCount;
     };
     void Compact();
 
