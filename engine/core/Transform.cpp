@@ -29,11 +29,27 @@ Mat4 Transform::LocalToWorld() const {
     return m;
 }
 
+namespace {
+
+uint64_t g_LastWorldStamp = 0;
+
+}  // namespace
+
 // A 3 x 3 product per level instead of a 4 x 4 one, the rotation alongside:
 // physics and game code read world placements of deep limbs every step.
-Transform::WorldFrame Transform::World() const {
+const Transform::WorldFrame& Transform::World() const {
+    static const WorldFrame Root{};
     const Transform* parent = ParentTransform();
-    return parent ? WorldUnder(parent->World()) : WorldUnder({});
+    const WorldFrame& above = parent ? parent->World() : Root;
+    const uint64_t parentStamp = parent ? parent->m_World.Stamp : 0;
+    if (m_World.Stamp == 0 || m_World.ParentStamp != parentStamp ||
+        m_World.ChangeCount != m_ChangeCount) {
+        m_World.Frame = WorldUnder(above);
+        m_World.Stamp = ++g_LastWorldStamp;
+        m_World.ParentStamp = parentStamp;
+        m_World.ChangeCount = m_ChangeCount;
+    }
+    return m_World.Frame;
 }
 
 Transform::WorldFrame Transform::WorldUnder(const WorldFrame& parent) const {
@@ -48,7 +64,7 @@ Transform::WorldFrame Transform::WorldUnder(const WorldFrame& parent) const {
 Vec3 Transform::Position() const {
     const Transform* parent = ParentTransform();
     if (!parent) return m_LocalPosition;
-    const WorldFrame above = parent->World();
+    const WorldFrame& above = parent->World();
     return above.Linear * m_LocalPosition + above.Position;
 }
 
@@ -59,7 +75,7 @@ void Transform::SetPosition(Vec3 position) {
 
 Quat Transform::Rotation() const {
     const Transform* parent = ParentTransform();
-    return parent ? parent->Rotation() * m_LocalRotation : m_LocalRotation;
+    return parent ? parent->World().Rotation * m_LocalRotation : m_LocalRotation;
 }
 
 void Transform::SetRotation(Quat rotation) {

@@ -65,7 +65,9 @@ public:
         Vec3 Position{0};
         Quat Rotation = IdentityRotation;
     };
-    WorldFrame World() const;
+    // Kept from one call to the next while neither this transform nor a parent
+    // changed, so deep limbs and their siblings share the walk.
+    const WorldFrame& World() const;
     // The same, from the parent's world frame: what World() works out at this level.
     WorldFrame WorldUnder(const WorldFrame& parent) const;
     Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
@@ -91,6 +93,16 @@ private:
 
     Object& m_Object;
     uint32_t m_ChangeCount = 0;
+    // The last world frame worked out, valid while this transform's change count
+    // and the stamp of the parent's frame it came from still hold. Stamps are
+    // unique, so a new parent never matches.
+    struct WorldCache {
+        WorldFrame Frame;
+        uint64_t Stamp = 0;  // 0: never worked out
+        uint64_t ParentStamp = 0;
+        uint32_t ChangeCount = 0;
+    };
+    mutable WorldCache m_World;
     Vec3 m_LocalPosition{0};
     Quat m_LocalRotation = IdentityRotation;
     Vec3 m_LocalScale{1};

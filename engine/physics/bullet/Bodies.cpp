@@ -218,31 +218,10 @@ void PhysicsSimulation::MoveChild(ColliderEntry& child) {
 
 const BodyEntry& PhysicsSimulation::FrameOf(BodyEntry& body) {
     if (body.FrameSync != m_SyncCount) {
-        body.FrameWorld = body.Component->GetTransform().World();
-        body.Frame = Engine::PlacementOf(body.FrameWorld);
+        body.Frame = WorldPlacement(body.Component->GetTransform());
         body.FrameSync = m_SyncCount;
     }
     return body;
-}
-
-namespace {
-
-// What Transform::World gives, taking the frame of `top`, an ancestor, as known.
-Transform::WorldFrame WorldBelow(const Transform& transform, const Object& top,
-                                 const Transform::WorldFrame& topWorld) {
-    if (&transform.GetObject() == &top) return topWorld;
-    const Object* parent = transform.GetObject().Parent();
-    if (!parent) return transform.World();
-    return transform.WorldUnder(WorldBelow(parent->GetTransform(), top, topWorld));
-}
-
-}  // namespace
-
-Placement PhysicsSimulation::PlacementOf(const ColliderEntry& entry) {
-    const Transform& transform = entry.Component->GetTransform();
-    if (entry.HomeDirty || !entry.Body) return WorldPlacement(transform);
-    const BodyEntry& body = FrameOf(*entry.Body);
-    return Engine::PlacementOf(WorldBelow(transform, body.Component->GetObject(), body.FrameWorld));
 }
 
 void PhysicsSimulation::FollowTransform(BodyEntry& entry) {

@@ -82,7 +82,6 @@ struct BodyEntry {
     // Children moved in this sync: the bounds are brought up to date once at its end.
     bool BoundsDirty = false;
     // The body object's world placement, as worked out for the sync it names.
-    Transform::WorldFrame FrameWorld;
     Placement Frame;
     uint64_t FrameSync = 0;
 

@@ -119,9 +119,6 @@ private:
     void MoveChild(ColliderEntry& child);
     // The body object's world frame, worked out once a sync.
     const BodyEntry& FrameOf(BodyEntry& body);
-    // A collider's placement, from its body's frame when it has one: the limbs of
-    // a character then walk up to their body, not to the root, once each.
-    Placement PlacementOf(const ColliderEntry& entry);
     void ReadBody(BodyEntry& body, SyncKind kind);
     void RebuildBody(BodyEntry& body);
     // Re-reads the colliders of a body whose object changed scale.

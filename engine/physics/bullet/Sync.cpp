@@ -69,7 +69,7 @@ void PhysicsSimulation::ReadCollider(ColliderEntry& entry, SyncKind kind) {
     const bool moved = entry.Moved || entry.HomeDirty;
     entry.Moved = false;
     const bool full = kind == SyncKind::Step || entry.HomeDirty;
-    if (moved) entry.At = PlacementOf(entry);
+    if (moved) entry.At = WorldPlacement(collider.GetTransform());
     // Shapes are read at every step; between steps only a new scale reshapes one.
     if (full || (moved && !NearlySameScale(entry.At.Scale, entry.ShapeScale))) {
         entry.ShapeScale = entry.At.Scale;
