@@ -19,7 +19,7 @@ constexpr float LevelHalfSize = 30.0f;
 void AddBox(Engine::Object& parent, Vec3 center, Vec3 size) {
     Engine::Object& box = parent.GetScene().CreateObject("box", &parent);
     box.GetTransform().SetPosition(center);
-    box.AddComponent<Engine::BoxCollider>().Size = size;
+    box.AddComponent<Engine::BoxCollider>().SetSize(size);
 }
 
 // Ground, then crates, walls and pillars scattered over a grid of 8 x 6 cells.

@@ -24,8 +24,8 @@ Object& Part(Scene& scene, Object& parent, const char* name, Vec3 local) {
 
 void Capsule(Object& o, float radius, float height) {
     auto& capsule = o.AddComponent<CapsuleCollider>();
-    capsule.Radius = radius;
-    capsule.Height = height;
+    capsule.SetRadius(radius);
+    capsule.SetHeight(height);
 }
 
 // A kinematic zombie: torso, head and eight limb capsules.
@@ -33,8 +33,10 @@ Object& Zombie(Scene& scene, Vec3 at) {
     Object& root = scene.CreateObject("Zombie");
     root.GetTransform().SetPosition(at);
     root.AddComponent<Rigidbody>().Kinematic = true;
-    Part(scene, root, "Torso", {0, 1.2f, 0}).AddComponent<BoxCollider>().Size = {0.5f, 0.6f, 0.3f};
-    Part(scene, root, "Head", {0, 1.7f, 0}).AddComponent<SphereCollider>().Radius = 0.15f;
+    Part(scene, root, "Torso", {0, 1.2f, 0})
+        .AddComponent<BoxCollider>()
+        .SetSize({0.5f, 0.6f, 0.3f});
+    Part(scene, root, "Head", {0, 1.7f, 0}).AddComponent<SphereCollider>().SetRadius(0.15f);
     for (const float side : {-1.0f, 1.0f}) {
         Capsule(Part(scene, root, "UpperArm", {0.35f * side, 1.3f, 0}), 0.06f, 0.3f);
         Capsule(Part(scene, root, "LowerArm", {0.35f * side, 1.0f, 0}), 0.05f, 0.3f);
@@ -52,12 +54,12 @@ struct Level {
         Scene& scene = Game.GetScene();
         Object& ground = scene.CreateObject("Ground");
         ground.GetTransform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().Size = {120, 1, 120};
+        ground.AddComponent<BoxCollider>().SetSize({120, 1, 120});
         for (int i = 0; i < 40; ++i) {
             Object& wall = scene.CreateObject("Wall");
             wall.GetTransform().SetPosition(
                 {static_cast<float>(i % 8) * 14 - 49, 1.5f, static_cast<float>(i / 8) * 20 - 40});
-            wall.AddComponent<BoxCollider>().Size = {6, 3, 0.5f};
+            wall.AddComponent<BoxCollider>().SetSize({6, 3, 0.5f});
         }
         for (int i = 0; i < 200; ++i)
             Zombies.push_back(&Zombie(scene, {static_cast<float>(i % 20) * 5 - 47.5f, 0,

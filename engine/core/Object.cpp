@@ -19,7 +19,9 @@ void Object::SetLayer(int layer) {
     if (layer < 0 || layer >= LayerCount)
         throw std::invalid_argument("layer " + std::to_string(layer) + " of '" + Path() +
                                     "' is outside 0 to 31");
+    if (layer == m_Layer) return;
     m_Layer = layer;
+    m_Scene.NoteLayerChange();
 }
 
 void Object::SetActive(bool active) {

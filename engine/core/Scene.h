@@ -82,6 +82,9 @@ public:
     // Placement changes of this scene's transforms (and re-parenting) so far.
     uint64_t TransformChangeCount() const { return m_TransformChanges; }
     void NoteTransformChange() { ++m_TransformChanges; }
+    // Layer changes of this scene's objects so far.
+    uint64_t LayerChangeCount() const { return m_LayerChanges; }
+    void NoteLayerChange() { ++m_LayerChanges; }
 
 private:
     friend class Object;
@@ -113,6 +116,7 @@ private:
     int m_DispatchDepth = 0;
     uint64_t m_LastId = 0;
     uint64_t m_TransformChanges = 0;
+    uint64_t m_LayerChanges = 0;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Placement.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/bullet/Simulation.h"
 
 namespace Engine {
 
@@ -32,6 +33,10 @@ void Collider::AppendWorldTriangles(std::vector<Vec3>& vertices,
     const std::size_t first = vertices.size();
     AppendShapeTriangles(Geometry(at.Scale), vertices, indices);
     for (std::size_t i = first; i < vertices.size(); ++i) vertices[i] = at.ToWorld(vertices[i]);
+}
+
+void Collider::Changed() {
+    if (m_Entry) m_Entry->World->Reread(*m_Entry);
 }
 
 void Collider::OnEnable() {

@@ -4,10 +4,9 @@
 // (a Rigidbody lower in the tree claims its own subtree). Trigger colliders
 // never push anything: they report overlaps instead (see PhysicsWorld.h).
 //
-// The authored values are public fields. The physics world reads the shape,
-// friction, bounciness and trigger flag at every physics step; queries always
-// see the current placement, layer, trigger flag and enabled state. Mesh
-// triangles are read when the collider is enabled or through SetMesh.
+// The authored values change through setters, which tell the physics world;
+// the next physics step or query sees them, as it sees the current placement,
+// layer and enabled state. Mesh triangles change through SetMesh.
 //
 // Units: metres. Shape values are in the object's space and scale with it:
 // box sizes per axis, sphere and capsule radii by the largest relevant axis.
@@ -30,14 +29,14 @@ class ComponentType;
 class Collider : public Component {
 public:
     // Overlaps are reported instead of contacts.
-    bool Trigger = false;
+    bool IsTrigger() const { return m_Trigger; }
+    void SetIsTrigger(bool trigger) { Set(m_Trigger, trigger); }
     // Coulomb friction, 0 or more; a contact uses the geometric mean of both colliders' values.
-    float Friction = 0.6f;
+    float Friction() const { return m_Friction; }
+    void SetFriction(float friction) { Set(m_Friction, friction); }
     // Restitution, 0 (no bounce) to 1; a contact uses the larger of both colliders' values.
-    float Bounciness = 0.0f;
-
-    bool IsTrigger() const { return Trigger; }
-    void SetIsTrigger(bool trigger) { Trigger = trigger; }
+    float Bounciness() const { return m_Bounciness; }
+    void SetBounciness(float bounciness) { Set(m_Bounciness, bounciness); }
 
     // The body this collider moves with: the nearest active, enabled Rigidbody on
     // this object or a parent; nullptr when static. Mesh colliders are always static.
@@ -65,42 +64,75 @@ protected:
     template <class T>
     static void DescribeCommon(ComponentType<T>& type);
 
+    // Stores an authored value and has the physics world read this collider again.
+    template <class V>
+    void Set(V& field, const V& value) {
+        field = value;
+        Changed();
+    }
+    void Changed();
+
 private:
     friend class PhysicsSimulation;
+    bool m_Trigger = false;
+    float m_Friction = 0.6f;
+    float m_Bounciness = 0.0f;
     ColliderEntry* m_Entry = nullptr;  // while the physics world holds this collider
 };
 
 class BoxCollider final : public Collider {
 public:
-    Vec3 Center{0};
+    Vec3 Center() const { return m_Center; }
+    void SetCenter(Vec3 center) { Set(m_Center, center); }
     // Full edge lengths.
-    Vec3 Size{1};
+    Vec3 Size() const { return m_Size; }
+    void SetSize(Vec3 size) { Set(m_Size, size); }
 
     ColliderGeometry Geometry(Vec3 scale) const override;
     static void Describe(ComponentType<BoxCollider>& type);
+
+private:
+    Vec3 m_Center{0};
+    Vec3 m_Size{1};
 };
 
 class SphereCollider final : public Collider {
 public:
-    Vec3 Center{0};
-    float Radius = 0.5f;
+    Vec3 Center() const { return m_Center; }
+    void SetCenter(Vec3 center) { Set(m_Center, center); }
+    float Radius() const { return m_Radius; }
+    void SetRadius(float radius) { Set(m_Radius, radius); }
 
     ColliderGeometry Geometry(Vec3 scale) const override;
     static void Describe(ComponentType<SphereCollider>& type);
+
+private:
+    Vec3 m_Center{0};
+    float m_Radius = 0.5f;
 };
 
 // A cylinder with hemispherical caps along one local axis.
 class CapsuleCollider final : public Collider {
 public:
-    Vec3 Center{0};
-    float Radius = 0.5f;
+    Vec3 Center() const { return m_Center; }
+    void SetCenter(Vec3 center) { Set(m_Center, center); }
+    float Radius() const { return m_Radius; }
+    void SetRadius(float radius) { Set(m_Radius, radius); }
     // Full length including both caps; a height below twice the radius makes a sphere.
-    float Height = 2.0f;
+    float Height() const { return m_Height; }
+    void SetHeight(float height) { Set(m_Height, height); }
     // 0 = X, 1 = Y, 2 = Z.
-    int32_t Direction = 1;
+    int32_t Direction() const { return m_Direction; }
+    void SetDirection(int32_t direction) { Set(m_Direction, direction); }
 
     ColliderGeometry Geometry(Vec3 scale) const override;
     static void Describe(ComponentType<CapsuleCollider>& type);
+
+private:
+    Vec3 m_Center{0};
+    float m_Radius = 0.5f;
+    float m_Height = 2.0f;
+    int32_t m_Direction = 1;
 };
 
 // Static triangle mesh (level geometry). It never joins a Rigidbody: under one it

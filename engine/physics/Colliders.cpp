@@ -18,28 +18,28 @@ float LargestOf(Vec3 v) {
 ColliderGeometry BoxCollider::Geometry(Vec3 scale) const {
     ColliderGeometry shape;
     shape.Kind = ShapeKind::Box;
-    shape.Center = Center * scale;
-    shape.HalfExtents = glm::abs(Size * scale) * 0.5f;
+    shape.Center = m_Center * scale;
+    shape.HalfExtents = glm::abs(m_Size * scale) * 0.5f;
     return shape;
 }
 
 ColliderGeometry SphereCollider::Geometry(Vec3 scale) const {
     ColliderGeometry shape;
     shape.Kind = ShapeKind::Sphere;
-    shape.Center = Center * scale;
-    shape.Radius = std::max(0.0f, Radius) * LargestOf(scale);
+    shape.Center = m_Center * scale;
+    shape.Radius = std::max(0.0f, m_Radius) * LargestOf(scale);
     return shape;
 }
 
 ColliderGeometry CapsuleCollider::Geometry(Vec3 scale) const {
     ColliderGeometry shape;
     shape.Kind = ShapeKind::Capsule;
-    shape.Axis = std::clamp(Direction, 0, 2);
+    shape.Axis = std::clamp(m_Direction, 0, 2);
     Vec3 across = scale;
     across[shape.Axis] = 0;
-    shape.Center = Center * scale;
-    shape.Radius = std::max(0.0f, Radius) * LargestOf(across);
-    shape.HalfLength = std::max(0.0f, std::abs(Height * scale[shape.Axis]) * 0.5f - shape.Radius);
+    shape.Center = m_Center * scale;
+    shape.Radius = std::max(0.0f, m_Radius) * LargestOf(across);
+    shape.HalfLength = std::max(0.0f, std::abs(m_Height * scale[shape.Axis]) * 0.5f - shape.Radius);
     return shape;
 }
 
@@ -48,6 +48,7 @@ void MeshCollider::SetMesh(std::vector<Vec3> vertices, std::vector<uint32_t> ind
     Indices = std::move(indices);
     DropBadTriangles();
     ++m_Revision;
+    Changed();
 }
 
 void MeshCollider::OnEnable() {

@@ -11,9 +11,9 @@ namespace Engine {
 
 template <class T>
 void Collider::DescribeCommon(ComponentType<T>& type) {
-    type.template Field<bool>("IsTrigger", &Collider::Trigger)
-        .template Field<float>("Friction", &Collider::Friction)
-        .template Field<float>("Bounciness", &Collider::Bounciness);
+    type.template Field<bool>("IsTrigger", &Collider::m_Trigger)
+        .template Field<float>("Friction", &Collider::m_Friction)
+        .template Field<float>("Bounciness", &Collider::m_Bounciness);
 }
 
 template <class T>
@@ -24,20 +24,20 @@ void Joint::DescribeCommon(ComponentType<T>& type) {
 
 void BoxCollider::Describe(ComponentType<BoxCollider>& type) {
     DescribeCommon(type);
-    type.Field("Center", &BoxCollider::Center).Field("Size", &BoxCollider::Size);
+    type.Field("Center", &BoxCollider::m_Center).Field("Size", &BoxCollider::m_Size);
 }
 
 void SphereCollider::Describe(ComponentType<SphereCollider>& type) {
     DescribeCommon(type);
-    type.Field("Center", &SphereCollider::Center).Field("Radius", &SphereCollider::Radius);
+    type.Field("Center", &SphereCollider::m_Center).Field("Radius", &SphereCollider::m_Radius);
 }
 
 void CapsuleCollider::Describe(ComponentType<CapsuleCollider>& type) {
     DescribeCommon(type);
-    type.Field("Center", &CapsuleCollider::Center)
-        .Field("Radius", &CapsuleCollider::Radius)
-        .Field("Height", &CapsuleCollider::Height)
-        .Field("Direction", &CapsuleCollider::Direction);
+    type.Field("Center", &CapsuleCollider::m_Center)
+        .Field("Radius", &CapsuleCollider::m_Radius)
+        .Field("Height", &CapsuleCollider::m_Height)
+        .Field("Direction", &CapsuleCollider::m_Direction);
 }
 
 // Meshes come from code (level import), not from authored values.

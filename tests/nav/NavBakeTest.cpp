@@ -196,7 +196,7 @@ protected:
     Object& AddBox(const char* name, Vec3 min, Vec3 max) {
         Object& box = app.GetScene().CreateObject(name, &level);
         box.GetTransform().SetPosition((min + max) * 0.5f);
-        box.AddComponent<BoxCollider>().Size = max - min;
+        box.AddComponent<BoxCollider>().SetSize(max - min);
         return box;
     }
     // Bakes what the surface builds from now into the folder.

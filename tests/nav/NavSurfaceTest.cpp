@@ -19,7 +19,7 @@ protected:
     Object& AddBox(const char* name, Vec3 min, Vec3 max) {
         Object& box = app.GetScene().CreateObject(name, &level);
         box.GetTransform().SetPosition((min + max) * 0.5f);
-        box.AddComponent<BoxCollider>().Size = max - min;
+        box.AddComponent<BoxCollider>().SetSize(max - min);
         return box;
     }
 
@@ -130,7 +130,7 @@ TEST_F(NavSurfaceTest, TriggerObstacleBlocksNothing) {
 TEST_F(NavSurfaceTest, CollidersOutsideTheSurfaceAreIgnored) {
     Object& elsewhere = app.GetScene().CreateObject("Elsewhere");
     elsewhere.GetTransform().SetPosition({6.5f, 2.75f, 6.5f});
-    elsewhere.AddComponent<BoxCollider>().Size = {5, 0.5f, 5};
+    elsewhere.AddComponent<BoxCollider>().SetSize({5, 0.5f, 5});
     app.Step(Frame);
     Vec3 out;
     EXPECT_FALSE(navigation.SamplePosition({6.5f, 3, 6.5f}, 0.5f, out));

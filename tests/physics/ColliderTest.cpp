@@ -64,59 +64,58 @@ TEST_P(Shapes, TrianglesFaceOutwardAndStayInsideTheBounds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, Shapes,
-                         ::testing::Values(ShapeCase{"Box",
-                                                     [](Object& o) -> Collider& {
-                                                         auto& box = o.AddComponent<BoxCollider>();
-                                                         box.Center = {0, 1, 0};
-                                                         box.Size = {2, 4, 6};
-                                                         return box;
-                                                     },
-                                                     {14, 1, 0},
-                                                     {11, 1, 0},
-                                                     {{9, -1, -3}, {11, 3, 3}}},
-                                           ShapeCase{"ScaledBox",
-                                                     [](Object& o) -> Collider& {
-                                                         o.GetTransform().SetLocalScale({2, 1, 1});
-                                                         o.AddComponent<BoxCollider>().Size =
-                                                             Vec3(1);
-                                                         return *o.GetComponent<BoxCollider>();
-                                                     },
-                                                     {10, 5, 0},
-                                                     {10, 0.5f, 0},
-                                                     {{9, -0.5f, -0.5f}, {11, 0.5f, 0.5f}}},
-                                           ShapeCase{"Sphere",
-                                                     [](Object& o) -> Collider& {
-                                                         auto& sphere =
-                                                             o.AddComponent<SphereCollider>();
-                                                         sphere.Radius = 2;
-                                                         return sphere;
-                                                     },
-                                                     {10, 0, 5},
-                                                     {10, 0, 2},
-                                                     {{8, -2, -2}, {12, 2, 2}}},
-                                           ShapeCase{"CapsuleAlongX",
-                                                     [](Object& o) -> Collider& {
-                                                         auto& capsule =
-                                                             o.AddComponent<CapsuleCollider>();
-                                                         capsule.Radius = 0.5f, capsule.Height = 4,
-                                                         capsule.Direction = 0;
-                                                         return capsule;
-                                                     },
-                                                     {15, 0, 0},
-                                                     {12, 0, 0},
-                                                     {{8, -0.5f, -0.5f}, {12, 0.5f, 0.5f}}},
-                                           ShapeCase{"CapsuleSide",
-                                                     [](Object& o) -> Collider& {
-                                                         auto& capsule =
-                                                             o.AddComponent<CapsuleCollider>();
-                                                         capsule.Radius = 0.5f, capsule.Height = 3;
-                                                         return capsule;
-                                                     },
-                                                     {10, 1, 3},
-                                                     {10, 1, 0.5f},
-                                                     {{9.5f, -1.5f, -0.5f}, {10.5f, 1.5f, 0.5f}}}),
-                         CaseName<ShapeCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Shapes,
+    ::testing::Values(ShapeCase{"Box",
+                                [](Object& o) -> Collider& {
+                                    auto& box = o.AddComponent<BoxCollider>();
+                                    box.SetCenter({0, 1, 0});
+                                    box.SetSize({2, 4, 6});
+                                    return box;
+                                },
+                                {14, 1, 0},
+                                {11, 1, 0},
+                                {{9, -1, -3}, {11, 3, 3}}},
+                      ShapeCase{"ScaledBox",
+                                [](Object& o) -> Collider& {
+                                    o.GetTransform().SetLocalScale({2, 1, 1});
+                                    o.AddComponent<BoxCollider>().SetSize(Vec3(1));
+                                    return *o.GetComponent<BoxCollider>();
+                                },
+                                {10, 5, 0},
+                                {10, 0.5f, 0},
+                                {{9, -0.5f, -0.5f}, {11, 0.5f, 0.5f}}},
+                      ShapeCase{"Sphere",
+                                [](Object& o) -> Collider& {
+                                    auto& sphere = o.AddComponent<SphereCollider>();
+                                    sphere.SetRadius(2);
+                                    return sphere;
+                                },
+                                {10, 0, 5},
+                                {10, 0, 2},
+                                {{8, -2, -2}, {12, 2, 2}}},
+                      ShapeCase{"CapsuleAlongX",
+                                [](Object& o) -> Collider& {
+                                    auto& capsule = o.AddComponent<CapsuleCollider>();
+                                    capsule.SetRadius(0.5f);
+                                    capsule.SetHeight(4);
+                                    capsule.SetDirection(0);
+                                    return capsule;
+                                },
+                                {15, 0, 0},
+                                {12, 0, 0},
+                                {{8, -0.5f, -0.5f}, {12, 0.5f, 0.5f}}},
+                      ShapeCase{"CapsuleSide",
+                                [](Object& o) -> Collider& {
+                                    auto& capsule = o.AddComponent<CapsuleCollider>();
+                                    capsule.SetRadius(0.5f);
+                                    capsule.SetHeight(3);
+                                    return capsule;
+                                },
+                                {10, 1, 3},
+                                {10, 1, 0.5f},
+                                {{9.5f, -1.5f, -0.5f}, {10.5f, 1.5f, 0.5f}}}),
+    CaseName<ShapeCase>);
 
 TEST_F(ColliderTest, TurnedBoxBoundsCoverItsCorners) {
     Object& o = Make("Turned", {0, 0, 0});

@@ -15,7 +15,7 @@ TEST_F(ContactTest, BodySlidingOffALedgeLeavesItsTriggerThenFalls) {
     auto& zoneLog =
         StaticBox("LedgeZone", {0, 0.6f, 0}, {4, 1, 4}, true).AddComponent<ContactLog>();
     Object& crate = Make("Crate", {0, 0.25f, 0});
-    AddBox(crate, Vec3(0.5f)).Friction = 0;
+    AddBox(crate, Vec3(0.5f)).SetFriction(0);
     auto& body = crate.AddComponent<Rigidbody>();
     auto& log = crate.AddComponent<ContactLog>();
     body.SetVelocity({2, 0, 0});
@@ -164,6 +164,22 @@ TEST_F(ContactTest, ATriggerIgnoresABodyNoneOfWhoseCollidersItMayMeet) {
     World().SetLayersCollide(Sensors, Bodies, true);
     Steps(1);
     EXPECT_EQ(log.Events, (Events{"enter:Leg"}));
+}
+
+// A dead character's collider moves to a layer that passes through others.
+TEST_F(ContactTest, ABodyMovedToALayerTheGroundIgnoresFallsThroughIt) {
+    constexpr int Ghosts = 3;
+    World().SetLayersCollide(Ghosts, 0, false);
+    Ground();
+    Object& ball = Make("Ball", {0, 0.5f, 0});
+    AddSphere(ball, 0.5f);
+    ball.AddComponent<Rigidbody>();
+    Steps(30);
+    ASSERT_NEAR(ball.GetTransform().Position().y, 0.5f, 0.05f);
+
+    ball.SetLayer(Ghosts);
+    Steps(30);
+    EXPECT_LT(ball.GetTransform().Position().y, -1.0f);
 }
 
 // An animated limb moves within its body; queries find it where it went, and

@@ -13,7 +13,7 @@ std::vector<float> RunPile() {
         o.GetTransform().SetPosition(at);
         return o;
     };
-    make("Ground", {0, -0.5f, 0}).AddComponent<BoxCollider>().Size = {20, 1, 20};
+    make("Ground", {0, -0.5f, 0}).AddComponent<BoxCollider>().SetSize({20, 1, 20});
     std::vector<Rigidbody*> bodies;
     for (int i = 0; i < 12; ++i) {
         Object& o = make("Piece" + std::to_string(i),
@@ -21,9 +21,9 @@ std::vector<float> RunPile() {
                           0.1f * static_cast<float>(i % 2)});
         o.GetTransform().SetEulerAngles({10.0f * static_cast<float>(i), 0, 5});
         if (i % 2) {
-            o.AddComponent<BoxCollider>().Size = {0.6f, 0.4f, 0.5f};
+            o.AddComponent<BoxCollider>().SetSize({0.6f, 0.4f, 0.5f});
         } else {
-            o.AddComponent<SphereCollider>().Radius = 0.3f;
+            o.AddComponent<SphereCollider>().SetRadius(0.3f);
         }
         bodies.push_back(&o.AddComponent<Rigidbody>());
     }

@@ -13,9 +13,9 @@ struct FrictionCase {
 class Friction : public PhysicsScene, public ::testing::WithParamInterface<FrictionCase> {};
 
 TEST_P(Friction, UsesBothCollidersValues) {
-    Ground().GetComponent<BoxCollider>()->Friction = GetParam().Ground;
+    Ground().GetComponent<BoxCollider>()->SetFriction(GetParam().Ground);
     Object& crate = Make("Crate", {0, 0.25f, 0});
-    AddBox(crate, Vec3(0.5f)).Friction = GetParam().Crate;
+    AddBox(crate, Vec3(0.5f)).SetFriction(GetParam().Crate);
     auto& body = crate.AddComponent<Rigidbody>();
     body.SetVelocity({3, 0, 0});
     Steps(50);
@@ -29,15 +29,30 @@ INSTANTIATE_TEST_SUITE_P(Pairs, Friction,
                                            FrictionCase{"IceGround", 1, 0, true}),
                          CaseName<FrictionCase>);
 
+TEST_F(PhysicsScene, FrictionSetMidSlideTakesHoldAtTheNextStep) {
+    auto& ground = *Ground().GetComponent<BoxCollider>();
+    ground.SetFriction(0);
+    Object& crate = Make("Crate", {0, 0.25f, 0});
+    AddBox(crate, Vec3(0.5f)).SetFriction(1);
+    auto& body = crate.AddComponent<Rigidbody>();
+    body.SetVelocity({3, 0, 0});
+    Steps(20);
+    ASSERT_GT(body.Velocity().x, 2.5f);
+
+    ground.SetFriction(1);
+    Steps(50);
+    EXPECT_LT(body.Velocity().x, 0.1f);
+}
+
 TEST(Bounciness, BouncyBallReboundsAndDeadBallDoesNot) {
     const auto peakAfterBounce = [](float bounciness) {
         App app;
         Object& ground = app.GetScene().CreateObject("Ground");
         ground.GetTransform().SetPosition({0, -0.5f, 0});
-        ground.AddComponent<BoxCollider>().Size = {10, 1, 10};
+        ground.AddComponent<BoxCollider>().SetSize({10, 1, 10});
         Object& ball = app.GetScene().CreateObject("Ball");
         ball.GetTransform().SetPosition({0, 2, 0});
-        ball.AddComponent<SphereCollider>().Bounciness = bounciness;
+        ball.AddComponent<SphereCollider>().SetBounciness(bounciness);
         auto& body = ball.AddComponent<Rigidbody>();
         float peak = 0;
         bool bounced = false;

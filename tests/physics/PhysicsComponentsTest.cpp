@@ -32,14 +32,14 @@ TEST_F(PhysicsComponentsTest, AuthoredCollidersReadTheirFields) {
     auto& box = Authored<BoxCollider>(
         "BoxCollider", {{"Size", {1, 2, 3}}, {"Center", {0, 1, 0}}, {"Bounciness", 0.5}});
 
-    EXPECT_EQ(capsule.Radius, 0.2f);
-    EXPECT_EQ(capsule.Height, 1.5f);
-    EXPECT_EQ(capsule.Direction, 2);
+    EXPECT_EQ(capsule.Radius(), 0.2f);
+    EXPECT_EQ(capsule.Height(), 1.5f);
+    EXPECT_EQ(capsule.Direction(), 2);
     EXPECT_TRUE(capsule.IsTrigger());
-    EXPECT_EQ(capsule.Friction, 0.1f);
-    EXPECT_EQ(box.Size, Vec3(1, 2, 3));
+    EXPECT_EQ(capsule.Friction(), 0.1f);
+    EXPECT_EQ(box.Size(), Vec3(1, 2, 3));
     EXPECT_EQ(box.WorldBounds().Max, Vec3(0.5f, 2, 1.5f));
-    EXPECT_EQ(box.Bounciness, 0.5f);
+    EXPECT_EQ(box.Bounciness(), 0.5f);
 }
 
 TEST_F(PhysicsComponentsTest, AuthoredBodiesAndJointsReadTheirFields) {

@@ -52,14 +52,14 @@ protected:
     }
     BoxCollider& AddBox(Object& object, Vec3 size, bool trigger = false) {
         auto& box = object.AddComponent<BoxCollider>();
-        box.Size = size;
-        box.Trigger = trigger;
+        box.SetSize(size);
+        box.SetIsTrigger(trigger);
         return box;
     }
     SphereCollider& AddSphere(Object& object, float radius, bool trigger = false) {
         auto& sphere = object.AddComponent<SphereCollider>();
-        sphere.Radius = radius;
-        sphere.Trigger = trigger;
+        sphere.SetRadius(radius);
+        sphere.SetIsTrigger(trigger);
         return sphere;
     }
     Object& StaticBox(const std::string& name, Vec3 position, Vec3 size, bool trigger = false) {

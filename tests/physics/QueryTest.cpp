@@ -97,27 +97,27 @@ const std::vector<Vec3> Quad{{-1, -1, 0}, {1, -1, 0}, {1, 1, 0}, {-1, 1, 0}};
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RayShapes,
     ::testing::Values(RayCase{"Box",
-                              [](Object& o) { o.AddComponent<BoxCollider>().Size = Vec3(2); },
+                              [](Object& o) { o.AddComponent<BoxCollider>().SetSize(Vec3(2)); },
                               {0.5f, 0.5f, 0},
                               4,
                               {0, 0, -1}},
                       RayCase{"TurnedBox",
                               [](Object& o) {
                                   o.GetTransform().SetEulerAngles({0, 45, 0});
-                                  o.AddComponent<BoxCollider>().Size = Vec3(2);
+                                  o.AddComponent<BoxCollider>().SetSize(Vec3(2));
                               },
                               {0.3f, 0, 0},
                               5.3f - std::sqrt(2.0f),
                               {0.7071f, 0, -0.7071f}},
                       RayCase{"Sphere",
-                              [](Object& o) { o.AddComponent<SphereCollider>().Radius = 1; },
+                              [](Object& o) { o.AddComponent<SphereCollider>().SetRadius(1); },
                               {0, 0, 0},
                               4,
                               {0, 0, -1}},
                       RayCase{"ScaledSphere",
                               [](Object& o) {
                                   o.GetTransform().SetLocalScale(Vec3(2));
-                                  o.AddComponent<SphereCollider>().Radius = 0.5f;
+                                  o.AddComponent<SphereCollider>().SetRadius(0.5f);
                               },
                               {0, 0, 0},
                               4,
@@ -125,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"CapsuleAlongX",
                               [](Object& o) {
                                   auto& c = o.AddComponent<CapsuleCollider>();
-                                  c.Radius = 0.5f, c.Height = 3, c.Direction = 0;
+                                  c.SetRadius(0.5f);
+                                  c.SetHeight(3);
+                                  c.SetDirection(0);
                               },
                               {1, 0, 0},
                               4.5f,
@@ -133,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RayCase{"CapsuleAlongZ",
                               [](Object& o) {
                                   auto& c = o.AddComponent<CapsuleCollider>();
-                                  c.Radius = 0.5f, c.Height = 3, c.Direction = 2;
+                                  c.SetRadius(0.5f);
+                                  c.SetHeight(3);
+                                  c.SetDirection(2);
                               },
                               {0, 0, 0},
                               3.5f,
@@ -290,6 +294,25 @@ TEST_F(QueryTest, QueriesSeeCollidersRescaledSinceTheLastStep) {
     EXPECT_NEAR(World().RayCast({3, 0, 0}, {0, 0, 1}).value().Distance, 3.5f, 0.01f);
     Steps(1);
     EXPECT_NEAR(World().RayCast({0, 0, 0}, {0, 0, 1}).value().Distance, 4.0f, 0.01f);
+}
+
+TEST_F(QueryTest, QueriesSeeAuthoredValuesChangedSinceTheLastStep) {
+    auto& wall = AddBox(Make("Wall", {0, 0, 5}), Vec3(1));
+    Steps(1);
+    const auto distance = [&] {
+        const auto hit = World().RayCast({0, 0, 0}, {0, 0, 1}, 20, AllLayers, QueryTriggers::Ignore);
+        return hit ? hit->Distance : -1.0f;
+    };
+
+    wall.SetSize(Vec3(3));
+    EXPECT_NEAR(distance(), 3.5f, 0.01f);
+    wall.SetCenter({0, 0, 1});
+    EXPECT_NEAR(distance(), 4.5f, 0.01f);
+    wall.SetIsTrigger(true);
+    EXPECT_EQ(distance(), -1.0f);
+    Steps(1);
+    wall.SetIsTrigger(false);
+    EXPECT_NEAR(distance(), 4.5f, 0.01f);
 }
 
 TEST_F(QueryTest, HitsNameTheChildColliderOfABody) {

@@ -21,12 +21,12 @@ struct CarShape {
 Vehicle& BuildCar(Scene& scene, CarShape shape = {}) {
     Object& ground = scene.CreateObject("Ground");
     ground.GetTransform().SetPosition({0, -0.5f, 0});
-    ground.AddComponent<BoxCollider>().Size = {200, 1, 200};
+    ground.AddComponent<BoxCollider>().SetSize({200, 1, 200});
 
     Object& car = scene.CreateObject("Car");
     car.GetTransform().SetPosition({0, 0.8f, 0});
     car.GetTransform().SetLocalScale(Vec3(shape.Scale));
-    car.AddComponent<BoxCollider>().Size = {1.6f, 0.5f, 3.6f};
+    car.AddComponent<BoxCollider>().SetSize({1.6f, 0.5f, 3.6f});
     car.AddComponent<Rigidbody>().Mass = 800;
     auto& vehicle = car.AddComponent<Vehicle>();
     for (const float x : {-0.8f, 0.8f})

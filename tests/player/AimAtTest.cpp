@@ -32,8 +32,8 @@ TEST_F(AimAtTest, TurnsTheViewOntoTheMiddleOfANamedObject) {
     Engine::Object& crate = app->GetScene().CreateObject("Crate", &CurrentLevel()->GetObject());
     crate.GetTransform().SetPosition({3, -2, 12});
     auto& box = crate.AddComponent<Engine::BoxCollider>();
-    box.Size = {1, 1, 1};
-    box.Center = {0, 0.5f, 0};
+    box.SetSize({1, 1, 1});
+    box.SetCenter({0, 0.5f, 0});
     const uint64_t before = AimsSet();
     Brisklet::RunDebugCommand({{"command", "aim-at"}, {"object", "Crate"}});
     EXPECT_GT(glm::dot(ViewForward(), Toward({3, -1.5f, 12})), 0.99999f);

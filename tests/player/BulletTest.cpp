@@ -46,7 +46,7 @@ protected:
         wall.SetLayer(static_cast<int>(layer));
         wall.SetTag("Concrete");
         wall.GetTransform().SetPosition(Muzzle + Engine::Vec3(0, 0, z));
-        wall.AddComponent<Engine::BoxCollider>().Size = {4, 4, 0.1f};
+        wall.AddComponent<Engine::BoxCollider>().SetSize({4, 4, 0.1f});
         return wall;
     }
     // A zombie whose limbs stand in the line of fire at the given distances,

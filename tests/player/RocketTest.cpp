@@ -68,7 +68,7 @@ protected:
         box.SetLayer(static_cast<int>(layer));
         box.SetTag("Concrete");
         box.GetTransform().SetPosition(Launch + offset);
-        box.AddComponent<Engine::BoxCollider>().Size = size;
+        box.AddComponent<Engine::BoxCollider>().SetSize(size);
         return box;
     }
     // A zombie of 1000 health with a small limb at each offset.
@@ -218,7 +218,7 @@ TEST_F(RocketTest, TheRocketTurnsTowardsWhatLiesUnderTheViewCentre) {
     target.SetLayer(static_cast<int>(Layer::Obstacle));
     target.GetTransform().SetPosition(view.Position() + view.Forward() * 10.0f);
     target.GetTransform().SetRotation(view.Rotation());
-    target.AddComponent<Engine::BoxCollider>().Size = {2, 2, 0.2f};
+    target.AddComponent<Engine::BoxCollider>().SetSize({2, 2, 0.2f});
     const Engine::Vec3 centre = view.Position() + view.Forward() * 9.9f;
     const Engine::Vec3 start = view.Position() + Engine::Vec3(0.5f, -0.4f, 0);
     const auto rocket = Fire(start);

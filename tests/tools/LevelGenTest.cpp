@@ -251,7 +251,7 @@ TEST_F(GeneratedLevels, KeepEveryBlastOffTheHostagesAndEveryMoneyBubbleInTheLine
             ++bubbles;
             const auto* sphere = bubble->GetObject().GetComponent<Engine::SphereCollider>();
             ASSERT_NE(sphere, nullptr) << bubble->GetObject().Path();
-            const Engine::Vec3 centre = bubble->GetTransform().TransformPoint(sphere->Center);
+            const Engine::Vec3 centre = bubble->GetTransform().TransformPoint(sphere->Center());
             const auto hit = Engine::PhysicsWorld::Of(app).RayCast(
                 aim, centre - aim, glm::distance(aim, centre), Engine::AllLayers,
                 Engine::QueryTriggers::Ignore);

@@ -80,7 +80,7 @@ TEST_F(BulletCollisionActionTest, ACarDroppedOnAZombieKillsItAndStopsTouchingTha
     car.GetTransform().SetPosition({0, 3, 0});
     car.AddComponent<Engine::Rigidbody>().Mass = 800;
     Engine::BoxCollider& shell = car.AddComponent<Engine::BoxCollider>();
-    shell.Size = {2, 1, 4};
+    shell.SetSize({2, 1, 4});
     car.AddComponent<CarBulletCollision>();
     StepSeconds(1);
     EXPECT_FALSE(ZombieNamed("Zombie").IsAlive());

@@ -31,7 +31,7 @@ protected:
         box.SetLayer(layer);
         box.GetTransform().SetPosition({x, height, 0});
         box.AddComponent<Engine::Rigidbody>().Mass = 30;
-        box.AddComponent<Engine::BoxCollider>().Size = {0.4f, 0.4f, 0.4f};
+        box.AddComponent<Engine::BoxCollider>().SetSize({0.4f, 0.4f, 0.4f});
         return box;
     }
 };

@@ -25,8 +25,8 @@ TEST_F(ImpactBehaviourTest, ASwingingBeamKnocksDownTheZombieAndPopsTheBubbleInIt
     Engine::Rigidbody& body = beam.AddComponent<Engine::Rigidbody>();
     body.UseGravity = false;
     Engine::Object& edge = app->GetScene().CreateObject("Edge", &beam);
-    edge.AddComponent<Engine::BoxCollider>().Trigger = true;
-    edge.GetComponent<Engine::BoxCollider>()->Size = {0.5f, 0.5f, 0.5f};
+    edge.AddComponent<Engine::BoxCollider>().SetIsTrigger(true);
+    edge.GetComponent<Engine::BoxCollider>()->SetSize({0.5f, 0.5f, 0.5f});
     edge.AddComponent<ImpactBehaviour>();
     body.SetVelocity({0, 0, 8});
     StepSeconds(1.2);

@@ -116,7 +116,7 @@ void PhysicsSimulation::ReadBody(BodyEntry& entry, SyncKind kind) {
     } else if (entry.Moved) {
         if (entry.Reparented) m_BodyWatch.Watch(entry.Watch, entry.Component->GetObject(), nullptr);
         FollowTransform(entry);
-        Rescale(entry, kind);
+        Rescale(entry);
     }
     entry.Moved = entry.Reparented = false;
     if (entry.FilterDirty) {
@@ -129,7 +129,7 @@ void PhysicsSimulation::ReadBody(BodyEntry& entry, SyncKind kind) {
     }
 }
 
-void PhysicsSimulation::Rescale(BodyEntry& entry, SyncKind kind) {
+void PhysicsSimulation::Rescale(BodyEntry& entry) {
     // The colliders are watched up to their body, so its own scale reaches them only here.
     const Vec3 scale = FrameOf(entry).Frame.Scale;
     if (NearlySameScale(scale, entry.Scale)) return;
@@ -137,7 +137,7 @@ void PhysicsSimulation::Rescale(BodyEntry& entry, SyncKind kind) {
     for (ColliderEntry* child : entry.Children) {
         if (!child) continue;
         child->Moved = true;
-        ReadCollider(*child, kind);
+        ReadCollider(*child);
     }
     if (entry.ShapeDirty) RebuildBody(entry);
 }

@@ -51,6 +51,7 @@ struct ColliderEntry {
     float Bounciness = 0;
     PoseWatchList::Slot Watch;  // up to the body's object when in its compound, else to the root
     bool Moved = false;         // since the last sync
+    bool Reread = false;        // an authored value changed since the last sync
 
     BuiltShape Built;
     // Home: a standalone object (static colliders and triggers), or a child of Body's compound.

@@ -138,8 +138,15 @@ void PhysicsSimulation::Remove(Collider& collider) {
         m_RetiredShapes.push_back(std::move(entry->Built));
     }
     m_ColliderWatch.Unwatch(entry->Watch);
+    if (entry->Reread) std::erase(m_Reread, entry);
     collider.m_Entry = nullptr;
     SwapRemove(m_Colliders, entry->Index);
+}
+
+void PhysicsSimulation::Reread(ColliderEntry& entry) {
+    if (entry.Reread) return;
+    entry.Reread = true;
+    m_Reread.push_back(&entry);
 }
 
 void PhysicsSimulation::Forget(const Collider& collider) {

@@ -54,6 +54,8 @@ public:
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void Forget(const Collider& collider);
+    // An authored value of the collider changed: the next sync reads it again.
+    void Reread(ColliderEntry& entry);
     void Add(Rigidbody& body);
     void Remove(Rigidbody& body);
     void Add(Joint& joint);
@@ -113,7 +115,7 @@ private:
     void ForgetPairsOf(HandleId id);
 
     // Sync parts.
-    void ReadCollider(ColliderEntry& entry, SyncKind kind);
+    void ReadCollider(ColliderEntry& entry);
     void RebuildShape(ColliderEntry& entry);
     void PlaceShape(ColliderEntry& entry);
     void MoveChild(ColliderEntry& child);
@@ -122,7 +124,7 @@ private:
     void ReadBody(BodyEntry& body, SyncKind kind);
     void RebuildBody(BodyEntry& body);
     // Re-reads the colliders of a body whose object changed scale.
-    void Rescale(BodyEntry& body, SyncKind kind);
+    void Rescale(BodyEntry& body);
     void ApplyAuthored(BodyEntry& body);
     void ApplyPushes(BodyEntry& body);
     void FollowTransform(BodyEntry& body);
@@ -165,6 +167,8 @@ private:
     PoseWatchList m_ColliderWatch;
     PoseWatchList m_BodyWatch;
     std::vector<std::pair<PoseWatchList::Slot*, PoseWatchList::Change>> m_Changed;
+    std::vector<ColliderEntry*> m_Reread;  // in the order their values changed
+    uint64_t m_SeenLayerChanges = 0;       // the scene's layer change count at the last step
     // Something besides placements changed, so a query sync has to read every entry.
     bool m_StructureDirty = false;
     uint64_t m_SeenTransformChanges = 0;  // the scene's transform change count at the last sync

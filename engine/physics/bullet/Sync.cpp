@@ -12,11 +12,17 @@ namespace Engine {
 void PhysicsSimulation::Sync(SyncKind kind) {
     // Many queries in a row with nothing moved in between (a volley of bullets)
     // need no poll at all.
-    if (kind == SyncKind::Query && !m_StructureDirty &&
+    if (kind == SyncKind::Query && !m_StructureDirty && m_Reread.empty() &&
         m_Scene.TransformChangeCount() == m_SeenTransformChanges)
         return;
     ++m_SyncCount;
-    // Placements first; a query sync reads only what moved unless something else changed.
+    // Layers only filter pairs, so a step looks at them when some object's changed.
+    if (kind == SyncKind::Step && m_Scene.LayerChangeCount() != m_SeenLayerChanges) {
+        m_SeenLayerChanges = m_Scene.LayerChangeCount();
+        for (auto& entry : m_Colliders)
+            if (entry->Component->GetObject().Layer() != entry->Layer) Reread(*entry);
+    }
+    // Placements first; a sync reads only what moved or changed unless something else did.
     m_Changed.clear();
     m_ColliderWatch.Poll(m_Changed);
     for (const auto& [slot, change] : m_Changed) {
@@ -24,12 +30,14 @@ void PhysicsSimulation::Sync(SyncKind kind) {
         entry.Moved = true;
         if (change == PoseWatchList::Change::Reparented) entry.HomeDirty = true;
     }
-    if (kind == SyncKind::Step || m_StructureDirty) {
-        for (auto& entry : m_Colliders) ReadCollider(*entry, kind);
+    if (m_StructureDirty) {
+        for (auto& entry : m_Colliders) ReadCollider(*entry);
     } else {
         for (const auto& [slot, change] : m_Changed)
-            ReadCollider(*static_cast<ColliderEntry*>(slot->Owner), kind);
+            ReadCollider(*static_cast<ColliderEntry*>(slot->Owner));
+        for (ColliderEntry* entry : m_Reread) ReadCollider(*entry);
     }
+    m_Reread.clear();
 
     m_Changed.clear();
     m_BodyWatch.Poll(m_Changed);
@@ -64,13 +72,13 @@ void PhysicsSimulation::Step() {
     Notify();
 }
 
-void PhysicsSimulation::ReadCollider(ColliderEntry& entry, SyncKind kind) {
+void PhysicsSimulation::ReadCollider(ColliderEntry& entry) {
     const Collider& collider = *entry.Component;
     const bool moved = entry.Moved || entry.HomeDirty;
-    entry.Moved = false;
-    const bool full = kind == SyncKind::Step || entry.HomeDirty;
+    const bool full = entry.Reread || entry.HomeDirty;
+    entry.Moved = entry.Reread = false;
     if (moved) entry.At = WorldPlacement(collider.GetTransform());
-    // Shapes are read at every step; between steps only a new scale reshapes one.
+    // Between changes of authored values only a new scale reshapes a collider.
     if (full || (moved && !NearlySameScale(entry.At.Scale, entry.ShapeScale))) {
         entry.ShapeScale = entry.At.Scale;
         const ColliderGeometry geometry = collider.Geometry(entry.At.Scale);
@@ -81,8 +89,8 @@ void PhysicsSimulation::ReadCollider(ColliderEntry& entry, SyncKind kind) {
         }
     }
     if (full) {
-        entry.Friction = collider.Friction;
-        entry.Bounciness = collider.Bounciness;
+        entry.Friction = collider.Friction();
+        entry.Bounciness = collider.Bounciness();
         if (collider.IsTrigger() != entry.Trigger) {
             entry.Trigger = collider.IsTrigger();
             entry.HomeDirty = true;
@@ -92,10 +100,12 @@ void PhysicsSimulation::ReadCollider(ColliderEntry& entry, SyncKind kind) {
             entry.FilterDirty = true;
         }
     }
-    if (entry.ShapeDirty) RebuildShape(entry);
+    // A new shape may have a new centre, which places a standalone object anew.
+    const bool reshaped = entry.ShapeDirty;
+    if (reshaped) RebuildShape(entry);
     if (entry.HomeDirty) {
         PlaceCollider(entry);
-    } else if (moved) {
+    } else if (moved || reshaped) {
         PlaceShape(entry);
     }
     if (entry.FilterDirty) {
