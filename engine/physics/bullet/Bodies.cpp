@@ -236,7 +236,8 @@ void PhysicsSimulation::FollowTransform(BodyEntry& entry) {
         body.updateInertiaTensor();
         body.activate(true);
     }
-    m_World->updateSingleAabb(&body);
+    // A body whose children moved too is bounded once, after them.
+    if (!entry.BoundsDirty) m_World->updateSingleAabb(&body);
 }
 
 void PhysicsSimulation::ApplyAuthored(BodyEntry& entry) {
