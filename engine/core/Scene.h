@@ -79,9 +79,14 @@ public:
     }
     void DispatchAppPause(bool paused);
 
-    // Placement changes of this scene's transforms (and re-parenting) so far.
+    // Placement changes of this scene's transforms (and re-parenting) so far, and
+    // those of transforms some facility watches (Transform::AddWatcher).
     uint64_t TransformChangeCount() const { return m_TransformChanges; }
-    void NoteTransformChange() { ++m_TransformChanges; }
+    uint64_t WatchedTransformChangeCount() const { return m_WatchedTransformChanges; }
+    void NoteTransformChange(bool watched) {
+        ++m_TransformChanges;
+        if (watched) ++m_WatchedTransformChanges;
+    }
     // Layer changes of this scene's objects so far.
     uint64_t LayerChangeCount() const { return m_LayerChanges; }
     void NoteLayerChange() { ++m_LayerChanges; }
@@ -116,6 +121,7 @@ private:
     int m_DispatchDepth = 0;
     uint64_t m_LastId = 0;
     uint64_t m_TransformChanges = 0;
+    uint64_t m_WatchedTransformChanges = 0;
     uint64_t m_LayerChanges = 0;
 };
 

@@ -80,10 +80,14 @@ public:
     // Faces a world point, up leaning to world up.
     void LookAt(Vec3 point) { SetRotation(LookRotation(point - Position())); }
 
-    // Counts the change in the scene's tally (Scene::TransformChangeCount), so that
-    // a facility mirroring placements can tell cheaply that nothing moved, and in
-    // this transform's own count.
+    // Counts the change in the scene's tallies (Scene::TransformChangeCount), so
+    // that a facility mirroring placements can tell cheaply that nothing it
+    // watches moved, and in this transform's own count.
     void NoteChange();
+    // A facility that mirrors this placement (the physics world) says so, and
+    // that it stopped.
+    void AddWatcher() const { ++m_Watchers; }
+    void RemoveWatcher() const { --m_Watchers; }
     // Changes of the local values or of the parent so far: equal counts mean an
     // unchanged placement relative to the parent.
     uint32_t ChangeCount() const { return m_ChangeCount; }
@@ -93,6 +97,7 @@ private:
 
     Object& m_Object;
     uint32_t m_ChangeCount = 0;
+    mutable uint32_t m_Watchers = 0;
     // The last world frame worked out, valid while this transform's change count
     // and the stamp of the parent's frame it came from still hold. Stamps are
     // unique, so a new parent never matches.

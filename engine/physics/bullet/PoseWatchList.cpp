@@ -17,13 +17,18 @@ void PoseWatchList::Watch(Slot& slot, const Object& object, const Object* stop) 
     Unwatch(slot);
     if (m_Unused > m_Nodes.size() / 2) Compact();
     slot.First = static_cast<uint32_t>(m_Nodes.size());
-    for (const Object* o = &object; o && o != stop; o = o->Parent())
+    for (const Object* o = &object; o && o != stop; o = o->Parent()) {
+        o->GetTransform().AddWatcher();
         m_Nodes.push_back({o, o->Parent(), &slot, o->GetTransform().ChangeCount()});
+    }
     slot.Count = static_cast<uint32_t>(m_Nodes.size()) - slot.First;
 }
 
 void PoseWatchList::Unwatch(Slot& slot) {
-    for (uint32_t i = slot.First; i < slot.First + slot.Count; ++i) m_Nodes[i].Watched = nullptr;
+    for (uint32_t i = slot.First; i < slot.First + slot.Count; ++i) {
+        m_Nodes[i].Watched->GetTransform().RemoveWatcher();
+        m_Nodes[i].Watched = nullptr;
+    }
     m_Unused += slot.Count;
     slot.First = slot.Count = 0;
 }

@@ -171,7 +171,7 @@ private:
     uint64_t m_SeenLayerChanges = 0;       // the scene's layer change count at the last step
     // Something besides placements changed, so a query sync has to read every entry.
     bool m_StructureDirty = false;
-    uint64_t m_SeenTransformChanges = 0;  // the scene's transform change count at the last sync
+    uint64_t m_SeenTransformChanges = 0;  // the scene's watched transform change count at the last sync
     uint64_t m_SyncCount = 0;
     std::vector<BodyEntry*> m_BoundsDirty;  // bodies whose children moved in this sync
     // Shapes that compounds may still name until their bodies are rebuilt.

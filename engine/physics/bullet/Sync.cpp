@@ -10,11 +10,10 @@
 namespace Engine {
 
 void PhysicsSimulation::Sync(SyncKind kind) {
-    // Many queries in a row with nothing moved in between (a volley of bullets)
-    // need no poll at all.
-    if (kind == SyncKind::Query && !m_StructureDirty && m_Reread.empty() &&
-        m_Scene.TransformChangeCount() == m_SeenTransformChanges)
-        return;
+    // With nothing watched moved since the last sync (bullets and cameras are not
+    // watched) there is nothing to poll, and a query has nothing to read at all.
+    const bool moved = m_Scene.WatchedTransformChangeCount() != m_SeenTransformChanges;
+    if (kind == SyncKind::Query && !m_StructureDirty && m_Reread.empty() && !moved) return;
     ++m_SyncCount;
     // Layers only filter pairs, so a step looks at them when some object's changed.
     if (kind == SyncKind::Step && m_Scene.LayerChangeCount() != m_SeenLayerChanges) {
@@ -24,7 +23,7 @@ void PhysicsSimulation::Sync(SyncKind kind) {
     }
     // Placements first; a sync reads only what moved or changed unless something else did.
     m_Changed.clear();
-    m_ColliderWatch.Poll(m_Changed);
+    if (moved) m_ColliderWatch.Poll(m_Changed);
     for (const auto& [slot, change] : m_Changed) {
         auto& entry = *static_cast<ColliderEntry*>(slot->Owner);
         entry.Moved = true;
@@ -40,7 +39,7 @@ void PhysicsSimulation::Sync(SyncKind kind) {
     m_Reread.clear();
 
     m_Changed.clear();
-    m_BodyWatch.Poll(m_Changed);
+    if (moved) m_BodyWatch.Poll(m_Changed);
     for (const auto& [slot, change] : m_Changed) {
         auto& entry = *static_cast<BodyEntry*>(slot->Owner);
         entry.Moved = true;
@@ -62,7 +61,7 @@ void PhysicsSimulation::Sync(SyncKind kind) {
     m_BoundsDirty.clear();
     m_StructureDirty = false;
     m_RetiredShapes.clear();
-    m_SeenTransformChanges = m_Scene.TransformChangeCount();
+    m_SeenTransformChanges = m_Scene.WatchedTransformChangeCount();
 }
 
 void PhysicsSimulation::Step() {
