@@ -13,8 +13,10 @@
 // Forces, torques and velocity changes are collected and applied at the start of
 // the next physics step, so they never show in Velocity() before it; they wake a
 // sleeping body. On a kinematic body they do nothing; the Kinematic field is read
-// at the time of the call. A body sleeps after two seconds below 0.1 m/s and
-// 0.1 rad/s; kinematic bodies never sleep.
+// at the time of the call. A body sleeps after half a second below 0.1 m/s and
+// below 0.1 rad/s or the spin at which its material turns at 0.1 m/s about its
+// centre, whichever is more (a small limb may roll a little faster); kinematic
+// bodies never sleep.
 //
 // A disabled Rigidbody counts as absent: its colliders fall to the next body up
 // or become static.

@@ -63,13 +63,15 @@ TEST_F(JointTest, FixedJointKeepsTwoBodiesInTheirRestPose) {
     EXPECT_LT(Position(hull).y, 1.0f);
 }
 
+// Even once the body has fallen asleep hanging there.
 TEST_F(JointTest, DestroyingTheJointLetsTheBodyGo) {
     Object& lamp = Make("Lamp", {0, 5, 0});
     AddSphere(lamp, 0.3f);
-    lamp.AddComponent<Rigidbody>();
+    auto& body = lamp.AddComponent<Rigidbody>();
     auto& hook = lamp.AddComponent<FixedJoint>();
-    Steps(30);
+    Steps(60);
     ASSERT_NEAR(Position(lamp).y, 5, 0.01f);
+    ASSERT_TRUE(body.IsSleeping());
 
     GetScene().Destroy(hook);
     Steps(30);

@@ -15,7 +15,10 @@ namespace Engine {
 namespace {
 
 constexpr int AllGroups = btBroadphaseProxy::AllFilter;
-// Below these a body counts as still; after two seconds of stillness it sleeps.
+// Below this speed a body counts as still, and below this spin or the spin at
+// which its material turns at that speed about its centre (for its radius of
+// gyration), whichever is more: a head rolling at half a radian a second is as
+// still as a crate. Bullet's stillness before sleep is set to SleepDelay.
 constexpr float SleepSpeed = 0.1f;
 constexpr float SleepSpin = 0.1f;
 
@@ -98,6 +101,10 @@ void ApplyMass(BodyEntry& entry) {
     const float mass = entry.Kinematic ? 0 : entry.Mass;
     entry.Body->setMassProps(mass, ToBullet(entry.UnitInertia * mass));
     entry.Body->updateInertiaTensor();
+    const Vec3 inertia = entry.UnitInertia;
+    const float gyration = std::sqrt((inertia.x + inertia.y + inertia.z) / 3);
+    entry.Body->setSleepingThresholds(SleepSpeed,
+                                      std::max(SleepSpin, SleepSpeed / std::max(gyration, 1e-3f)));
 }
 
 void ApplyDamping(BodyEntry& entry) {
@@ -178,7 +185,6 @@ void PhysicsSimulation::RebuildBody(BodyEntry& entry) {
     body->setCollisionFlags(body->getCollisionFlags() |
                             btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     body->setFlags(BT_DISABLE_WORLD_GRAVITY);
-    body->setSleepingThresholds(SleepSpeed, SleepSpin);
     entry.Body = std::move(body);
     entry.Compound = std::move(compound);
 

@@ -64,9 +64,18 @@ void PhysicsSimulation::ReadJoint(JointEntry& entry) {
     RebuildJoint(entry, holds ? a : nullptr, holds ? b : nullptr);
 }
 
-void PhysicsSimulation::RebuildJoint(JointEntry& entry, BodyEntry* a, BodyEntry* b) {
-    if (entry.Constraint) m_World->removeConstraint(entry.Constraint.get());
+void PhysicsSimulation::ReleaseConstraint(JointEntry& entry) {
+    if (!entry.Constraint) return;
+    m_World->removeConstraint(entry.Constraint.get());
+    // What the joint held may sleep where it hung; it falls once let go.
+    for (btRigidBody* body :
+         {&entry.Constraint->getRigidBodyA(), &entry.Constraint->getRigidBodyB()})
+        if (!body->isStaticOrKinematicObject()) body->activate(true);
     entry.Constraint.reset();
+}
+
+void PhysicsSimulation::RebuildJoint(JointEntry& entry, BodyEntry* a, BodyEntry* b) {
+    ReleaseConstraint(entry);
     entry.A = a;
     entry.B = b;
     entry.RevisionA = a ? a->Revision : 0;

@@ -14,6 +14,9 @@ namespace Engine {
 namespace {
 
 constexpr int AllGroups = btBroadphaseProxy::AllFilter;
+// Seconds a body stays still before it sleeps (Bullet's own default is two, in
+// which a fallen rag doll's limbs nearly always stir once more).
+constexpr float SleepDelay = 0.5f;
 
 uint64_t Packed(HandleId id) {
     return id.Value;
@@ -53,6 +56,7 @@ PhysicsSimulation::PhysicsSimulation(const Scene& scene)
     // re-sorted in the broadphase every few steps instead of every one.
     m_Broadphase->setVelocityPrediction(1.0f);
     m_World->setGravity(ToBullet(m_Gravity));
+    gDeactivationTime = SleepDelay;
     // Static colliders are re-bounded when they move; the rest as Bullet steps them.
     m_World->setForceUpdateAllAabbs(false);
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
@@ -197,7 +201,7 @@ void PhysicsSimulation::Add(Joint& joint) {
 void PhysicsSimulation::Remove(Joint& joint) {
     JointEntry* entry = joint.m_Entry;
     if (!entry) return;
-    if (entry->Constraint) m_World->removeConstraint(entry->Constraint.get());
+    ReleaseConstraint(*entry);
     joint.m_Entry = nullptr;
     std::erase_if(m_Joints, [entry](const auto& j) { return j.get() == entry; });
 }
@@ -284,8 +288,7 @@ void PhysicsSimulation::WakeTouching(const btCollisionObject& object) {
 void PhysicsSimulation::DropConstraintsOf(const BodyEntry& body) {
     for (auto& joint : m_Joints) {
         if (joint->A != &body && joint->B != &body) continue;
-        if (joint->Constraint) m_World->removeConstraint(joint->Constraint.get());
-        joint->Constraint.reset();
+        ReleaseConstraint(*joint);
         joint->A = joint->B = nullptr;
     }
 }

@@ -129,6 +129,8 @@ private:
     void ApplyPushes(BodyEntry& body);
     void FollowTransform(BodyEntry& body);
     void ReadJoint(JointEntry& joint);
+    // Takes the joint's constraint out of the world and wakes what it held.
+    void ReleaseConstraint(JointEntry& entry);
     void RebuildJoint(JointEntry& joint, BodyEntry* a, BodyEntry* b);
     void WriteBack();
 

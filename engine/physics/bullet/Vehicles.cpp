@@ -177,8 +177,12 @@ void Drive(VehicleEntry& entry, btScalar step) {
     btRigidBody& chassis = *body.Body;
     const bool wake = Apply(entry, step) || entry.Component->Throttle > 0;
     if (!chassis.isActive()) {
-        // Bullet has already handed out gravity for this step, so it drives from the next.
-        if (wake) chassis.activate(true);
+        // Bullet has already handed out gravity for this step, so it drives from
+        // the next; the wheels show the new steering at once.
+        if (wake) {
+            chassis.activate(true);
+            PoseWheels(entry);
+        }
         return;
     }
     entry.Raycast->updateVehicle(step);
