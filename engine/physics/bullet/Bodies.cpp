@@ -326,8 +326,9 @@ void PhysicsSimulation::WriteBack() {
             FromBullet(pose.getOrigin()) - rotation * rigidbody.m_LocalCenterOfMass, rotation);
         m_BodyWatch.Accept(entry->Watch);
     }
-    // Queries between steps read the broadphase bounds.
+    // Queries between steps read the broadphase bounds, and so does the next step.
     m_World->updateAabbs();
+    m_World->NoteBoundsFresh();
 }
 
 }  // namespace Engine

@@ -38,14 +38,38 @@ PairKey MakePairKey(HandleId a, HandleId b) {
     return {std::min(x, y), std::max(x, y)};
 }
 
+void SteppedWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    m_BoundsFresh = false;
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+}
+
+void SteppedWorld::addRigidBody(btRigidBody* body) {
+    m_BoundsFresh = false;
+    btDiscreteDynamicsWorld::addRigidBody(body);
+}
+
+void SteppedWorld::addRigidBody(btRigidBody* body, int group, int mask) {
+    m_BoundsFresh = false;
+    btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
+}
+
+void SteppedWorld::performDiscreteCollisionDetection() {
+    if (!m_BoundsFresh) updateAabbs();
+    m_BoundsFresh = false;
+    computeOverlappingPairs();
+    if (btDispatcher* dispatcher = getDispatcher())
+        dispatcher->dispatchAllCollisionPairs(m_broadphasePairCache->getOverlappingPairCache(),
+                                              getDispatchInfo(), m_dispatcher1);
+}
+
 PhysicsSimulation::PhysicsSimulation(const Scene& scene)
     : m_Scene(scene),
       m_Configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       m_Dispatcher(std::make_unique<btCollisionDispatcher>(m_Configuration.get())),
       m_Broadphase(std::make_unique<btDbvtBroadphase>()),
       m_Solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      m_World(std::make_unique<btDiscreteDynamicsWorld>(m_Dispatcher.get(), m_Broadphase.get(),
-                                                        m_Solver.get(), m_Configuration.get())) {
+      m_World(std::make_unique<SteppedWorld>(m_Dispatcher.get(), m_Broadphase.get(), m_Solver.get(),
+                                             m_Configuration.get())) {
     m_LayerMatrix.fill(0xFFFFFFFFu);
     m_BoxSphere.m_swapped = true;
     m_Dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,

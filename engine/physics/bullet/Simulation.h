@@ -41,6 +41,25 @@ struct QueryFilter {
 // What a cast reports: the nearest hit per collider, the nearest, or any one.
 enum class CastMode { All, Nearest, Any };
 
+// Bullet's world, which bounds every awake object again before each step. The
+// bounds written after the last step and kept by the syncs since are still
+// right then, unless an object joined the world in between.
+class SteppedWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+    // After bounding every awake object.
+    void NoteBoundsFresh() { m_BoundsFresh = true; }
+
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    void addRigidBody(btRigidBody* body) override;
+    void addRigidBody(btRigidBody* body, int group, int mask) override;
+    void performDiscreteCollisionDetection() override;
+
+private:
+    bool m_BoundsFresh = false;
+};
+
 class Scene;
 
 class PhysicsSimulation {
@@ -160,7 +179,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> m_Dispatcher;
     std::unique_ptr<btDbvtBroadphase> m_Broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_Solver;
-    std::unique_ptr<btDiscreteDynamicsWorld> m_World;
+    std::unique_ptr<SteppedWorld> m_World;
 
     std::vector<std::unique_ptr<ColliderEntry>> m_Colliders;
     std::vector<std::unique_ptr<BodyEntry>> m_Bodies;
@@ -173,7 +192,8 @@ private:
     uint64_t m_SeenLayerChanges = 0;       // the scene's layer change count at the last step
     // Something besides placements changed, so a query sync has to read every entry.
     bool m_StructureDirty = false;
-    uint64_t m_SeenTransformChanges = 0;  // the scene's watched transform change count at the last sync
+    uint64_t m_SeenTransformChanges =
+        0;  // the scene's watched transform change count at the last sync
     uint64_t m_SyncCount = 0;
     std::vector<BodyEntry*> m_BoundsDirty;  // bodies whose children moved in this sync
     // Shapes that compounds may still name until their bodies are rebuilt.
