@@ -1,6 +1,7 @@
 #include "engine/physics/bullet/Simulation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
@@ -53,13 +54,9 @@ void SteppedWorld::addRigidBody(btRigidBody* body, int group, int mask) {
     btDiscreteDynamicsWorld::addRigidBody(body, group, mask);
 }
 
-void SteppedWorld::performDiscreteCollisionDetection() {
-    if (!m_BoundsFresh) updateAabbs();
-    m_BoundsFresh = false;
-    computeOverlappingPairs();
-    if (btDispatcher* dispatcher = getDispatcher())
-        dispatcher->dispatchAllCollisionPairs(m_broadphasePairCache->getOverlappingPairCache(),
-                                              getDispatchInfo(), m_dispatcher1);
+void SteppedWorld::updateAabbs() {
+    if (std::exchange(m_BoundsFresh, false)) return;
+    btDiscreteDynamicsWorld::updateAabbs();
 }
 
 PhysicsSimulation::PhysicsSimulation(const Scene& scene)

@@ -43,7 +43,8 @@ enum class CastMode { All, Nearest, Any };
 
 // Bullet's world, which bounds every awake object again before each step. The
 // bounds written after the last step and kept by the syncs since are still
-// right then, unless an object joined the world in between.
+// right then, unless an object joined the world in between, so that pass is
+// skipped.
 class SteppedWorld final : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
@@ -54,7 +55,7 @@ public:
     void addCollisionObject(btCollisionObject* object, int group, int mask) override;
     void addRigidBody(btRigidBody* body) override;
     void addRigidBody(btRigidBody* body, int group, int mask) override;
-    void performDiscreteCollisionDetection() override;
+    void updateAabbs() override;
 
 private:
     bool m_BoundsFresh = false;
@@ -192,8 +193,8 @@ private:
     uint64_t m_SeenLayerChanges = 0;       // the scene's layer change count at the last step
     // Something besides placements changed, so a query sync has to read every entry.
     bool m_StructureDirty = false;
-    uint64_t m_SeenTransformChanges =
-        0;  // the scene's watched transform change count at the last sync
+    // The scene's watched transform change count at the last sync.
+    uint64_t m_SeenTransformChanges = 0;
     uint64_t m_SyncCount = 0;
     std::vector<BodyEntry*> m_BoundsDirty;  // bodies whose children moved in this sync
     // Shapes that compounds may still name until their bodies are rebuilt.
