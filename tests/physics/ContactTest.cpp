@@ -203,6 +203,74 @@ TEST_F(ContactTest, LimbsMovedWithinAKinematicBodyAreHitWhereTheyAre) {
     EXPECT_EQ(&hit->HitCollider->GetObject(), &arm);
 }
 
+// A figure whose arm hangs a metre down from the shoulder, turned a few degrees
+// after the last step: a turn that small is put into the simulation only when
+// something reaches the figure, so what follows checks that everything that
+// can reach it still finds the arm where it turned to, and not where it was.
+class TurnedArm : public ContactTest {
+protected:
+    void SetUp() override {
+        m_Figure = &Make("Figure", {0, 2, 0});
+        m_Figure->AddComponent<Rigidbody>().Kinematic = true;
+        m_Arm = &Make("Arm", {0, 2, 0}, m_Figure);
+        AddBox(*m_Arm, {0.1f, 1, 0.1f}).SetCenter({0, -0.5f, 0});
+    }
+    // After a step, the figure steps aside and the arm swings out by 4 degrees:
+    // near its end it now covers x from 0.31 to 0.41, where it covered 0.25 to 0.35.
+    void StepAndTurn() {
+        Steps(1);
+        m_Figure->GetTransform().SetPosition({0.3f, 2, 0});
+        m_Arm->GetTransform().SetLocalEulerAngles({0, 0, 4});
+    }
+    // Near the arm's end, beside where it hung.
+    static constexpr Vec3 Swept{0.4f, 1.1f, 0};
+
+private:
+    Object* m_Figure = nullptr;
+    Object* m_Arm = nullptr;
+};
+
+struct ArmProbe {
+    const char* Name;
+    std::function<bool(PhysicsWorld&, Vec3 point)>
+        Finds;  // something on the default layer at point
+};
+
+class ProbesOfATurnedArm : public TurnedArm, public ::testing::WithParamInterface<ArmProbe> {};
+
+TEST_P(ProbesOfATurnedArm, FindItWhereItTurnedTo) {
+    StepAndTurn();
+    EXPECT_TRUE(GetParam().Finds(World(), Swept));
+    // And not where it hung.
+    EXPECT_FALSE(GetParam().Finds(World(), {0.22f, 1.1f, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, ProbesOfATurnedArm,
+    ::testing::Values(ArmProbe{"Ray",
+                               [](PhysicsWorld& w, Vec3 p) {
+                                   return w.RayCast(p - Vec3(0, 0, 5), {0, 0, 1}, 10).has_value();
+                               }},
+                      ArmProbe{"SphereCast",
+                               [](PhysicsWorld& w, Vec3 p) {
+                                   return w.SphereCastAny(p - Vec3(0, 0, 5), 0.01f, {0, 0, 1}, 10);
+                               }},
+                      ArmProbe{"Overlap",
+                               [](PhysicsWorld& w, Vec3 p) {
+                                   return !w.OverlapSphere(p, 0.01f).empty();
+                               }}),
+    CaseName<ArmProbe>);
+
+TEST_F(TurnedArm, TouchesATriggerItTurnedInto) {
+    Object& sensor = Make("Sensor", Swept);
+    AddSphere(sensor, 0.01f, true);
+    auto& log = sensor.AddComponent<ContactLog>();
+    StepAndTurn();
+    ASSERT_TRUE(log.Events.empty());
+    Steps(1);
+    EXPECT_EQ(log.Events, (Events{"enter:Arm"}));
+}
+
 struct Separation {
     const char* Name;
     std::function<void(PhysicsWorld&, Collider& ball, Collider& crate)> Apply;

@@ -1,6 +1,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <LinearMath/btTransformUtil.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Object.h"
@@ -23,8 +24,6 @@ constexpr float SleepSpeed = 0.1f;
 constexpr float SleepSpin = 0.1f;
 
 constexpr float Pi = 3.14159265358979f;
-// Compounds with more children than this keep a bounds tree over them.
-constexpr std::size_t TreeChildren = 8;
 
 float ShapeVolume(const ColliderGeometry& g) {
     const float sphere = 4.0f / 3.0f * Pi * g.Radius * g.Radius * g.Radius;
@@ -141,6 +140,7 @@ void PhysicsSimulation::Rescale(BodyEntry& entry) {
     const Vec3 scale = FrameOf(entry).Frame.Scale;
     if (NearlySameScale(scale, entry.Scale)) return;
     entry.Scale = scale;
+    entry.EvenScale = NearlySameScale(scale, Vec3(scale.x));
     for (ColliderEntry* child : entry.Children) {
         if (!child) continue;
         child->Moved = true;
@@ -166,13 +166,14 @@ void PhysicsSimulation::RebuildBody(BodyEntry& entry) {
     }
     const Placement frame = WorldPlacement(object.GetTransform());
     entry.Scale = frame.Scale;
+    entry.EvenScale = NearlySameScale(frame.Scale, Vec3(frame.Scale.x));
     Vec3 centre;
     MassDistribution(frame, entry.Children, centre, entry.UnitInertia);
     rigidbody.m_LocalCenterOfMass = centre;
 
-    // A tree over a few children costs more to keep up as limbs move than it saves.
-    auto compound = std::make_unique<btCompoundShape>(entry.Children.size() > TreeChildren,
-                                                      static_cast<int>(entry.Children.size()));
+    // The children's bounds tree lets casts and contacts skip the limbs they miss;
+    // limbs are placed seldom enough (PlaceLimbs) for its upkeep to pay.
+    auto compound = std::make_unique<BodyCompound>(true, static_cast<int>(entry.Children.size()));
     for (const ColliderEntry* child : entry.Children)
         compound->addChildShape(ChildTransform(frame, centre, *child), child->Built.Shape.get());
     auto body = std::make_unique<btRigidBody>(
@@ -187,6 +188,7 @@ void PhysicsSimulation::RebuildBody(BodyEntry& entry) {
     body->setFlags(BT_DISABLE_WORLD_GRAVITY);
     entry.Body = std::move(body);
     entry.Compound = std::move(compound);
+    for (ColliderEntry* child : entry.Children) NotePlaced(entry, *child);
 
     entry.Mass = rigidbody.EffectiveMass();
     entry.Drag = rigidbody.Drag;
@@ -212,14 +214,54 @@ void PhysicsSimulation::MoveChild(ColliderEntry& child) {
     // A collider moving within its body, such as an animated limb.
     BodyEntry& body = *child.Body;
     if (body.ShapeDirty || child.ChildIndex < 0) return;
-    // Several limbs of one body move together; its frame and bounds are worked out once.
-    body.Compound->updateChildTransform(
-        child.ChildIndex,
-        ChildTransform(FrameOf(body).Frame, body.Component->m_LocalCenterOfMass, child), false);
+    PlaceChild(child);
+    // Several limbs of one body move together; its bounds are worked out once.
     if (!body.BoundsDirty) {
         body.BoundsDirty = true;
         m_BoundsDirty.push_back(&body);
     }
+}
+
+void PhysicsSimulation::PlaceChild(ColliderEntry& child) {
+    BodyEntry& body = *child.Body;
+    if (body.ShapeDirty || child.ChildIndex < 0) return;
+    // The body's frame is worked out once a sync for all its limbs.
+    body.Compound->updateChildTransform(
+        child.ChildIndex,
+        ChildTransform(FrameOf(body).Frame, body.Component->m_LocalCenterOfMass, child), false);
+    NotePlaced(body, child);
+}
+
+void PhysicsSimulation::NotePlaced(BodyEntry& body, ColliderEntry& child) {
+    const Transform& transform = child.Component->GetTransform();
+    child.Placed.Position = transform.LocalPosition();
+    child.Placed.Rotation = transform.LocalRotation();
+    child.Placed.Scale = transform.LocalScale();
+    child.Built.Shape->getAabb(body.Compound->getChildTransform(child.ChildIndex), child.Placed.Low,
+                               child.Placed.High);
+}
+
+void PhysicsSimulation::PlaceLimbs(BodyEntry& body) {
+    body.LimbsPending = false;
+    for (ColliderEntry* child : body.Children) {
+        if (!child || !child->Moved) continue;
+        child->Moved = false;
+        child->At = WorldPlacement(child->Component->GetTransform());
+        PlaceChild(*child);
+    }
+    // Tight again for the next bounding; the broadphase keeps the looser bounds until then.
+    Bound(body);
+}
+
+void PhysicsSimulation::Bound(BodyEntry& body) {
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
+    for (const ColliderEntry* child : body.Children) {
+        if (!child) continue;
+        const float drift = child->Moved ? child->Drift : 0;
+        low.setMin(child->Placed.Low - btVector3(drift, drift, drift));
+        high.setMax(child->Placed.High + btVector3(drift, drift, drift));
+    }
+    body.Compound->SetLocalBounds(low, high);
 }
 
 const BodyEntry& PhysicsSimulation::FrameOf(BodyEntry& body) {
@@ -325,9 +367,10 @@ void PhysicsSimulation::WriteBack() {
         rigidbody.GetTransform().SetPositionAndRotation(
             FromBullet(pose.getOrigin()) - rotation * rigidbody.m_LocalCenterOfMass, rotation);
         m_BodyWatch.Accept(entry->Watch);
+        // Queries between steps read the broadphase bounds, and so does the next step;
+        // only the bodies the step moved have new ones.
+        m_World->updateSingleAabb(entry->Body.get());
     }
-    // Queries between steps read the broadphase bounds, and so does the next step.
-    m_World->updateAabbs();
     m_World->NoteBoundsFresh();
 }
 

@@ -22,6 +22,17 @@ class Vehicle;
 class VehicleWheel;
 struct BodyEntry;
 
+// A body's compound, whose bounds are set from outside: from its children's as
+// placed, grown for limbs that moved since (PhysicsSimulation::Bound).
+class BodyCompound final : public btCompoundShape {
+public:
+    using btCompoundShape::btCompoundShape;
+    void SetLocalBounds(const btVector3& low, const btVector3& high) {
+        m_localAabbMin = low;
+        m_localAabbMax = high;
+    }
+};
+
 // Tells apart what a btCollisionObject's user pointer refers to.
 enum ObjectTag : int { ColliderTag = 1, BodyTag = 2 };
 
@@ -50,10 +61,24 @@ struct ColliderEntry {
     float Friction = 0;
     float Bounciness = 0;
     PoseWatchList::Slot Watch;  // up to the body's object when in its compound, else to the root
-    bool Moved = false;         // since the last sync
-    bool Reread = false;        // an authored value changed since the last sync
+    // Since the last sync, or, for a limb whose placement waits (BodyEntry::LimbsPending),
+    // since it was last placed.
+    bool Moved = false;
+    bool Reread = false;  // an authored value changed since the last sync
 
     BuiltShape Built;
+    // How far the shape reaches from its object's origin, however it turns.
+    float Reach = 0;
+    // A compound child's own local values and its bounds in the compound when last
+    // placed there: what bounds it while its next placement waits.
+    struct {
+        Vec3 Position{0};
+        Quat Rotation = IdentityRotation;
+        Vec3 Scale{1};
+        btVector3 Low{0, 0, 0};
+        btVector3 High{0, 0, 0};
+    } Placed;
+    float Drift = 0;  // how far a waiting child's shape can have moved since
     // Home: a standalone object (static colliders and triggers), or a child of Body's compound.
     std::unique_ptr<btCollisionObject> Standalone;
     BodyEntry* Body = nullptr;  // the attached body, for triggers too
@@ -72,16 +97,20 @@ struct BodyEntry {
     bool Moved = false;
     bool Reparented = false;
 
-    std::unique_ptr<btCompoundShape> Compound;
+    std::unique_ptr<BodyCompound> Compound;
     std::unique_ptr<btRigidBody> Body;
     std::vector<ColliderEntry*> Children;  // by compound index; nullptr once removed
     Vec3 UnitInertia{0.1f};                // per kilogram, in the body's frame
     Vec3 Scale{1};                         // its object's world scale as its colliders last saw it
+    bool EvenScale = true;                 // the same along every axis
     uint32_t Revision = 0;                 // counts rebuilds, so joints know to follow
     bool ShapeDirty = true;
     bool FilterDirty = false;
     // Children moved in this sync: the bounds are brought up to date once at its end.
     bool BoundsDirty = false;
+    // Some moved children wait to be placed in the compound until something may
+    // touch or hit the body (PhysicsSimulation::PlaceLimbs).
+    bool LimbsPending = false;
     // The body object's world placement, as worked out for the sync it names.
     Placement Frame;
     uint64_t FrameSync = 0;

@@ -55,6 +55,23 @@ ColliderEntry* ColliderAt(const btCollisionObject* object, int index) {
     }
 }
 
+void PlaceWaitingLimbs(const btCollisionObject& object) {
+    if (object.getUserIndex() != BodyTag) return;
+    auto* body = static_cast<BodyEntry*>(object.getUserPointer());
+    if (body->LimbsPending) body->World->PlaceLimbs(*body);
+}
+
+void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                 const btDispatcherInfo& info) {
+    const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    if (dispatcher.needsCollision(&a, &b)) {
+        PlaceWaitingLimbs(a);
+        PlaceWaitingLimbs(b);
+    }
+    btCollisionDispatcher::defaultNearCallback(pair, dispatcher, info);
+}
+
 bool PhysicsSimulation::BroadphaseFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0,
                                                                   btBroadphaseProxy* proxy1) const {
     const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);

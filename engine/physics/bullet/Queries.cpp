@@ -21,18 +21,26 @@ bool Visible(const ColliderEntry& entry, const QueryFilter& filter) {
 // Whether any collider of the object a broadphase proxy stands for is visible, so
 // that the narrowphase skips whole bodies a query cannot see (a crowd's dead for
 // a ray at the living, say).
-bool MayShow(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    switch (object->getUserIndex()) {
+bool AnyVisible(const btCollisionObject& object, const QueryFilter& filter) {
+    switch (object.getUserIndex()) {
         case ColliderTag:
-            return Visible(*static_cast<const ColliderEntry*>(object->getUserPointer()), filter);
+            return Visible(*static_cast<const ColliderEntry*>(object.getUserPointer()), filter);
         case BodyTag:
             return std::ranges::any_of(
-                static_cast<const BodyEntry*>(object->getUserPointer())->Children,
+                static_cast<const BodyEntry*>(object.getUserPointer())->Children,
                 [&](const ColliderEntry* child) { return child && Visible(*child, filter); });
         default:
             return false;
     }
+}
+
+// The broadphase's answer to whether the narrowphase tests an object; its limbs
+// are placed first when it does.
+bool MayShow(const btBroadphaseProxy* proxy, const QueryFilter& filter) {
+    const auto& object = *static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    if (!AnyVisible(object, filter)) return false;
+    PlaceWaitingLimbs(object);
+    return true;
 }
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {

@@ -73,6 +73,7 @@ PhysicsSimulation::PhysicsSimulation(const Scene& scene)
                                               &m_SphereBox);
     m_Dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                               &m_BoxSphere);
+    m_Dispatcher->setNearCallback(&CollidePair);
     // Bounds are fattened ahead of a moving body, so that a walking crowd is
     // re-sorted in the broadphase every few steps instead of every one.
     m_Broadphase->setVelocityPrediction(1.0f);

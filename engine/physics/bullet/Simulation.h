@@ -113,6 +113,11 @@ public:
 
     const std::vector<std::unique_ptr<ColliderEntry>>& Colliders() const { return m_Colliders; }
 
+    // Places a body's moved limbs whose placement waited (BodyEntry::LimbsPending);
+    // Bullet must not read the body's shapes before. Leaves the broadphase alone,
+    // so it may run inside a step or a query.
+    void PlaceLimbs(BodyEntry& body);
+
 private:
     class BroadphaseFilter : public btOverlapFilterCallback {
     public:
@@ -136,9 +141,19 @@ private:
 
     // Sync parts.
     void ReadCollider(ColliderEntry& entry);
+    // Whether a moved collider's placement can wait: a limb right under its body's
+    // object, changed in nothing but placement.
+    bool DeferPlacement(ColliderEntry& entry);
+    // Sets a compound's bounds from its children's as placed, each waiting one grown
+    // by its drift.
+    void Bound(BodyEntry& body);
     void RebuildShape(ColliderEntry& entry);
     void PlaceShape(ColliderEntry& entry);
     void MoveChild(ColliderEntry& child);
+    // Sets a child's transform in its body's compound, bounds untouched.
+    void PlaceChild(ColliderEntry& child);
+    // Notes what a child was placed at, after its transform in the compound changed.
+    static void NotePlaced(BodyEntry& body, ColliderEntry& child);
     // The body object's world frame, worked out once a sync.
     const BodyEntry& FrameOf(BodyEntry& body);
     void ReadBody(BodyEntry& body, SyncKind kind);
@@ -213,6 +228,12 @@ private:
 
 // The collider behind a contact or hit: `index` is the compound child for bodies.
 ColliderEntry* ColliderAt(const btCollisionObject* object, int index);
+
+// Before Bullet reads the shapes of a collision object: places its waiting limbs, if any.
+void PlaceWaitingLimbs(const btCollisionObject& object);
+// The step's narrowphase for one broadphase pair, after placing the waiting limbs in it.
+void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                 const btDispatcherInfo& info);
 
 // Bullet's global hooks for filtering inside compounds and mixing materials; they
 // work from the entries, so any number of simulations can share them.

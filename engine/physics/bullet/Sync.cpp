@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -8,6 +11,14 @@
 #include "engine/physics/bullet/Simulation.h"
 
 namespace Engine {
+
+namespace {
+
+// How far a limb's shape may have moved since it was last placed in its body's
+// compound before it is placed again, though nothing reached the body.
+constexpr float MaxDrift = 0.1f;
+
+}  // namespace
 
 void PhysicsSimulation::Sync(SyncKind kind) {
     // With nothing watched moved since the last sync (bullets and cameras are not
@@ -32,8 +43,10 @@ void PhysicsSimulation::Sync(SyncKind kind) {
     if (m_StructureDirty) {
         for (auto& entry : m_Colliders) ReadCollider(*entry);
     } else {
-        for (const auto& [slot, change] : m_Changed)
-            ReadCollider(*static_cast<ColliderEntry*>(slot->Owner));
+        for (const auto& [slot, change] : m_Changed) {
+            auto& entry = *static_cast<ColliderEntry*>(slot->Owner);
+            if (!DeferPlacement(entry)) ReadCollider(entry);
+        }
         for (ColliderEntry* entry : m_Reread) ReadCollider(*entry);
     }
     m_Reread.clear();
@@ -55,7 +68,7 @@ void PhysicsSimulation::Sync(SyncKind kind) {
     }
     for (BodyEntry* body : m_BoundsDirty) {
         body->BoundsDirty = false;
-        if (body->Compound) body->Compound->recalculateLocalAabb();
+        if (body->Compound) Bound(*body);
         if (body->Body) m_World->updateSingleAabb(body->Body.get());
     }
     m_BoundsDirty.clear();
@@ -115,6 +128,37 @@ void PhysicsSimulation::ReadCollider(ColliderEntry& entry) {
     }
 }
 
+bool PhysicsSimulation::DeferPlacement(ColliderEntry& entry) {
+    // Most limbs of a walking crowd are never touched or hit between two moves, so
+    // a crowd's animation need not be copied into Bullet frame by frame.
+    BodyEntry* body = entry.Body;
+    const Transform& transform = entry.Component->GetTransform();
+    const bool onlyMoved = !entry.HomeDirty && !entry.Reread && !entry.ShapeDirty &&
+                           transform.LocalScale() == entry.Placed.Scale;
+    // Under a body scaled unevenly a turning limb changes shape, which cannot wait.
+    if (!onlyMoved || !entry.InCompound || !body || body->ShapeDirty || !body->EvenScale ||
+        entry.ChildIndex < 0 || entry.Watch.Count != 1)
+        return false;
+    // The limb's object lies right under the body's: it moved by its change of local
+    // position at the body's scale (the scale vector's length bounds any stretch),
+    // and turned by the angle between its local rotations, which moves no point of
+    // its shape further than that angle's chord at its reach.
+    const float cosine = glm::dot(transform.LocalRotation(), entry.Placed.Rotation);
+    const float chord = 2 * std::sqrt(std::max(0.0f, 1 - cosine * cosine));
+    const float drift =
+        glm::length(body->Scale) * glm::length(transform.LocalPosition() - entry.Placed.Position) +
+        chord * entry.Reach;
+    // Bounds much looser than the shape would draw queries and pairs to the body.
+    if (drift > MaxDrift) return false;
+    entry.Drift = drift;
+    body->LimbsPending = true;
+    if (!body->BoundsDirty) {
+        body->BoundsDirty = true;
+        m_BoundsDirty.push_back(body);
+    }
+    return true;
+}
+
 void PhysicsSimulation::RebuildShape(ColliderEntry& entry) {
     if (entry.Built.Shape) {
         entry.Built.Shape->setUserPointer(nullptr);
@@ -122,6 +166,10 @@ void PhysicsSimulation::RebuildShape(ColliderEntry& entry) {
     }
     entry.Built = BuildShape(entry.Geometry);
     entry.Built.Shape->setUserPointer(&entry);
+    btVector3 centre;
+    btScalar radius = 0;
+    entry.Built.Shape->getBoundingSphere(centre, radius);
+    entry.Reach = glm::length(entry.Geometry.Center) + centre.length() + radius;
     entry.ShapeDirty = false;
     if (entry.Standalone) {
         entry.Standalone->setCollisionShape(entry.Built.Shape.get());

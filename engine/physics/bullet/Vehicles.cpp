@@ -31,7 +31,9 @@ struct WheelRayCallback final : btCollisionWorld::ClosestRayResultCallback {
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        return object != &Chassis && object->hasContactResponse();
+        if (object == &Chassis || !object->hasContactResponse()) return false;
+        PlaceWaitingLimbs(*object);
+        return true;
     }
     btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
                              bool normalInWorldSpace) override {
