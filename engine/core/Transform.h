@@ -98,6 +98,10 @@ private:
     Object& m_Object;
     uint32_t m_ChangeCount = 0;
     mutable uint32_t m_Watchers = 0;
+    // Beside the change count, which a watcher reads before them.
+    Vec3 m_LocalPosition{0};
+    Quat m_LocalRotation = IdentityRotation;
+    Vec3 m_LocalScale{1};
     // The last world frame worked out, valid while this transform's change count
     // and the stamp of the parent's frame it came from still hold. Stamps are
     // unique, so a new parent never matches.
@@ -108,9 +112,6 @@ private:
         uint32_t ChangeCount = 0;
     };
     mutable WorldCache m_World;
-    Vec3 m_LocalPosition{0};
-    Quat m_LocalRotation = IdentityRotation;
-    Vec3 m_LocalScale{1};
 };
 
 }  // namespace Engine

@@ -233,7 +233,7 @@ void PhysicsSimulation::PlaceChild(ColliderEntry& child) {
 }
 
 void PhysicsSimulation::NotePlaced(BodyEntry& body, ColliderEntry& child) {
-    const Transform& transform = child.Component->GetTransform();
+    const Transform& transform = *child.Pose;
     child.Placed.Position = transform.LocalPosition();
     child.Placed.Rotation = transform.LocalRotation();
     child.Placed.Scale = transform.LocalScale();
@@ -246,7 +246,7 @@ void PhysicsSimulation::PlaceLimbs(BodyEntry& body) {
     for (ColliderEntry* child : body.Children) {
         if (!child || !child->Moved) continue;
         child->Moved = false;
-        child->At = WorldPlacement(child->Component->GetTransform());
+        child->At = WorldPlacement(*child->Pose);
         PlaceChild(*child);
     }
     // Tight again for the next bounding; the broadphase keeps the looser bounds until then.
@@ -342,15 +342,13 @@ void PhysicsSimulation::ApplyPushes(BodyEntry& entry) {
     rigidbody.m_PendingVelocityChange = rigidbody.m_PendingAngularVelocityChange = Vec3(0);
     rigidbody.m_PendingAngularImpulse = Vec3(0);
 
-    // Velocities as the step begins, for contacts; a kinematic body's come from its pose change.
-    btVector3 linear = body.getLinearVelocity(), angular = body.getAngularVelocity();
-    if (entry.Kinematic)
-        btTransformUtil::calculateVelocity(body.getInterpolationWorldTransform(),
-                                           body.getWorldTransform(), Time::FixedStep, linear,
-                                           angular);
-    entry.StepVelocity = FromBullet(linear);
-    entry.StepAngularVelocity = FromBullet(angular);
-    entry.StepCenterOfMass = FromBullet(body.getCenterOfMassPosition());
+    // Velocities as the step begins, for contacts. Bullet works a kinematic body's
+    // out from its pose change as the step begins and keeps it (VelocityAt).
+    if (!entry.Kinematic) {
+        entry.StepVelocity = FromBullet(body.getLinearVelocity());
+        entry.StepAngularVelocity = FromBullet(body.getAngularVelocity());
+        entry.StepCenterOfMass = FromBullet(body.getCenterOfMassPosition());
+    }
     entry.AwakeAtStep = body.isActive();
 }
 

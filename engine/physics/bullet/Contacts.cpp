@@ -26,6 +26,13 @@ struct ContactEvent {
 Vec3 VelocityAt(const ColliderEntry& entry, Vec3 point) {
     const BodyEntry* body = entry.Body;
     if (!body) return Vec3(0);
+    if (body->Kinematic) {
+        // Bullet keeps the velocity it worked out as the step began, and moves it not.
+        const btRigidBody& moved = *body->Body;
+        return FromBullet(moved.getLinearVelocity()) +
+               glm::cross(FromBullet(moved.getAngularVelocity()),
+                          point - FromBullet(moved.getCenterOfMassPosition()));
+    }
     return body->StepVelocity +
            glm::cross(body->StepAngularVelocity, point - body->StepCenterOfMass);
 }

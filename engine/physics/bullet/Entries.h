@@ -18,6 +18,7 @@ class Collider;
 class Joint;
 class PhysicsSimulation;
 class Rigidbody;
+class Transform;
 class Vehicle;
 class VehicleWheel;
 struct BodyEntry;
@@ -47,7 +48,33 @@ struct BuiltShape {
 };
 
 struct ColliderEntry {
+    // What a sync reads of every moved collider first, together.
     Collider* Component = nullptr;
+    const Transform* Pose = nullptr;  // the collider's transform
+    PoseWatchList::Slot Watch;  // up to the body's object when in its compound, else to the root
+    BodyEntry* Body = nullptr;  // the attached body, for triggers too
+    int ChildIndex = -1;        // in Body's compound; -1 when standalone or not yet placed
+    // Since the last sync, or, for a limb whose placement waits (BodyEntry::LimbsPending),
+    // since it was last placed.
+    bool Moved = false;
+    bool Reread = false;  // an authored value changed since the last sync
+    bool InCompound = false;
+    bool HomeDirty = true;
+    bool ShapeDirty = true;
+    bool FilterDirty = false;
+    // How far the shape reaches from its object's origin, however it turns.
+    float Reach = 0;
+    float Drift = 0;  // how far a waiting child's shape can have moved since
+    // A compound child's own local values and its bounds in the compound when last
+    // placed there: what bounds it while its next placement waits.
+    struct {
+        Vec3 Position{0};
+        Quat Rotation = IdentityRotation;
+        Vec3 Scale{1};
+        btVector3 Low{0, 0, 0};
+        btVector3 High{0, 0, 0};
+    } Placed;
+
     HandleId Id;  // outlives the collider, for pair keys
     PhysicsSimulation* World = nullptr;
     std::size_t Index = 0;  // in the simulation's list
@@ -60,33 +87,10 @@ struct ColliderEntry {
     bool Trigger = false;
     float Friction = 0;
     float Bounciness = 0;
-    PoseWatchList::Slot Watch;  // up to the body's object when in its compound, else to the root
-    // Since the last sync, or, for a limb whose placement waits (BodyEntry::LimbsPending),
-    // since it was last placed.
-    bool Moved = false;
-    bool Reread = false;  // an authored value changed since the last sync
 
     BuiltShape Built;
-    // How far the shape reaches from its object's origin, however it turns.
-    float Reach = 0;
-    // A compound child's own local values and its bounds in the compound when last
-    // placed there: what bounds it while its next placement waits.
-    struct {
-        Vec3 Position{0};
-        Quat Rotation = IdentityRotation;
-        Vec3 Scale{1};
-        btVector3 Low{0, 0, 0};
-        btVector3 High{0, 0, 0};
-    } Placed;
-    float Drift = 0;  // how far a waiting child's shape can have moved since
     // Home: a standalone object (static colliders and triggers), or a child of Body's compound.
     std::unique_ptr<btCollisionObject> Standalone;
-    BodyEntry* Body = nullptr;  // the attached body, for triggers too
-    int ChildIndex = -1;        // in Body's compound; -1 when standalone or not yet placed
-    bool InCompound = false;
-    bool HomeDirty = true;
-    bool ShapeDirty = true;
-    bool FilterDirty = false;
 };
 
 struct BodyEntry {
@@ -122,7 +126,7 @@ struct BodyEntry {
     bool Kinematic = false;
     bool UseGravity = true;
 
-    // At the start of the current step, for contact velocities.
+    // At the start of the current step, for the contact velocities of dynamic bodies.
     Vec3 StepVelocity{0};
     Vec3 StepAngularVelocity{0};
     Vec3 StepCenterOfMass{0};

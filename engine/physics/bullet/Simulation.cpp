@@ -145,6 +145,7 @@ void PhysicsSimulation::IgnoreCollision(const Collider& a, const Collider& b, bo
 void PhysicsSimulation::Add(Collider& collider) {
     auto entry = std::make_unique<ColliderEntry>();
     entry->Component = &collider;
+    entry->Pose = &collider.GetTransform();
     entry->Id = collider.Id();
     entry->World = this;
     entry->Index = m_Colliders.size();

@@ -132,7 +132,7 @@ bool PhysicsSimulation::DeferPlacement(ColliderEntry& entry) {
     // Most limbs of a walking crowd are never touched or hit between two moves, so
     // a crowd's animation need not be copied into Bullet frame by frame.
     BodyEntry* body = entry.Body;
-    const Transform& transform = entry.Component->GetTransform();
+    const Transform& transform = *entry.Pose;
     const bool onlyMoved = !entry.HomeDirty && !entry.Reread && !entry.ShapeDirty &&
                            transform.LocalScale() == entry.Placed.Scale;
     // Under a body scaled unevenly a turning limb changes shape, which cannot wait.
