@@ -66,7 +66,7 @@ void Object::SetParent(Object* parent, bool keepWorldPlacement) {
     std::unique_ptr<Object> self = DetachFromParent();
     m_Parent = parent;
     SiblingList().push_back(std::move(self));
-    m_Transform.NoteChange();
+    m_Transform.NoteReparent();
     if (keepWorldPlacement) {
         const Mat4 local = parent ? parent->m_Transform.WorldToLocal() * world : world;
         m_Transform.SetLocalPosition(Vec3(local[3]));

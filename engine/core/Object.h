@@ -133,7 +133,7 @@ private:
     bool m_PendingDestroy = false;
     bool m_Destroying = false;
     bool m_Persistent = false;
-    Transform m_Transform{*this};
+    Transform m_Transform{*this, m_Scene};
     Object* m_Parent = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
     std::vector<std::unique_ptr<Object>> m_Children;

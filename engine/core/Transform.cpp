@@ -9,7 +9,7 @@ namespace Engine {
 
 void Transform::NoteChange() {
     ++m_ChangeCount;
-    m_Object.GetScene().NoteTransformChange(m_Watchers > 0);
+    m_Scene.NoteTransformChange(m_Watchers > 0);
 }
 
 const Transform* Transform::ParentTransform() const {

@@ -9,12 +9,14 @@
 namespace Engine {
 
 class Object;
+class Scene;
 
 enum class Space { Self, World };
 
 class Transform {
 public:
-    explicit Transform(Object& owner) : m_Object(owner) {}
+    // `scene` is the owner's, for the change tallies.
+    Transform(Object& owner, Scene& scene) : m_Object(owner), m_Scene(scene) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -84,6 +86,11 @@ public:
     // that a facility mirroring placements can tell cheaply that nothing it
     // watches moved, and in this transform's own count.
     void NoteChange();
+    // The same for a new parent, which is also counted on its own.
+    void NoteReparent() {
+        ++m_ParentChanges;
+        NoteChange();
+    }
     // A facility that mirrors this placement (the physics world) says so, and
     // that it stopped.
     void AddWatcher() const { ++m_Watchers; }
@@ -91,17 +98,22 @@ public:
     // Changes of the local values or of the parent so far: equal counts mean an
     // unchanged placement relative to the parent.
     uint32_t ChangeCount() const { return m_ChangeCount; }
+    // New parents so far.
+    uint32_t ParentChangeCount() const { return m_ParentChanges; }
 
 private:
     const Transform* ParentTransform() const;
 
-    Object& m_Object;
+    // What a watcher reads of a changed transform, and what an animation writes,
+    // together at the start.
     uint32_t m_ChangeCount = 0;
+    uint32_t m_ParentChanges = 0;
     mutable uint32_t m_Watchers = 0;
-    // Beside the change count, which a watcher reads before them.
     Vec3 m_LocalPosition{0};
     Quat m_LocalRotation = IdentityRotation;
     Vec3 m_LocalScale{1};
+    Object& m_Object;
+    Scene& m_Scene;
     // The last world frame worked out, valid while this transform's change count
     // and the stamp of the parent's frame it came from still hold. Stamps are
     // unique, so a new parent never matches.

@@ -18,8 +18,9 @@ void PoseWatchList::Watch(Slot& slot, const Object& object, const Object* stop) 
     if (m_Unused > m_Nodes.size() / 2) Compact();
     slot.First = static_cast<uint32_t>(m_Nodes.size());
     for (const Object* o = &object; o && o != stop; o = o->Parent()) {
-        o->GetTransform().AddWatcher();
-        m_Nodes.push_back({o, o->Parent(), &slot, o->GetTransform().ChangeCount()});
+        const Transform& transform = o->GetTransform();
+        transform.AddWatcher();
+        m_Nodes.push_back({o, &slot, transform.ChangeCount(), transform.ParentChangeCount()});
     }
     slot.Count = static_cast<uint32_t>(m_Nodes.size()) - slot.First;
 }
@@ -49,12 +50,13 @@ void PoseWatchList::Poll(std::vector<std::pair<Slot*, Change>>& changed) {
             Prefetch(*m_Nodes[i + Ahead].Watched);
         Node& node = m_Nodes[i];
         if (!node.Watched) continue;
-        const uint32_t count = node.Watched->GetTransform().ChangeCount();
+        const Transform& transform = node.Watched->GetTransform();
+        const uint32_t count = transform.ChangeCount();
         if (count == node.ChangeCount) continue;
         node.ChangeCount = count;
         // Re-parenting counts as a change too. Bottom up within a slot: a node
         // whose parent link broke ends the slot.
-        if (node.Watched->Parent() != node.Parent) {
+        if (transform.ParentChangeCount() != node.ParentChanges) {
             if (last == node.Owner)
                 changed.back().second = Change::Reparented;
             else

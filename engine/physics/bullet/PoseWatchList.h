@@ -38,9 +38,9 @@ public:
 private:
     struct Node {
         const Object* Watched;  // nullptr once unwatched
-        const Object* Parent;
         Slot* Owner;
         uint32_t ChangeCount;
+        uint32_t ParentChanges;
     };
     void Compact();
 
