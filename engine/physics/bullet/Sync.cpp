@@ -16,7 +16,7 @@ namespace {
 
 // How far a limb's shape may have moved since it was last placed in its body's
 // compound before it is placed again, though nothing reached the body.
-constexpr float MaxDrift = 0.1f;
+constexpr float MaxDrift = 0.2f;
 
 }  // namespace
 
