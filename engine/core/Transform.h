@@ -74,7 +74,11 @@ public:
     WorldFrame WorldUnder(const WorldFrame& parent) const;
     Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
-    Vec3 InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
+    // From the kept world frame, without a matrix walk up the parents.
+    Vec3 InverseTransformPoint(Vec3 world) const {
+        const WorldFrame& frame = World();
+        return glm::inverse(frame.Linear) * (world - frame.Position);
+    }
     Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
 
     // Turns by Euler degrees about the object's own axes, or the world's.
