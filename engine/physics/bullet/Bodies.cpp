@@ -139,8 +139,7 @@ void PhysicsSimulation::Rescale(BodyEntry& entry) {
     // The colliders are watched up to their body, so its own scale reaches them only here.
     const Vec3 scale = FrameOf(entry).Frame.Scale;
     if (NearlySameScale(scale, entry.Scale)) return;
-    entry.Scale = scale;
-    entry.EvenScale = NearlySameScale(scale, Vec3(scale.x));
+    entry.SetScale(scale);
     for (ColliderEntry* child : entry.Children) {
         if (!child) continue;
         child->Moved = true;
@@ -165,8 +164,7 @@ void PhysicsSimulation::RebuildBody(BodyEntry& entry) {
         entry.Children.push_back(child);
     }
     const Placement frame = WorldPlacement(object.GetTransform());
-    entry.Scale = frame.Scale;
-    entry.EvenScale = NearlySameScale(frame.Scale, Vec3(frame.Scale.x));
+    entry.SetScale(frame.Scale);
     Vec3 centre;
     MassDistribution(frame, entry.Children, centre, entry.UnitInertia);
     rigidbody.m_LocalCenterOfMass = centre;
@@ -212,10 +210,9 @@ void PhysicsSimulation::RebuildBody(BodyEntry& entry) {
 
 void PhysicsSimulation::MoveChild(ColliderEntry& child) {
     // A collider moving within its body, such as an animated limb.
-    BodyEntry& body = *child.Body;
-    if (body.ShapeDirty || child.ChildIndex < 0) return;
     PlaceChild(child);
     // Several limbs of one body move together; its bounds are worked out once.
+    BodyEntry& body = *child.Body;
     if (!body.BoundsDirty) {
         body.BoundsDirty = true;
         m_BoundsDirty.push_back(&body);

@@ -106,7 +106,7 @@ struct BodyEntry {
     std::vector<ColliderEntry*> Children;  // by compound index; nullptr once removed
     Vec3 UnitInertia{0.1f};                // per kilogram, in the body's frame
     Vec3 Scale{1};                         // its object's world scale as its colliders last saw it
-    bool EvenScale = true;                 // the same along every axis
+    bool EvenScale = true;                 // Scale is the same along every axis
     uint32_t Revision = 0;                 // counts rebuilds, so joints know to follow
     bool ShapeDirty = true;
     bool FilterDirty = false;
@@ -131,6 +131,11 @@ struct BodyEntry {
     Vec3 StepAngularVelocity{0};
     Vec3 StepCenterOfMass{0};
     bool AwakeAtStep = false;
+
+    void SetScale(Vec3 scale) {
+        Scale = scale;
+        EvenScale = NearlySameScale(scale, Vec3(scale.x));
+    }
 };
 
 struct JointEntry {

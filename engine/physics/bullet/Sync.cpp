@@ -89,7 +89,7 @@ void PhysicsSimulation::ReadCollider(ColliderEntry& entry) {
     const bool moved = entry.Moved || entry.HomeDirty;
     const bool full = entry.Reread || entry.HomeDirty;
     entry.Moved = entry.Reread = false;
-    if (moved) entry.At = WorldPlacement(collider.GetTransform());
+    if (moved) entry.At = WorldPlacement(*entry.Pose);
     // Between changes of authored values only a new scale reshapes a collider.
     if (full || (moved && !NearlySameScale(entry.At.Scale, entry.ShapeScale))) {
         entry.ShapeScale = entry.At.Scale;
