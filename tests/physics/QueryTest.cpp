@@ -300,7 +300,8 @@ TEST_F(QueryTest, QueriesSeeAuthoredValuesChangedSinceTheLastStep) {
     auto& wall = AddBox(Make("Wall", {0, 0, 5}), Vec3(1));
     Steps(1);
     const auto distance = [&] {
-        const auto hit = World().RayCast({0, 0, 0}, {0, 0, 1}, 20, AllLayers, QueryTriggers::Ignore);
+        const auto hit =
+            World().RayCast({0, 0, 0}, {0, 0, 1}, 20, AllLayers, QueryTriggers::Ignore);
         return hit ? hit->Distance : -1.0f;
     };
 
@@ -386,6 +387,11 @@ TEST_F(QueryTest, AnAnyHitCastAgreesWithTheNearestHitCast) {
             EXPECT_EQ(nearest, c.Hits) << c.Layers << " within " << c.Distance;
         }
     }
+    // Off the line of the cast but within the sphere's reach: only a sweep touches it.
+    StaticBox("Beside", {0.6f, 0, 7}, Vec3(1)).SetLayer(7);
+    Steps(1);
+    EXPECT_FALSE(World().SphereCastAny({0, 0, 0}, 0, {0, 0, 1}, 20, 1u << 7));
+    EXPECT_TRUE(World().SphereCastAny({0, 0, 0}, 0.2f, {0, 0, 1}, 20, 1u << 7));
 }
 
 TEST_F(QueryTest, OverlapSphereListsEachTouchedColliderOnce) {

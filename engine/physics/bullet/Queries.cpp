@@ -180,15 +180,19 @@ std::vector<std::pair<ColliderEntry*, RaycastHit>> PhysicsSimulation::Cast(
     HitCollector collector{filter,    mode,     OverlappingEntries(origin, radius, filter),
                            direction, distance, {}};
     const Vec3 to = origin + direction * distance;
-    if (radius > 0) {
+    // The sphere's centre runs along the ray, so whatever the ray hits (past what
+    // the sphere starts in) the sweep touches too; when any hit will do, the far
+    // cheaper ray goes first.
+    if (radius == 0 || mode == CastMode::Any) {
+        RayCallback callback(collector, origin, to);
+        m_World->rayTest(ToBullet(origin), ToBullet(to), callback);
+    }
+    if (radius > 0 && collector.Hits.empty()) {
         btSphereShape sphere(radius);
         SweepCallback callback(collector);
         m_World->convexSweepTest(&sphere,
                                  btTransform(btQuaternion::getIdentity(), ToBullet(origin)),
                                  btTransform(btQuaternion::getIdentity(), ToBullet(to)), callback);
-    } else {
-        RayCallback callback(collector, origin, to);
-        m_World->rayTest(ToBullet(origin), ToBullet(to), callback);
     }
     if (mode == CastMode::All)
         for (ColliderEntry* entry : collector.Skipped)
