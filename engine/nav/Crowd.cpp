@@ -40,12 +40,16 @@ constexpr unsigned char SteeringFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBS
 // agent standing at its end. Bodies still never overlap.
 constexpr float FinalApproachRadii = 2.0f;
 constexpr float FinalApproachDistance = 1.0f;
+// An agent looks for a shortcut along its path (a ray over the mesh) every this
+// many frames, the crowd's agents in turn; corridors bent by steering straighten
+// a few frames later, for a quarter of the cost.
+constexpr int ShortcutInterval = 4;
 
 // How an agent steers: with nobody within its neighbour range there is nothing
 // to avoid, so it skips the costly velocity sampling.
 enum class Steering { Crowded, Alone, FinalApproach };
 
-dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, Steering steering) {
+dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, Steering steering, bool shortcut) {
     dtCrowdAgentParams params{};
     params.radius = p.Radius;
     params.height = p.Height;
@@ -67,6 +71,7 @@ dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, Steering steering) {
                 SteeringFlags & ~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION);
             break;
     }
+    if (!shortcut) params.updateFlags &= ~DT_CROWD_OPTIMIZE_VIS;
     return params;
 }
 
@@ -131,7 +136,7 @@ int Crowd::Add(Vec3 position, const CrowdAgentParams& params) {
     dtPolyRef polygon = 0;
     Vec3 point;
     if (Full() || !m_Impl->Mesh.Nearest(position, PlacementDistance, polygon, point)) return -1;
-    const dtCrowdAgentParams detourParams = ToDetour(params, Steering::Crowded);
+    const dtCrowdAgentParams detourParams = ToDetour(params, Steering::Crowded, true);
     const int slot = m_Impl->Detour->addAgent(glm::value_ptr(point), &detourParams);
     if (slot >= 0) ++m_Count;
     return slot;
@@ -148,7 +153,8 @@ void Crowd::SetParams(int slot, const CrowdAgentParams& params) {
         steering = Steering::FinalApproach;
     else if (m_Impl->Agent(slot).nneis == 0)
         steering = Steering::Alone;
-    const dtCrowdAgentParams detourParams = ToDetour(params, steering);
+    const bool shortcut = (m_Updates + slot) % ShortcutInterval == 0;
+    const dtCrowdAgentParams detourParams = ToDetour(params, steering, shortcut);
     m_Impl->Detour->updateAgentParameters(slot, &detourParams);
 }
 
@@ -197,6 +203,7 @@ void Crowd::Halt(int slot) {
 
 void Crowd::Update(float dt) {
     m_Impl->Detour->update(dt, nullptr);
+    ++m_Updates;
 }
 
 Vec3 Crowd::Position(int slot) const {

@@ -2,6 +2,7 @@
 // The agents walking one navigation mesh (DetourCrowd): steering along their
 // paths, avoiding each other, kept on the mesh. Agents live in numbered slots.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -68,6 +69,8 @@ private:
     std::unique_ptr<Impl> m_Impl;
     int m_Capacity;
     int m_Count = 0;
+    // Updates so far, which take the agents' turns at costly steps.
+    uint64_t m_Updates = 0;
 };
 
 }  // namespace Engine
