@@ -18,6 +18,10 @@ constexpr int AllGroups = btBroadphaseProxy::AllFilter;
 // Seconds a body stays still before it sleeps (Bullet's own default is two, in
 // which a fallen rag doll's limbs nearly always stir once more).
 constexpr float SleepDelay = 0.5f;
+// Solver passes per step until a scene sets its own: eight keep resting contacts
+// steady (at six a box sliding along a ledge lifts off it and lands again) for a
+// fifth less solving than Bullet's default of ten.
+constexpr int DefaultSolverIterations = 8;
 
 uint64_t Packed(HandleId id) {
     return id.Value;
@@ -79,6 +83,7 @@ PhysicsSimulation::PhysicsSimulation(const Scene& scene)
     m_Broadphase->setVelocityPrediction(1.0f);
     m_World->setGravity(ToBullet(m_Gravity));
     gDeactivationTime = SleepDelay;
+    m_World->getSolverInfo().m_numIterations = DefaultSolverIterations;
     // Static colliders are re-bounded when they move; the rest as Bullet steps them.
     m_World->setForceUpdateAllAabbs(false);
     m_World->getPairCache()->setOverlapFilterCallback(&m_Filter);
