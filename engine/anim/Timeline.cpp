@@ -131,7 +131,12 @@ std::optional<Vec3> TimelineTrack::PositionAt(float time) const {
 }
 
 std::optional<Quat> TimelineTrack::RotationAt(float time) const {
-    return Sample(Rotations, time, [](Quat a, Quat b, float w) { return glm::slerp(a, b, w); });
+    // A normalised blend the short way round follows slerp's arc without its
+    // trigonometry; between keys up to 70 degrees apart (the shipped walks and
+    // runs) it runs at most two degrees ahead or behind along it.
+    return Sample(Rotations, time, [](Quat a, Quat b, float w) {
+        return glm::normalize(glm::lerp(a, glm::dot(a, b) < 0 ? -b : b, w));
+    });
 }
 
 Timeline Timeline::FromJson(const nlohmann::json& document) {

@@ -20,7 +20,8 @@
 // interval [start, end] of seconds and inactive elsewhere. A transform track
 // keys the object's local position (metres) and local rotation (Euler degrees),
 // each list optional, as [time, value] pairs in order of time; values between
-// keys are interpolated linearly (rotations by slerp) and hold beyond the ends.
+// keys are interpolated linearly (rotations along the shorter arc, by a
+// normalised blend) and hold beyond the ends.
 
 #include <optional>
 #include <string>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 
@@ -46,6 +47,20 @@ TEST(TimelineTest, WithoutADurationLastsUntilItsLatestTime) {
         {"Type": "Transform", "Object": "B", "Rotation": [[0, [0, 0, 0]], [1.5, [0, 0, 0]]]}
     ]})"));
     EXPECT_EQ(timeline.Duration, 1.5f);
+}
+
+// Rotations turn the shorter way between keys and stay unit quaternions.
+TEST(TimelineTest, RotationsBlendAlongTheShorterArc) {
+    const Timeline timeline = Timeline::FromJson(json::parse(R"({"Tracks": [
+        {"Type": "Transform", "Object": "Quarter", "Rotation": [[0, [0, 0, 0]], [1, [0, 90, 0]]]},
+        {"Type": "Transform", "Object": "Across", "Rotation": [[0, [0, 170, 0]], [1, [0, -170, 0]]]}
+    ]})"));
+    const Quat quarter = *timeline.Tracks[0].RotationAt(0.5f);
+    const Quat across = *timeline.Tracks[1].RotationAt(0.5f);
+    EXPECT_NEAR(QuatToEuler(quarter).y, 45, 1e-3f);
+    EXPECT_NEAR(std::abs(QuatToEuler(across).y), 180, 1e-3f);  // through 180, not through 0
+    for (const Quat q : {quarter, across, *timeline.Tracks[1].RotationAt(0.2f)})
+        EXPECT_NEAR(glm::length(q), 1, 1e-6f);
 }
 
 struct BadCase {
