@@ -245,6 +245,15 @@ TEST_P(ProbesOfATurnedArm, FindItWhereItTurnedTo) {
     EXPECT_FALSE(GetParam().Finds(World(), {0.22f, 1.1f, 0}));
 }
 
+// A body added elsewhere in the same frame makes the next sync look at every
+// collider; the arm is found where it turned to all the same.
+TEST_P(ProbesOfATurnedArm, FindItWhileABodyIsAddedElsewhere) {
+    StepAndTurn();
+    DynamicSphere("Elsewhere", {20, 2, 0}, 0.5f);
+    EXPECT_TRUE(GetParam().Finds(World(), Swept));
+    EXPECT_FALSE(GetParam().Finds(World(), {0.22f, 1.1f, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Queries, ProbesOfATurnedArm,
     ::testing::Values(ArmProbe{"Ray",

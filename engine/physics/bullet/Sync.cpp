@@ -40,8 +40,11 @@ void PhysicsSimulation::Sync(SyncKind kind) {
         entry.Moved = true;
         if (change == PoseWatchList::Change::Reparented) entry.HomeDirty = true;
     }
+    // A new body or layer elsewhere (the dead of a crowd, every few frames) is no
+    // reason to place limbs that only moved.
     if (m_StructureDirty) {
-        for (auto& entry : m_Colliders) ReadCollider(*entry);
+        for (auto& entry : m_Colliders)
+            if (!entry->Moved || !DeferPlacement(*entry)) ReadCollider(*entry);
     } else {
         for (const auto& [slot, change] : m_Changed) {
             auto& entry = *static_cast<ColliderEntry*>(slot->Owner);
