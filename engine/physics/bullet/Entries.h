@@ -62,6 +62,7 @@ struct ColliderEntry {
     bool HomeDirty = true;
     bool ShapeDirty = true;
     bool FilterDirty = false;
+    bool MayIgnore = false;  // some ignored pair named it: PairAllowed looks it up
     // How far the shape reaches from its object's origin, however it turns.
     float Reach = 0;
     float Drift = 0;  // how far a waiting child's shape can have moved since

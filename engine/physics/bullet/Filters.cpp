@@ -117,7 +117,7 @@ bool PhysicsSimulation::BroadphaseFilter::needBroadphaseCollision(btBroadphasePr
 bool PhysicsSimulation::PairAllowed(const ColliderEntry& a, const ColliderEntry& b) const {
     if (&a == &b || (a.Body && a.Body == b.Body)) return false;
     if (!LayersCollide(a.Layer, b.Layer)) return false;
-    return m_Ignored.empty() || !m_Ignored.contains(MakePairKey(a.Id, b.Id));
+    return !a.MayIgnore || !b.MayIgnore || !m_Ignored.contains(MakePairKey(a.Id, b.Id));
 }
 
 }  // namespace Engine

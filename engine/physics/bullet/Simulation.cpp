@@ -139,11 +139,15 @@ void PhysicsSimulation::IgnoreCollision(const Collider& a, const Collider& b, bo
     const PairKey key = MakePairKey(a.Id(), b.Id());
     if (ignore) {
         m_Ignored.insert(key);
+        m_Ignoring.insert({Packed(a.Id()), Packed(b.Id())});
     } else {
         m_Ignored.erase(key);
     }
-    for (const Collider* c : {&a, &b})
-        if (c->m_Entry) c->m_Entry->FilterDirty = true;
+    for (const Collider* c : {&a, &b}) {
+        if (!c->m_Entry) continue;
+        c->m_Entry->FilterDirty = true;
+        c->m_Entry->MayIgnore = m_Ignoring.contains(Packed(c->Id()));
+    }
     m_StructureDirty = true;
 }
 
@@ -152,6 +156,7 @@ void PhysicsSimulation::Add(Collider& collider) {
     entry->Component = &collider;
     entry->Pose = &collider.GetTransform();
     entry->Id = collider.Id();
+    entry->MayIgnore = m_Ignoring.contains(Packed(collider.Id()));
     entry->World = this;
     entry->Index = m_Colliders.size();
     entry->Watch.Owner = entry.get();
@@ -184,6 +189,7 @@ void PhysicsSimulation::Reread(ColliderEntry& entry) {
 void PhysicsSimulation::Forget(const Collider& collider) {
     const uint64_t id = Packed(collider.Id());
     std::erase_if(m_Ignored, [id](const PairKey& key) { return key.Low == id || key.High == id; });
+    m_Ignoring.erase(id);
 }
 
 void PhysicsSimulation::Add(Rigidbody& body) {

@@ -184,6 +184,9 @@ private:
     std::array<uint32_t, 32> m_LayerMatrix;
     // Looked up for every pair of colliders that may meet, so hashed.
     std::unordered_set<PairKey, PairKeyHash> m_Ignored;
+    // The colliders some ignored pair has named since they were made, which
+    // alone need the look-up (ColliderEntry::MayIgnore).
+    std::unordered_set<uint64_t> m_Ignoring;
 
     BroadphaseFilter m_Filter;
     const Scene& m_Scene;
