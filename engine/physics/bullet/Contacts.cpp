@@ -124,7 +124,10 @@ void PhysicsSimulation::Notify() {
             const ColliderEntry* a = ColliderAt(manifold->getBody0(), point.m_index0);
             const ColliderEntry* b = ColliderAt(manifold->getBody1(), point.m_index1);
             if (!a || !b || a == b) continue;
-            touches.push_back({MakePairKey(a->Id, b->Id), a, b, &point});
+            // A manifold's points mostly name one pair; its first point is the one kept.
+            const PairKey key = MakePairKey(a->Id, b->Id);
+            if (!touches.empty() && touches.back().Key == key) continue;
+            touches.push_back({key, a, b, &point});
         }
     }
     // The touching pairs, by key, each from its first point in manifold order.
