@@ -138,7 +138,7 @@ void NavAgent::Follow(float dt) {
     const Vec3 velocity = m_Crowd->Velocity(m_Slot);
     if (velocity.x * velocity.x + velocity.z * velocity.z < MinFacingSpeed * MinFacingSpeed) return;
     const float yaw = TurnTowards(Yaw(transform.Forward()), Yaw(velocity), AngularSpeed * dt);
-    transform.SetRotation(EulerToQuat({0, yaw, 0}));
+    transform.SetRotation(glm::angleAxis(glm::radians(yaw), Axis::Up));
 }
 
 }  // namespace Engine
