@@ -211,12 +211,14 @@ void PhysicsSimulation::RebuildBody(BodyEntry& entry) {
 void PhysicsSimulation::MoveChild(ColliderEntry& child) {
     // A collider moving within its body, such as an animated limb.
     PlaceChild(child);
+    MarkBoundsDirty(*child.Body);
+}
+
+void PhysicsSimulation::MarkBoundsDirty(BodyEntry& body) {
     // Several limbs of one body move together; its bounds are worked out once.
-    BodyEntry& body = *child.Body;
-    if (!body.BoundsDirty) {
-        body.BoundsDirty = true;
-        m_BoundsDirty.push_back(&body);
-    }
+    if (body.BoundsDirty) return;
+    body.BoundsDirty = true;
+    m_BoundsDirty.push_back(&body);
 }
 
 void PhysicsSimulation::PlaceChild(ColliderEntry& child) {

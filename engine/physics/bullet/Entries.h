@@ -65,7 +65,7 @@ struct ColliderEntry {
     bool MayIgnore = false;  // some ignored pair named it: PairAllowed looks it up
     // How far the shape reaches from its object's origin, however it turns.
     float Reach = 0;
-    float Drift = 0;  // how far a waiting child's shape can have moved since
+    float Drift = 0;  // how far a waiting child's shape can have moved since it was placed
     // A compound child's own local values and its bounds in the compound when last
     // placed there: what bounds it while its next placement waits.
     struct {

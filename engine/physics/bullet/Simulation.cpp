@@ -146,7 +146,7 @@ void PhysicsSimulation::IgnoreCollision(const Collider& a, const Collider& b, bo
     for (const Collider* c : {&a, &b}) {
         if (!c->m_Entry) continue;
         c->m_Entry->FilterDirty = true;
-        c->m_Entry->MayIgnore = m_Ignoring.contains(Packed(c->Id()));
+        if (ignore) c->m_Entry->MayIgnore = true;
     }
     m_StructureDirty = true;
 }

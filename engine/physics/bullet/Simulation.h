@@ -150,6 +150,8 @@ private:
     void RebuildShape(ColliderEntry& entry);
     void PlaceShape(ColliderEntry& entry);
     void MoveChild(ColliderEntry& child);
+    // Has the body's bounds worked out again at the end of this sync.
+    void MarkBoundsDirty(BodyEntry& body);
     // Sets a child's transform in its body's compound, bounds untouched.
     void PlaceChild(ColliderEntry& child);
     // Notes what a child was placed at, after its transform in the compound changed.

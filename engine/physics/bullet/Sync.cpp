@@ -155,10 +155,7 @@ bool PhysicsSimulation::DeferPlacement(ColliderEntry& entry) {
     if (drift > MaxDrift) return false;
     entry.Drift = drift;
     body->LimbsPending = true;
-    if (!body->BoundsDirty) {
-        body->BoundsDirty = true;
-        m_BoundsDirty.push_back(body);
-    }
+    MarkBoundsDirty(*body);
     return true;
 }
 
