@@ -56,6 +56,18 @@ void Ragdoll::Enable(Engine::Animator* animator, Engine::NavAgent* agent, Engine
         if (joint) joint->SetEnabled(true);
 }
 
+void Ragdoll::Settle(float deltaTime) {
+    if (!m_Enabled) return;
+    const bool awake = std::ranges::any_of(m_Bodies, [](const auto& body) {
+        return body && body->IsActiveAndEnabled() && !body->IsSleeping();
+    });
+    m_AwakeFor = awake ? m_AwakeFor + deltaTime : 0;
+    if (m_AwakeFor < SettleSeconds) return;
+    m_AwakeFor = 0;
+    for (const auto& body : m_Bodies)
+        if (body) body->Sleep();
+}
+
 void Ragdoll::AddExplosionForce(float force, Engine::Vec3 centre, float radius) const {
     for (const auto& body : m_Bodies)
         if (body) body->AddExplosionForce(force, centre, radius);

@@ -100,7 +100,53 @@ void Deliver(const ContactEvent& event, bool aSide) {
     }
 }
 
+// A frozen body's entry, if `object` is one.
+BodyEntry* FrozenBody(const btCollisionObject* object) {
+    if (object->getUserIndex() != BodyTag) return nullptr;
+    auto* body = static_cast<BodyEntry*>(object->getUserPointer());
+    return body->Frozen ? body : nullptr;
+}
+
+// A dynamic body's entry that was awake as the step began, if `object` is one.
+const BodyEntry* AwakeBody(const btCollisionObject* object) {
+    if (object->getUserIndex() != BodyTag) return nullptr;
+    const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
+    return !body->Kinematic && !body->Frozen && body->AwakeAtStep ? body : nullptr;
+}
+
 }  // namespace
+
+void PhysicsSimulation::WakeStruck() {
+    // Approaching slower than this, an awake body leans on a frozen one as on
+    // the ground, and a limb swinging along it only grazes it.
+    constexpr float StrikeSpeed = 1.0f;
+    for (int i = 0; i < m_Dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = m_Dispatcher->getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) continue;
+        // The normal points from body 1 to body 0: body 0 strikes moving against it.
+        BodyEntry* frozen = FrozenBody(manifold->getBody1());
+        const BodyEntry* striker = AwakeBody(manifold->getBody0());
+        float sign = -1;
+        if (!frozen || !striker) {
+            frozen = FrozenBody(manifold->getBody0());
+            striker = AwakeBody(manifold->getBody1());
+            sign = 1;
+        }
+        if (!frozen || !striker) continue;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > PhysicsWorld::ContactOffset) continue;
+            const Vec3 at = FromBullet(point.getPositionWorldOnA());
+            const Vec3 velocity =
+                striker->StepVelocity +
+                glm::cross(striker->StepAngularVelocity, at - striker->StepCenterOfMass);
+            if (sign * glm::dot(velocity, FromBullet(point.m_normalWorldOnB)) <= StrikeSpeed)
+                continue;
+            Wake(*frozen);
+            break;
+        }
+    }
+}
 
 bool PhysicsSimulation::Touching(const std::vector<TouchingPair>& pairs, const PairKey& key) {
     const auto found = std::ranges::lower_bound(pairs, key, {}, &TouchingPair::Key);

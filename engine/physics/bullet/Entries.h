@@ -132,6 +132,9 @@ struct BodyEntry {
     Vec3 StepAngularVelocity{0};
     Vec3 StepCenterOfMass{0};
     bool AwakeAtStep = false;
+    // Asleep and held where it lies as a static body in Bullet, so that nothing
+    // near it but a push or a strike keeps it or its neighbours awake (Freeze).
+    bool Frozen = false;
 
     void SetScale(Vec3 scale) {
         Scale = scale;

@@ -11,6 +11,13 @@ namespace Engine {
 
 namespace {
 
+// A trigger or a dynamic body that is awake or asleep, not frozen: a pair of
+// objects neither of which is one has nothing to do (a static collider and a
+// kinematic body, or a frozen body and a character's carrier).
+bool Involved(const btCollisionObject& object) {
+    return !object.hasContactResponse() || !object.isStaticOrKinematicObject();
+}
+
 // Filters collider pairs inside compounds, where the broadphase sees only whole bodies.
 // Shapes that carry no entry belong to queries.
 bool ChildShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
@@ -65,6 +72,8 @@ void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                  const btDispatcherInfo& info) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // A pair made before one of its bodies froze stays until their bounds part.
+    if (!Involved(a) && !Involved(b)) return;
     if (dispatcher.needsCollision(&a, &b)) {
         PlaceWaitingLimbs(a);
         PlaceWaitingLimbs(b);
@@ -76,11 +85,7 @@ bool PhysicsSimulation::BroadphaseFilter::needBroadphaseCollision(btBroadphasePr
                                                                   btBroadphaseProxy* proxy1) const {
     const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-    const auto involved = [](const btCollisionObject* o) {
-        return !o->hasContactResponse() ||
-               !o->isStaticOrKinematicObject();  // a trigger or a dynamic body
-    };
-    if (!involved(a) && !involved(b)) return false;
+    if (!Involved(*a) && !Involved(*b)) return false;
     const auto collider = [](const btCollisionObject* o) {
         return o->getUserIndex() == ColliderTag
                    ? static_cast<const ColliderEntry*>(o->getUserPointer())
