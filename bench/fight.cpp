@@ -17,7 +17,6 @@
 #endif
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -74,7 +73,6 @@ void CrowdFightWindows(benchmark::State& state) {
             if (!body->IsActiveAndEnabled()) continue;
             ++bodies;
             awake += body->IsSleeping() ? 0 : 1;
-            if (!body->IsSleeping() && std::getenv("DEBUG_AWAKE")) std::fprintf(stderr, "%s %s v=%.3f w=%.3f k=%d\n", body->GetObject().Parent() ? body->GetObject().Parent()->Name().c_str() : "", body->GetObject().Name().c_str(), glm::length(body->Velocity()), glm::length(body->AngularVelocity()), (int)body->Kinematic);
         }
     state.counters["bodies"] = bodies;
     state.counters["awake_bodies"] = awake;

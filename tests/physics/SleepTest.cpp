@@ -89,5 +89,20 @@ TEST_F(SleepTest, PushingOneOfTwoJointedSleepingBodiesWakesBoth) {
     EXPECT_GT(right.GetTransform().Position().z, 0.01f);
 }
 
+// Asleep, the pair is kept as touching without being looked at again.
+TEST_F(SleepTest, ABodyWokenWhereItLayHasNoNewCollisionWithWhatItLayOn) {
+    Ground();
+    Rigidbody& crate = DynamicSphere("Crate", {0, 0.6f, 0}, 0.5f);
+    auto& log = crate.GetObject().AddComponent<ContactLog>();
+    Steps(90);
+    ASSERT_TRUE(crate.IsSleeping());
+
+    crate.WakeUp();
+    Steps(5);
+
+    EXPECT_FALSE(crate.IsSleeping());
+    EXPECT_EQ(log.Events, (std::vector<std::string>{"collide:Ground"}));
+}
+
 }  // namespace
 }  // namespace PhysicsTest

@@ -114,6 +114,19 @@ const BodyEntry* AwakeBody(const btCollisionObject* object) {
     return !body->Kinematic && !body->Frozen && body->AwakeAtStep ? body : nullptr;
 }
 
+// Neither awake as the last step began nor now: Bullet left its contacts as they
+// were (static colliders, sleeping and frozen bodies).
+bool Quiet(const btCollisionObject& object) {
+    if (object.isActive()) return false;
+    if (object.getUserIndex() != BodyTag) return true;
+    return !static_cast<const BodyEntry*>(object.getUserPointer())->AwakeAtStep;
+}
+
+bool Quiet(const ColliderEntry& entry) {
+    if (entry.Body) return Quiet(*entry.Body->Body);
+    return !entry.Standalone || Quiet(*entry.Standalone);
+}
+
 }  // namespace
 
 void PhysicsSimulation::WakeStruck() {
@@ -164,6 +177,8 @@ void PhysicsSimulation::Notify() {
     std::vector<Touch> touches;
     for (int i = 0; i < m_Dispatcher->getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = m_Dispatcher->getManifoldByIndexInternal(i);
+        // Kept below as they were; a pile of the dead on the ground is thousands.
+        if (Quiet(*manifold->getBody0()) && Quiet(*manifold->getBody1())) continue;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > PhysicsWorld::ContactOffset) continue;
@@ -189,6 +204,21 @@ void PhysicsSimulation::Notify() {
         first[byKey[k].second] = true;
         auto& touching = touch.A->Trigger || touch.B->Trigger ? triggers : collisions;
         touching.push_back({touch.Key, touch.A->Component, touch.B->Component});
+    }
+    // Pairs of quiet objects touch as they did; never a trigger, which stays awake.
+    std::vector<TouchingPair> kept;
+    for (const TouchingPair& pair : m_Collisions) {
+        const Collider* a = pair.A.Get();
+        const Collider* b = pair.B.Get();
+        if (a && b && a->m_Entry && b->m_Entry && Quiet(*a->m_Entry) && Quiet(*b->m_Entry))
+            kept.push_back(pair);
+    }
+    if (!kept.empty()) {
+        std::vector<TouchingPair> all;
+        all.reserve(collisions.size() + kept.size());
+        std::ranges::merge(collisions, kept, std::back_inserter(all), {}, &TouchingPair::Key,
+                           &TouchingPair::Key);
+        collisions = std::move(all);
     }
     std::vector<ContactEvent> enters;
     for (std::size_t i = 0; i < touches.size(); ++i) {
