@@ -2,7 +2,7 @@
 // while the dead pile up and after the shooting stops, reported per 5-second
 // window (the median and the worst frame's CPU time, and the shots fired). Run
 // under callgrind (`--instr-atstart=no`) it dumps the instruction counts of
-// each window on its own.
+// each window on its own, and of each crowd size's timed frames.
 //
 // And the walking crowd at 50 to 800 zombies: the 200 of the level, fewer of
 // them, or copies of them between and behind, each after 3 s of walking.
@@ -13,6 +13,7 @@
 #include <valgrind/callgrind.h>
 #else
 #define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_ZERO_STATS
 #define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
@@ -115,11 +116,14 @@ void CrowdSize(benchmark::State& state) {
     SetCrowdSize(*scene.Game().CurrentLevel, count);
     scene.Step(3 * 60);
     double total = 0;
+    CALLGRIND_START_INSTRUMENTATION;
+    CALLGRIND_ZERO_STATS;
     for (auto _ : state) {
         const double start = Bench::ThreadMicroseconds();
         scene.Step(1);
         total += Bench::ThreadMicroseconds() - start;
     }
+    CALLGRIND_DUMP_STATS_AT(("crowd" + std::to_string(count)).c_str());
     state.counters["zombies"] = count;
     state.counters["us_per_zombie"] = total / static_cast<double>(state.iterations()) / count;
 }
