@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "bench/GameScene.h"
-#include "game/bot/Bot.h"
+#include "bench/TimedBot.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
 #include "game/player/Gun.h"
@@ -40,19 +40,20 @@ inline bool StartCrowd(GameScene& scene, int seconds, benchmark::State& state) {
 
 // The bot at the crowd with the minigun, the only gun it has, firing without
 // a reload: the frame with a stream of bullets sweeping through the crowd and
-// the dead piling up.
-inline bool StartMinigunBot(GameScene& scene, benchmark::State& state) {
-    if (!StartCrowd(scene, static_cast<int>(state.range(0)), state)) return false;
+// the dead piling up. The bot, or nullptr when the level did not load.
+inline TimedBot* StartMinigunBot(GameScene& scene, benchmark::State& state) {
+    if (!StartCrowd(scene, static_cast<int>(state.range(0)), state)) return nullptr;
     Brisklet::PlayerController& player = *scene.Game().Player;
     for (Gun* gun : player.GetGuns()) gun->IsUnlocked = gun->GunType == GunType::Minigun;
     Gun& minigun = *player.GetGun(GunType::Minigun);
     minigun.HasMagazine = false;
     minigun.MagazineBulletCount = Gun::UnlimitedBullets;
     player.SelectGun(GunType::Minigun);
-    scene.App().Install(std::make_unique<Brisklet::Bot>());
+    TimedBot& bot = scene.App().Install(std::make_unique<TimedBot>());
     // Long enough to press, zoom in and start firing.
     scene.Step(90);
-    return true;
+    bot.TakeSpent();
+    return &bot;
 }
 
 }  // namespace Bench

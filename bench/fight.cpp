@@ -1,6 +1,8 @@
 // The whole fight at the crowded level: the bot with the minigun for 60 s,
 // while the dead pile up and after the shooting stops, reported per 5-second
-// window (the median and the worst frame's CPU time, and the shots fired). Run
+// window: the median and the worst frame's CPU time without the bot's own
+// seeing and planning (what a player's frame costs) and with it, and the shots
+// fired. Run
 // under callgrind (`--instr-atstart=no`) it dumps the instruction counts of
 // each window on its own, and of each crowd size's timed frames.
 //
@@ -41,9 +43,10 @@ std::string WindowName(int window) {
 
 void CrowdFightWindows(benchmark::State& state) {
     Bench::GameScene scene;
-    if (!Bench::StartMinigunBot(scene, state)) return;
+    Bench::TimedBot* bot = Bench::StartMinigunBot(scene, state);
+    if (!bot) return;
     const Engine::Trace& trace = scene.App().GetTrace();
-    std::vector<double> frames;
+    std::vector<double> frames, withBot;
     std::vector<uint64_t> shotsBy;  // shots fired up to the end of each frame
     CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
@@ -51,18 +54,21 @@ void CrowdFightWindows(benchmark::State& state) {
         for (int frame = 0; frame < FightWindows * WindowFrames; ++frame) {
             const double start = Bench::ThreadMicroseconds();
             scene.Step(1);
-            frames.push_back(Bench::ThreadMicroseconds() - start);
+            withBot.push_back(Bench::ThreadMicroseconds() - start);
+            frames.push_back(withBot.back() - bot->TakeSpent());
             shotsBy.push_back(trace.Count("ShotFired") - before);
             if ((frame + 1) % WindowFrames == 0)
                 CALLGRIND_DUMP_STATS_AT(WindowName(frame / WindowFrames).c_str());
         }
     }
     for (int window = 0; window < FightWindows; ++window) {
-        const auto first = frames.begin() + window * WindowFrames;
-        const std::vector<double> slice(first, first + WindowFrames);
         const std::string name = WindowName(window);
-        state.counters[name + "_p50_us"] = Bench::Quantile(slice, 0.5);
-        state.counters[name + "_max_us"] = Bench::Quantile(slice, 1);
+        for (const auto& [runs, suffix] : {std::pair{&frames, ""}, std::pair{&withBot, "_bot"}}) {
+            const auto first = runs->begin() + window * WindowFrames;
+            const std::vector<double> slice(first, first + WindowFrames);
+            state.counters[name + suffix + "_p50_us"] = Bench::Quantile(slice, 0.5);
+            state.counters[name + suffix + "_max_us"] = Bench::Quantile(slice, 1);
+        }
         const uint64_t shotsBefore = window ? shotsBy[window * WindowFrames - 1] : 0;
         state.counters[name + "_shots"] =
             static_cast<double>(shotsBy[(window + 1) * WindowFrames - 1] - shotsBefore);
@@ -83,11 +89,13 @@ void CrowdFightWindows(benchmark::State& state) {
         if (shotsBy[i] != shotsBy[i - 1]) lastShot = i;
     const std::size_t quiet = lastShot + 60;
     if (quiet < frames.size()) {
-        const std::vector<double> after(frames.begin() + static_cast<std::ptrdiff_t>(quiet),
-                                        frames.end());
         state.counters["quiet_from_s"] = static_cast<double>(quiet) / 60;
-        state.counters["quiet_p50_us"] = Bench::Quantile(after, 0.5);
-        state.counters["quiet_max_us"] = Bench::Quantile(after, 1);
+        for (const auto& [runs, suffix] : {std::pair{&frames, ""}, std::pair{&withBot, "_bot"}}) {
+            const std::vector<double> after(runs->begin() + static_cast<std::ptrdiff_t>(quiet),
+                                            runs->end());
+            state.counters[std::string("quiet") + suffix + "_p50_us"] = Bench::Quantile(after, 0.5);
+            state.counters[std::string("quiet") + suffix + "_max_us"] = Bench::Quantile(after, 1);
+        }
     }
 }
 BENCHMARK(CrowdFightWindows)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(1);
