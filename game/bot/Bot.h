@@ -15,6 +15,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/bot/BotRewards.h"
 #include "game/bot/BotSight.h"
 
 class Explosive;
@@ -142,6 +143,7 @@ private:
     mutable Engine::Handle<Level> m_BarrelsLevel;
     mutable std::vector<Engine::Handle<Explosive>> m_Barrels;
     uint64_t m_GunChoiceUntil = 0;
+    BotRewards m_Rewards;
 };
 
 }  // namespace Brisklet
