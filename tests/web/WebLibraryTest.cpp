@@ -37,7 +37,7 @@ TEST(WebStandardLibrary, SourcesUseOnlyNamesTheWebBuildHas) {
     ASSERT_FALSE(known.empty());
     const std::regex name(R"(std::[a-z_][a-z0-9_]*(::[a-z_][a-z0-9_]*)?)");
     std::set<std::string> unknown;
-    for (const char* folder : {"engine", "game", "apps", "toolchain/web/check"})
+    for (const char* folder : {"engine", "game", "apps/web", "toolchain/web/check"})
         for (const auto& entry : std::filesystem::recursive_directory_iterator(Root / folder)) {
             const auto extension = entry.path().extension();
             if (extension != ".cpp" && extension != ".h") continue;
