@@ -17,7 +17,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraDirector.h"
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
