@@ -49,17 +49,18 @@ TEST_P(BadAgentValues, AreReportedNamingTheObjectAndTheDefaultIsUsed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, BadAgentValues,
-    ::testing::Values(BadAgentValue{"Speed", 1e30, "1e+30", 3.5f},
-                      BadAgentValue{"Speed", -1, "-1", 3.5f},
-                      BadAgentValue{"Radius", -1, "-1", 0.5f},
-                      BadAgentValue{"Acceleration", 1e20, "1e+20", 8.0f},
-                      BadAgentValue{"AngularSpeed", -90, "-90", 360.0f},
-                      BadAgentValue{"StoppingDistance", 1e9, "1000000000", 0.0f},
-                      BadAgentValue{"Height", -2, "-2", 2.0f}),
-    [](const auto& entry) {
-        return std::string(entry.param.Field) + (entry.param.Value < 0 ? "Negative" : "Huge");
-    });
+INSTANTIATE_TEST_SUITE_P(Fields, BadAgentValues,
+                         ::testing::Values(BadAgentValue{"Speed", 1e30, "1e+30", 3.5f},
+                                           BadAgentValue{"Speed", -1, "-1", 3.5f},
+                                           BadAgentValue{"Radius", -1, "-1", 0.5f},
+                                           BadAgentValue{"Acceleration", 1e20, "1e+20", 8.0f},
+                                           BadAgentValue{"AngularSpeed", -90, "-90", 360.0f},
+                                           BadAgentValue{"StoppingDistance", 1e9, "1000000000",
+                                                         0.0f},
+                                           BadAgentValue{"Height", -2, "-2", 2.0f}),
+                         [](const auto& entry) {
+                             return std::string(entry.param.Field) +
+                                    (entry.param.Value < 0 ? "Negative" : "Huge");
+                         });
 
 }  // namespace
