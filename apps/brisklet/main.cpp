@@ -143,9 +143,8 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.ContentDir, "Content folder")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", options.Seed, "Seed of the random source")->check(WholeNumber(0));
-    auto* frames =
-        cli.add_option("--frames", options.Frames, "Stop after N frames")
-            ->check(WholeNumber(1, MaxFrames));
+    auto* frames = cli.add_option("--frames", options.Frames, "Stop after N frames")
+                       ->check(WholeNumber(1, MaxFrames));
     cli.add_option("--seconds", options.Seconds, "Stop after S seconds of game time")
         ->check(Seconds(false))
         ->excludes(frames);
