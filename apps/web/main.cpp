@@ -13,6 +13,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/render/FrontEndDriver.h"
+#include "engine/render/web/ButtonReport.h"
 #include "engine/render/web/WebLoop.h"
 #include "engine/render/web/WebPage.h"
 #include "engine/render/web/WebStorage.h"
@@ -46,6 +47,7 @@ void Start() {
     if (std::filesystem::exists(AdsFile)) adFiles.push_back(AdsFile);
     app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
     auto& driver = app.Install(std::make_unique<Engine::FrontEndDriver>(app, game->Page));
+    Engine::Web::ExposeButtons(app, game->Page);
     app.LoadSceneNow("Intro");
     Engine::Web::RunInAnimationFrames(app, driver, [game] {
         game->Saved.PersistIfChanged();

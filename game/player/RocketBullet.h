@@ -10,11 +10,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/content/ComponentRegistry.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "game/core/GameTypes.h"
+#include "game/player/Projectile.h"
 
 namespace Engine {
 class Collider;
@@ -22,25 +20,18 @@ class MeshRenderer;
 struct RaycastHit;
 }  // namespace Engine
 
-class RocketBullet : public Engine::Component {
+class RocketBullet : public Projectile {
 public:
     static constexpr float SweepRadius = 0.07f;
     // Seconds of real flight, far beyond any level's range at the rocket's speed.
     static constexpr float LifeTime = 10;
 
-    int32_t Damage = 300;
-    float Speed = 30;  // metres per real second
-    float Force = 15;
+    // The blast reaches every receiver's layer; the flight meets any layer.
+    RocketBullet() : Projectile(30, 300, ReceiverLayers()) {}
+
     float Radius = 1;
     Engine::Handle<Engine::MeshRenderer> Renderer;
     Engine::Handle<Engine::Object> Trail;
-    Engine::TemplateRef HitParticle;
-    Engine::TemplateRef ConcreteBulletHole;
-    Engine::TemplateRef MetalBulletHole;
-    Engine::TemplateRef WoodBulletHole;
-    Engine::TemplateRef SandBulletHole;
-    Engine::TemplateRef SoftBulletHole;
-    bool IsAlive = false;
 
     static void Describe(Engine::ComponentType<RocketBullet>& type);
 
@@ -56,17 +47,8 @@ private:
     // The blast's receiver for one collider inside it.
     void Blast(Engine::Collider& collider, Engine::Vec3 point);
     void BurnOut();
-    void Remove();
     void PlayImpactEffects(const Engine::RaycastHit& impact);
 
-    std::vector<Brisklet::Layer> _hitLayers = {
-        Brisklet::Layer::Zombie,        Brisklet::Layer::Ground,
-        Brisklet::Layer::Obstacle,      Brisklet::Layer::Explosive,
-        Brisklet::Layer::Destructible,  Brisklet::Layer::Hostage,
-        Brisklet::Layer::BulletAction,  Brisklet::Layer::OilStain,
-        Brisklet::Layer::RoadBarricade, Brisklet::Layer::MoneyBubble};
-    // Zombies already damaged by this blast.
-    std::vector<Engine::Handle<Engine::Object>> _hitList;
     // Zombies and hostages the blast reached while they were alive, for the trace.
     int32_t m_HurtZombies = 0;
     std::vector<Engine::Handle<Engine::Object>> m_HurtHostages;
@@ -78,5 +60,4 @@ private:
     Engine::Vec3 m_LastStepPosition{0};
     // Real seconds flown; the clock stops while the game is paused.
     float m_FlightTime = 0;
-    bool m_Removed = false;
 };

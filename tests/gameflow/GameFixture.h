@@ -14,7 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/services/LocalAds.h"
