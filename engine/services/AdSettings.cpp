@@ -1,7 +1,6 @@
 #include "engine/services/AdSettings.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -158,7 +157,8 @@ Members::Reader Kind(AdFill& fill, const char* name, AdSettingsRead& read,
 
 bool IsApplicationKey(const std::string& key) {
     return key.size() == ApplicationKeyLength && std::ranges::all_of(key, [](char c) {
-               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '-' || c == '_';
            });
 }
 

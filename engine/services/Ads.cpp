@@ -1,9 +1,18 @@
 #include "engine/services/Ads.h"
 
+#include <cmath>
+
 namespace Engine {
 namespace {
 
 Ads* g_Current = nullptr;
+
+float RoundHalfToEven(float value) {
+    float whole = std::floor(value);
+    const float rest = value - whole;
+    if (rest > 0.5f || (rest == 0.5f && std::fmod(whole, 2.0f) != 0)) whole += 1;
+    return whole;
+}
 
 }  // namespace
 
@@ -13,6 +22,10 @@ Ads* Ads::Current() {
 
 void Ads::SetCurrent(Ads* service) {
     g_Current = service;
+}
+
+float BannerHeightPixels(float dpi) {
+    return RoundHalfToEven(RoundHalfToEven(dpi / 160) * 64);
 }
 
 std::string_view ToString(AdKind kind) {

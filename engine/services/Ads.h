@@ -32,6 +32,10 @@ enum class AdKind { Banner, Interstitial, Rewarded };
 enum class RewardedResult : int32_t { Failed = 0, Skipped = 1, Finished = 2 };
 
 std::string_view ToString(AdKind kind);
+// A banner's height in pixels on a screen of that many dots per inch: 64
+// density-independent pixels at a whole scale, dpi / 160 and then the height
+// each taken to the nearest integer, halves to the even neighbour.
+float BannerHeightPixels(float dpi);
 std::string_view ToString(RewardedResult result);
 
 // The account values a build is set up with: its application key and its ad

@@ -11,10 +11,6 @@
 namespace Engine {
 namespace {
 
-// A banner is 64 density-independent pixels tall.
-constexpr float BannerDp = 64;
-constexpr float DpPerInch = 160;
-
 bool AllUnits(const std::vector<std::string>& units) {
     return std::ranges::all_of(units, IsAdUnitId);
 }
@@ -119,7 +115,7 @@ void LocalAds::LoadBanner() {
 float LocalAds::BannerHeightPixels() const {
     const Input* input = m_App.FindModule<Input>();
     const float dpi = input ? input->Dpi() : Input::FallbackDpi;
-    return std::nearbyint(std::nearbyint(dpi / DpPerInch) * BannerDp);
+    return Engine::BannerHeightPixels(dpi);
 }
 
 void LocalAds::ShowBanner() {

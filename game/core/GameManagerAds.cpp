@@ -45,7 +45,7 @@ LocalDateTime LocalNow() {
     localtime_r(&seconds, &local);
     const auto sinceSecond = now - std::chrono::system_clock::from_time_t(seconds);
     return LocalDateTime{std::chrono::seconds(timegm(&local)) +
-                         std::chrono::duration_cast<LocalDateTime::duration>(sinceSecond)};
+                         LocalDateTime::duration(sinceSecond / LocalDateTime::duration(1))};
 }
 
 }  // namespace
@@ -135,7 +135,7 @@ void GameManager::OnHarbendAdsInitialized(const std::string&) {
 }
 
 float GameManager::GetBannerHeight(float dpi) {
-    return std::nearbyint(std::nearbyint(dpi / 160) * 64);
+    return Engine::BannerHeightPixels(dpi);
 }
 
 void GameManager::OnBannerLoaded(const std::string&) {

@@ -246,5 +246,12 @@ TEST_F(LocalAdsTest, TheBannerIsAStripAtTheBottomSixtyFourDpTall) {
     EXPECT_FALSE(banner->ActiveInHierarchy());
 }
 
+TEST(BannerHeightTest, IsSixtyFourDpAtAWholeScaleWithHalvesToEven) {
+    // 240 dpi is a scale of 1.5, taken to 2; 400 dpi is 2.5, taken to 2; 560 is 3.5, to 4.
+    const std::pair<float, float> cases[] = {{160, 64},  {240, 128}, {400, 128}, {480, 192},
+                                             {560, 256}, {100, 64},  {60, 0}};
+    for (const auto& [dpi, pixels] : cases) EXPECT_EQ(BannerHeightPixels(dpi), pixels) << dpi;
+}
+
 }  // namespace
 }  // namespace Engine
