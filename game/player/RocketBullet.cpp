@@ -15,6 +15,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LayerHelper.h"
 #include "game/player/BulletProperties.h"
+#include "game/player/RocketFields.h"
 #include "game/player/SurfaceMarks.h"
 #include "game/services/VibrationManager.h"
 #include "game/world/Hostage.h"
@@ -39,23 +40,18 @@ bool Contains(const std::vector<Engine::Handle<Engine::Object>>& list,
 
 }  // namespace
 
-void RocketBullet::Describe(Engine::ComponentType<RocketBullet>& type) {
-    type.Field("Damage", &RocketBullet::Damage)
-        .Field("Speed", &RocketBullet::Speed)
-        .Field("Force", &RocketBullet::Force)
-        .Field("Radius", &RocketBullet::Radius)
-        .Field("Renderer", &RocketBullet::Renderer)
-        .Field("Trail", &RocketBullet::Trail)
-        .Field("HitParticle", &RocketBullet::HitParticle);
-    DescribeSurfaceMarks(type);
-}
+template void RocketBullet::Describe<RocketBullet>(Engine::ComponentType<RocketBullet>& type);
 
 void RocketBullet::OnCreate() {
     IsAlive = true;
-    AimAtViewCentre();
+    Launch();
     const Engine::Transform& transform = GetTransform();
     m_LastStepPosition = transform.Position();
     m_SweptTo = m_LastStepPosition - transform.Forward() * SweepBehind;
+}
+
+void RocketBullet::Launch() {
+    AimAtViewCentre();
 }
 
 void RocketBullet::AimAtViewCentre() {
@@ -81,10 +77,12 @@ void RocketBullet::OnFrame() {
     transform.SetPosition(transform.Position() +
                           transform.Forward() * (Speed * time.UnscaledDeltaTime()));
     m_FlightTime += time.UnscaledDeltaTime();
-    if (m_FlightTime >= LifeTime) {
-        GetApp().GetTrace().Write("RocketExpired");
-        Remove();
-    }
+    if (m_FlightTime >= LifeTime) Expire();
+}
+
+void RocketBullet::Expire() {
+    GetApp().GetTrace().Write("RocketExpired");
+    Remove();
 }
 
 void RocketBullet::OnPhysicsStep() {
@@ -119,9 +117,9 @@ void RocketBullet::Explode(const Engine::RaycastHit& impact) {
     for (const auto& collider : colliders)
         if (collider) Blast(*collider, point);
 
-    GetApp().GetTrace().Write("RocketExploded", {{"point", Engine::TraceVector(point)},
-                                                 {"zombies", m_HurtZombies},
-                                                 {"hostages", m_HurtHostages.size()}});
+    GetApp().GetTrace().Write(ExplodedEvent(), {{"point", Engine::TraceVector(point)},
+                                                {"zombies", m_HurtZombies},
+                                                {"hostages", m_HurtHostages.size()}});
     Brisklet::VibrationManager::Instance(GetApp()).VibrateBombExplode();
     BurnOut();
     PlayImpactEffects(impact);

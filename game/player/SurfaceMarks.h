@@ -22,13 +22,15 @@ struct SurfaceMarkTemplates {
 };
 
 // A projectile's five authored mark fields, "ConcreteBulletHole" and the rest.
+// Fields a base class declares count as the described class's own.
 template <class T>
 void DescribeSurfaceMarks(Engine::ComponentType<T>& type) {
-    type.Field("ConcreteBulletHole", &T::ConcreteBulletHole)
-        .Field("MetalBulletHole", &T::MetalBulletHole)
-        .Field("WoodBulletHole", &T::WoodBulletHole)
-        .Field("SandBulletHole", &T::SandBulletHole)
-        .Field("SoftBulletHole", &T::SoftBulletHole);
+    using Member = Engine::TemplateRef T::*;
+    type.Field("ConcreteBulletHole", static_cast<Member>(&T::ConcreteBulletHole))
+        .Field("MetalBulletHole", static_cast<Member>(&T::MetalBulletHole))
+        .Field("WoodBulletHole", static_cast<Member>(&T::WoodBulletHole))
+        .Field("SandBulletHole", static_cast<Member>(&T::SandBulletHole))
+        .Field("SoftBulletHole", static_cast<Member>(&T::SoftBulletHole));
 }
 template <class T>
 SurfaceMarkTemplates SurfaceMarksOf(const T& projectile) {
