@@ -20,8 +20,6 @@ namespace {
 constexpr float PlaneBack = 10;
 constexpr float PlaneSide = 15;
 constexpr float PlanePass = 30;
-// Bombs start this many steps of their heading before their aim point.
-constexpr float BombLead = 10;
 
 }  // namespace
 

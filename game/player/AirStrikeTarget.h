@@ -21,6 +21,8 @@ public:
     // Seconds the target stays after its last bomb.
     static constexpr float LingerSeconds = 2;
     static constexpr float PlaneFlightSeconds = 1;
+    // Bombs start this many lengths of their heading before their aim point.
+    static constexpr float BombLead = 10;
 
     Engine::TemplateRef BombPrefab;
     Engine::TemplateRef PlanePrefab;
