@@ -50,10 +50,13 @@ TEST_F(AirStrikeScenarioTest, ALockThenALiftBringsTheBombsDownAroundThePoint) {
     ASSERT_EQ(blasts.size(), 6u);
     int reached = 0;
     for (const auto& blast : blasts) {
-        for (int axis : {0, 2})
-            EXPECT_LE(
-                std::abs(blast["point"][axis].get<float>() - called[0]["point"][axis].get<float>()),
-                1.05f);
+        // Aimed within 1 unit per axis of the point; a bomb coming in along +x
+        // may burst on a zombie up to a body's height before its aim.
+        const float dx = blast["point"][0].get<float>() - called[0]["point"][0].get<float>();
+        const float dz = blast["point"][2].get<float>() - called[0]["point"][2].get<float>();
+        EXPECT_LE(std::abs(dz), 1.05f);
+        EXPECT_LE(dx, 1.05f);
+        EXPECT_GE(dx, -1.05f - 1.9f);
         reached += blast["zombies"].get<int>();
         EXPECT_EQ(blast["hostages"], 0);
     }

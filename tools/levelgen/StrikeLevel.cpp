@@ -9,8 +9,8 @@ namespace Brisklet::LevelGen {
 namespace {
 
 // The pack: rows across the street, characters 1.3 m apart.
-constexpr int PackColumns = 5;
-constexpr int PackRows = 4;
+constexpr int PackColumns = 4;
+constexpr int PackRows = 3;
 constexpr float PackSpacing = 1.3f;
 constexpr float PackFrontZ = 17;
 
