@@ -11,6 +11,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/render/FrontEndDriver.h"
+#include "engine/render/web/ButtonReport.h"
 #include "engine/render/web/WebLoop.h"
 #include "engine/render/web/WebPage.h"
 #include "engine/render/web/WebStorage.h"
@@ -39,6 +40,7 @@ void Start() {
     if (std::filesystem::exists(RemoteConfigFile))
         app.Install(std::make_unique<Engine::FileRemoteConfig>(app, RemoteConfigFile, 0));
     auto& driver = app.Install(std::make_unique<Engine::FrontEndDriver>(app, game->Page));
+    Engine::Web::ExposeButtons(app, game->Page);
     app.LoadSceneNow("Intro");
     Engine::Web::RunInAnimationFrames(app, driver, [game] {
         game->Saved.PersistIfChanged();

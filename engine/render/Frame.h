@@ -61,6 +61,11 @@ struct FogDraw {
     float End = 1;
 };
 
+struct SkyDraw {
+    Color Zenith{1};
+    Color Horizon{1};
+};
+
 // A corner of an image's triangles, in the element's own rect coordinates.
 struct UiVertex {
     Vec2 Position{0};
@@ -100,6 +105,7 @@ struct Frame {
     std::optional<SunDraw> Sun;
     std::vector<MeshDraw> ShadowCasters;
     FogDraw Fog;
+    SkyDraw Sky;                       // behind the first camera's view
     std::vector<CameraView> Cameras;   // in depth order
     std::vector<LineDraw> DebugLines;  // drawn through the first camera
     std::vector<UiDraw> Ui;            // in draw order

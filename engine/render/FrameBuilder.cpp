@@ -14,6 +14,7 @@
 #include "engine/render/Materials.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sky.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/UiGeometry.h"
 #include "engine/ui/Canvas.h"
@@ -169,6 +170,14 @@ Frame BuildFrame(App& app, Vec2 screenSize, bool debugLines) {
     frame.ClearColour = settings.Clear;
     frame.Ambient = settings.Ambient;
     frame.Fog = {settings.Fog.Enabled, settings.Fog.Colour, settings.Fog.Start, settings.Fog.End};
+    frame.Sky = {settings.Sky.Zenith, settings.Sky.Horizon};
+    if (const std::vector<Sky*> skies = EnabledInScene<Sky>(scene); !skies.empty()) {
+        const Sky& sky = *skies.front();
+        frame.Sky = {sky.Zenith, sky.Horizon};
+        frame.Fog.Colour = sky.FogColour;
+        frame.Fog.Start = sky.FogStart;
+        frame.Fog.End = std::max(sky.FogEnd, sky.FogStart);
+    }
 
     SceneContent content;
     content.Renderers = EnabledInScene<MeshRenderer>(scene);

@@ -5,6 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/Sky.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<Light>("Light");
     registry.Register<ParticleEffect>("ParticleEffect");
     registry.Register<AudioSource>("AudioSource");
+    registry.Register<Sky>("Sky");
 }
 
 }  // namespace Engine

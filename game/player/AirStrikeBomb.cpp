@@ -5,6 +5,10 @@
 
 template void RocketBullet::Describe<AirStrikeBomb>(Engine::ComponentType<AirStrikeBomb>& type);
 
+void AirStrikeBomb::Describe(Engine::ComponentType<AirStrikeBomb>& type) {
+    RocketBullet::Describe(type);
+}
+
 AirStrikeBomb::AirStrikeBomb() {
     Damage = 600;
     Speed = 50;

@@ -13,9 +13,7 @@ public:
 
     AirStrikeBomb();
 
-    static void Describe(Engine::ComponentType<AirStrikeBomb>& type) {
-        RocketBullet::Describe(type);
-    }
+    static void Describe(Engine::ComponentType<AirStrikeBomb>& type);
 
 protected:
     void Launch() override {}

@@ -11,11 +11,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/content/ComponentRegistry.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "game/core/GameTypes.h"
+#include "game/player/Projectile.h"
 
 namespace Engine {
 class Collider;
@@ -23,25 +21,18 @@ class MeshRenderer;
 struct RaycastHit;
 }  // namespace Engine
 
-class RocketBullet : public Engine::Component {
+class RocketBullet : public Projectile {
 public:
     static constexpr float SweepRadius = 0.07f;
     // Seconds of real flight, far beyond any level's range at the rocket's speed.
     static constexpr float LifeTime = 10;
 
-    int32_t Damage = 300;
-    float Speed = 30;  // metres per real second
-    float Force = 15;
+    // The blast reaches every receiver's layer; the flight meets any layer.
+    RocketBullet() : Projectile(30, 300, ReceiverLayers()) {}
+
     float Radius = 1;
     Engine::Handle<Engine::MeshRenderer> Renderer;
     Engine::Handle<Engine::Object> Trail;
-    Engine::TemplateRef HitParticle;
-    Engine::TemplateRef ConcreteBulletHole;
-    Engine::TemplateRef MetalBulletHole;
-    Engine::TemplateRef WoodBulletHole;
-    Engine::TemplateRef SandBulletHole;
-    Engine::TemplateRef SoftBulletHole;
-    bool IsAlive = false;
 
     // The rocket's fields, for this class and the bomb alike (RocketFields.h).
     template <class R>
@@ -53,15 +44,14 @@ protected:
     void OnPhysicsStep() override;
 
     // On creation: the rocket turns towards whatever lies under the centre of
-    // the player's view; a bomb keeps the heading it was spawned with.
-    virtual void Launch();
+    // the player's view; a bomb keeps the heading it was dropped with.
+    virtual void Launch() { AimAtViewCentre(); }
     // After the blast: the rocket stays hidden with its trail off.
     virtual void BurnOut();
     // After LifeTime seconds without meeting anything.
     virtual void Expire();
     // The trace event of the blast.
     virtual const char* ExplodedEvent() const { return "RocketExploded"; }
-    void Remove();
 
 private:
     void AimAtViewCentre();
@@ -70,14 +60,6 @@ private:
     void Blast(Engine::Collider& collider, Engine::Vec3 point);
     void PlayImpactEffects(const Engine::RaycastHit& impact);
 
-    std::vector<Brisklet::Layer> _hitLayers = {
-        Brisklet::Layer::Zombie,        Brisklet::Layer::Ground,
-        Brisklet::Layer::Obstacle,      Brisklet::Layer::Explosive,
-        Brisklet::Layer::Destructible,  Brisklet::Layer::Hostage,
-        Brisklet::Layer::BulletAction,  Brisklet::Layer::OilStain,
-        Brisklet::Layer::RoadBarricade, Brisklet::Layer::MoneyBubble};
-    // Zombies already damaged by this blast.
-    std::vector<Engine::Handle<Engine::Object>> _hitList;
     // Zombies and hostages the blast reached while they were alive, for the trace.
     int32_t m_HurtZombies = 0;
     std::vector<Engine::Handle<Engine::Object>> m_HurtHostages;
@@ -89,5 +71,4 @@ private:
     Engine::Vec3 m_LastStepPosition{0};
     // Real seconds flown; the clock stops while the game is paused.
     float m_FlightTime = 0;
-    bool m_Removed = false;
 };
