@@ -23,13 +23,6 @@ using Brisklet::Layer;
 
 namespace {
 
-// The object named `name` in a JSON list of objects.
-nlohmann::json& Named(nlohmann::json& objects, const std::string& name) {
-    for (auto& object : objects)
-        if (object["name"] == name) return object;
-    throw std::invalid_argument("no object " + name);
-}
-
 constexpr float GroundY = -5;
 // Degrees down at which the view meets the ground.
 constexpr float DownPitch = 40;
@@ -39,10 +32,7 @@ protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         nlohmann::json scene = nlohmann::json::parse(sceneText);
-        nlohmann::json& recoil = Named(
-            Named(Named(scene["objects"], "Player")["children"], "Arm")["children"], "Recoil");
-        nlohmann::json& gun =
-            Named(Named(recoil["children"], "Guns")["children"], "AirStrike")["components"][0];
+        nlohmann::json& gun = Named(GunsIn(scene), "AirStrike")["components"][0];
         gun["type"] = "AirStrikeGun";
         gun["Bullet"] = "Target";
         gun["GroundParticlePrefab"] = "Marker";
