@@ -10,7 +10,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraDirector.h"
-#include "engine/content/Template.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -18,7 +17,6 @@
 #include "game/core/GameManager.h"
 #include "game/core/LayerHelper.h"
 #include "game/levels/Level.h"
-#include "game/player/AirStrikeBomb.h"
 #include "game/player/AirStrikeGun.h"
 #include "game/player/AirStrikeTarget.h"
 #include "game/player/GunStatePanel.h"
@@ -51,22 +49,6 @@ constexpr float DropSpare = 0.5f;
 // An aim that takes longer than this many frames gives up.
 constexpr int MaxStrikeFrames = 600;
 constexpr uint32_t NotZombieLayers = ~(1u << static_cast<int>(Layer::Zombie));
-
-const AirStrikeTarget* TargetOf(const ::Gun& gun) {
-    const Engine::Template* bullet = gun.Bullet.Get();
-    const Engine::TemplateNode* root = bullet ? bullet->Root() : nullptr;
-    const Engine::TemplateComponent* target =
-        root ? root->FindComponent("AirStrikeTarget") : nullptr;
-    return target ? target->Authored<AirStrikeTarget>() : nullptr;
-}
-
-float BombRadiusOf(const AirStrikeTarget& target) {
-    const Engine::Template* bomb = target.BombPrefab.Get();
-    const Engine::TemplateNode* root = bomb ? bomb->Root() : nullptr;
-    const Engine::TemplateComponent* values = root ? root->FindComponent("AirStrikeBomb") : nullptr;
-    const AirStrikeBomb* authored = values ? values->Authored<AirStrikeBomb>() : nullptr;
-    return authored ? authored->Radius : 0;
-}
 
 float Flat(Vec3 a, Vec3 b) {
     return glm::length(Vec2(a.x - b.x, a.z - b.z));
@@ -106,11 +88,11 @@ bool BombsFallClear(Engine::App& app, const AirStrikeTarget& target, Vec3 drop, 
 
 std::optional<Vec3> Bot::PlanStrike(Engine::App& app, const Sight& sight, const ::Gun& gun) {
     const auto* designator = dynamic_cast<const AirStrikeGun*>(&gun);
-    const AirStrikeTarget* target = TargetOf(gun);
+    const AirStrikeTarget* target = AirStrikeTarget::Of(gun.Bullet.Get());
     const Level* level = World::CurrentLevel();
     const Engine::Camera* camera = Engine::CameraDirector::Of(app).MainCamera();
     if (!designator || !target || !level || !camera || target->BombCount <= 0) return std::nullopt;
-    const float bomb = BombRadiusOf(*target);
+    const float bomb = target->BombRadius();
     const float reach = (target->Radius - bomb) * std::sqrt(2.0f) + bomb;
     // From a press now: the lock, the plane's delay, the salvo's middle and end.
     const float lead = designator->Duration + target->StartDelay +
@@ -209,7 +191,7 @@ void Bot::AimStrike(Engine::App& app, const Sight& sight, const ::Gun& gun) {
     }
     const bool onPoint = glm::length(BotSight::Turn(sight.View, *direction)) <= HoldDegrees;
     if (locked && onPoint && CooledDown(app, gun)) {
-        const AirStrikeTarget* target = TargetOf(gun);
+        const AirStrikeTarget* target = AirStrikeTarget::Of(gun.Bullet.Get());
         const float seconds =
             target ? target->StartDelay + target->Interval * target->BombCount + 1 : 0;
         m_CalledPoint = *m_StrikePoint;

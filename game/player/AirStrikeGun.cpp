@@ -6,7 +6,6 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/content/Instantiate.h"
-#include "engine/content/Template.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
@@ -131,10 +130,6 @@ void AirStrikeGun::RemoveGroundParticle() {
 }
 
 float AirStrikeGun::TargetRadius() const {
-    const Engine::Template* bullet = Bullet.Get();
-    const Engine::TemplateNode* root = bullet ? bullet->Root() : nullptr;
-    const Engine::TemplateComponent* target =
-        root ? root->FindComponent("AirStrikeTarget") : nullptr;
-    const AirStrikeTarget* authored = target ? target->Authored<AirStrikeTarget>() : nullptr;
-    return authored ? authored->Radius : 1;
+    const AirStrikeTarget* target = AirStrikeTarget::Of(Bullet.Get());
+    return target ? target->Radius : 1;
 }

@@ -93,6 +93,13 @@ Engine::Sequence AirStrikeTarget::Bombing() {
     GetScene().Destroy(GetObject());
 }
 
+const AirStrikeTarget* AirStrikeTarget::Of(const Engine::Template* target) {
+    const Engine::TemplateNode* root = target ? target->Root() : nullptr;
+    const Engine::TemplateComponent* values =
+        root ? root->FindComponent("AirStrikeTarget") : nullptr;
+    return values ? values->Authored<AirStrikeTarget>() : nullptr;
+}
+
 float AirStrikeTarget::BombRadius() const {
     const Engine::Template* bomb = BombPrefab.Get();
     const Engine::TemplateNode* root = bomb ? bomb->Root() : nullptr;

@@ -16,6 +16,10 @@
 #include "engine/core/Sequence.h"
 #include "game/core/GameTypes.h"
 
+namespace Engine {
+class Template;
+}
+
 class AirStrikeTarget : public Engine::Component {
 public:
     // Seconds the target stays after its last bomb.
@@ -34,6 +38,10 @@ public:
     static void Describe(Engine::ComponentType<AirStrikeTarget>& type);
 
     Engine::Vec3 DropPosition() const { return _dropPosition; }
+    // The authored values of a target template; none for another template.
+    static const AirStrikeTarget* Of(const Engine::Template* target);
+    // The bomb template's blast radius, 0 without one.
+    float BombRadius() const;
 
 protected:
     void OnCreate() override;
@@ -41,8 +49,6 @@ protected:
 private:
     Engine::Sequence Bombing();
     void SpawnPlane(Engine::Vec3 right);
-    // The bomb template's blast radius, 0 without one.
-    float BombRadius() const;
 
     std::vector<Brisklet::Layer> _hitLayers = {
         Brisklet::Layer::Ground,       Brisklet::Layer::Obstacle,     Brisklet::Layer::Explosive,
