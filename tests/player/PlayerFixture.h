@@ -6,7 +6,8 @@
 // Guns (type: unlock level, firing, cooldown in s, magazine, reload):
 //   Sniper 1 semi 0.5 / 3 / instant      Minigun 1 auto 0.1 / 4 / 0.5 s timeline
 //   RocketLauncher 1 semi 30 / 2 / inst. M4 2 auto 0.1 / 30 / instant
-//   AirStrike 1 semi 0.5 / none, closes right after its shot   Shotgun 3 semi 0.5 / 6
+//   AirStrike 1 semi 0.5 / none, closes right after its shot
+//   Shotgun 3 semi 0.5 / 6 / 0.5 s timeline
 
 #include <optional>
 #include <stdexcept>
@@ -41,7 +42,7 @@ inline const std::vector<GunSetup>& GunSetups() {
     static const std::vector<GunSetup> setups = {
         {"Sniper", 1, false, 0.5f, 3, false, 1},       {"Minigun", 1, true, 0.1f, 4, true, 2},
         {"RocketLauncher", 1, false, 30, 2, false, 1}, {"M4", 2, true, 0.1f, 30, false, 2},
-        {"AirStrike", 1, false, 0.5f, 0, false, 0},    {"Shotgun", 3, false, 0.5f, 6, false, 1},
+        {"AirStrike", 1, false, 0.5f, 0, false, 0},    {"Shotgun", 3, false, 0.5f, 6, true, 1},
     };
     return setups;
 }
