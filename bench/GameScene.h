@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/nav/NavBakes.h"

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -26,6 +28,8 @@
 #include "engine/render/FrontEndLibrary.h"
 #include "engine/render/Resolution.h"
 #include "engine/services/FileRemoteConfig.h"
+#include "engine/services/LocalAds.h"
+#include "engine/store/DataFolderLock.h"
 #include "game/GameInstall.h"
 #include "game/bot/Bot.h"
 
@@ -36,6 +40,8 @@ constexpr int OutputLost = 1;
 constexpr double DefaultHeadlessSeconds = 60;
 // Far beyond any real run, and small enough that frames and times stay exact.
 constexpr double MaxSeconds = 1e7;
+// The same cap in frames of 1/60 s.
+constexpr uint64_t MaxFrames = static_cast<uint64_t>(MaxSeconds) * 60;
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -60,17 +66,18 @@ struct Options {
     std::optional<std::filesystem::path> Screenshot;
     std::optional<std::filesystem::path> RemoteConfig;
     double RemoteConfigDelay = 0;
+    std::optional<std::filesystem::path> Ads;
     bool Bot = false;
 };
 
 // Numbers are checked as text, before CLI11 converts them: that conversion lets
 // "nan" and numbers beyond 64 bits through.
-CLI::Validator WholeNumber(uint64_t min) {
+CLI::Validator WholeNumber(uint64_t min, uint64_t max = UINT64_MAX) {
     return CLI::Validator(
-        [min](const std::string& text) -> std::string {
+        [min, max](const std::string& text) -> std::string {
             const std::optional<uint64_t> number = Engine::ParseNumber<uint64_t>(text);
-            if (number && *number >= min) return "";
-            return fmt::format("expected a whole number from {} to {}", min, UINT64_MAX);
+            if (number && *number >= min && *number <= max) return "";
+            return fmt::format("expected a whole number from {} to {}", min, max);
         },
         "UINT");
 }
@@ -95,6 +102,20 @@ const CLI::Validator RegularFile(
     },
     "FILE");
 
+// An output that exists must be a regular file or a character device such as
+// /dev/null: opening a FIFO for writing waits for a reader, so the run would
+// hang before its first frame, and a folder or socket cannot be written.
+const CLI::Validator OutputFile(
+    [](const std::string& text) -> std::string {
+        std::error_code error;
+        const std::filesystem::file_status status = std::filesystem::status(text, error);
+        if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
+            std::filesystem::is_character_file(status))
+            return "";
+        return "not a regular file: " + text;
+    },
+    "FILE");
+
 int Fail(const std::string& message) {
     std::cerr << "brisklet: " << message << '\n';
     return UsageError;
@@ -108,6 +129,7 @@ Runner::RunFiles RunFilesOf(const Options& options) {
     };
     add(files.Inputs, "--script", options.Script);
     add(files.Inputs, "--remote-config", options.RemoteConfig);
+    add(files.Inputs, "--ads", options.Ads);
     add(files.Outputs, "--trace", options.Trace);
     add(files.Outputs, "--log", options.LogFile);
     add(files.Outputs, "--screenshot", options.Screenshot);
@@ -125,16 +147,17 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.ContentDir, "Content folder")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", options.Seed, "Seed of the random source")->check(WholeNumber(0));
-    auto* frames =
-        cli.add_option("--frames", options.Frames, "Stop after N frames")->check(WholeNumber(1));
+    auto* frames = cli.add_option("--frames", options.Frames, "Stop after N frames")
+                       ->check(WholeNumber(1, MaxFrames));
     cli.add_option("--seconds", options.Seconds, "Stop after S seconds of game time")
         ->check(Seconds(false))
         ->excludes(frames);
     cli.add_flag("--realtime", options.Realtime,
                  "Pace at the target frame rate (headless runs flat out otherwise)");
     cli.add_option("--script", options.Script, "JSON Lines input script")->check(RegularFile);
-    cli.add_option("--trace", options.Trace, "Write a JSON Lines trace of the run");
-    cli.add_option("--log", options.LogFile, "Send the debug log to a file");
+    cli.add_option("--trace", options.Trace, "Write a JSON Lines trace of the run")
+        ->check(OutputFile);
+    cli.add_option("--log", options.LogFile, "Send the debug log to a file")->check(OutputFile);
     cli.add_option("--resolution", options.Resolution, "Screen size: " + Engine::PresetList())
         ->check(CLI::Validator(
             [](const std::string& text) {
@@ -143,7 +166,8 @@ int main(int argc, char** argv) {
             },
             "WIDTHxHEIGHT"));
     cli.add_option("--screenshot", options.Screenshot,
-                   "Write a PNG of the window after the last frame");
+                   "Write a PNG of the window after the last frame")
+        ->check(OutputFile);
     auto* remoteConfig = cli.add_option("--remote-config", options.RemoteConfig,
                                         "JSON file of remote configuration values (key -> value)")
                              ->check(RegularFile);
@@ -151,6 +175,8 @@ int main(int argc, char** argv) {
                    "Deliver the remote configuration after S seconds of real time")
         ->check(Seconds(true))
         ->needs(remoteConfig);
+    // Not checked here: a bad ads file is reported and the defaults play on.
+    cli.add_option("--ads", options.Ads, "JSON file of the test-mode ads' settings");
     cli.add_flag("--bot", options.Bot,
                  "Let the bot play, through the pointer, from the main menu on");
     try {
@@ -166,6 +192,8 @@ int main(int argc, char** argv) {
     try {
         if (options.LogFile) Engine::Log::SendToFile(*options.LogFile);
         std::filesystem::create_directories(options.DataDir);
+        // Held to the end: a second run on this folder would overwrite our saves.
+        const Engine::DataFolderLock dataFolderLock(options.DataDir);
         const Engine::Size2 resolution = *Engine::ParseResolution(options.Resolution);
 
         // Both outlive the App: its modules call into the window until they are gone.
@@ -193,13 +221,19 @@ int main(int argc, char** argv) {
                                                                    options.RemoteConfigDelay));
         }
 
+        std::vector<std::filesystem::path> adFiles = {options.ContentDir / "Ads.json"};
+        if (options.Ads) adFiles.push_back(*options.Ads);
+        app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
+
         Engine::RunLimits limits{options.Frames, options.Seconds, options.Realtime};
         std::function<bool()> beforeFrame;
         Engine::FrontEndDriver* driver = nullptr;
         if (window) {
-            // A window runs at the target frame rate until it is closed.
+            // A window runs at the target frame rate until it is closed; a run told
+            // when to stop steps as a headless one does, so its screenshot is the
+            // same picture every time.
             driver = &app.Install(std::make_unique<Engine::FrontEndDriver>(app, *window));
-            limits.Realtime = true;
+            if (!limits.Frames && !limits.Seconds) limits.Realtime = true;
             beforeFrame = [driver] { return driver->PumpEvents(); };
         } else if (!limits.Frames && !limits.Seconds) {
             limits.Seconds = DefaultHeadlessSeconds;

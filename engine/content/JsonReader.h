@@ -26,8 +26,8 @@ public:
 inline constexpr int MaxNesting = 128;
 
 // Throws JsonError giving the line and column of the fault when text is not
-// valid JSON, holds a number too large for a double (1e400) or nests deeper
-// than MaxNesting.
+// valid JSON, holds a number too large for a double (1e400), nests deeper
+// than MaxNesting or holds a NUL byte anywhere.
 nlohmann::json Parse(std::string_view text);
 
 // Whether value is a number a float holds: converting a larger double is undefined.

@@ -20,6 +20,7 @@ struct MeshDraw {
     MeshKind Mesh = MeshKind::Box;
     Mat4 World{1};
     Color Tint{1};
+    bool Glow = false;  // unlit: the tint as it is
 };
 
 struct ParticleDraw {
@@ -61,6 +62,11 @@ struct FogDraw {
     float End = 1;
 };
 
+struct SkyDraw {
+    Color Zenith{1};
+    Color Horizon{1};
+};
+
 // A corner of an image's triangles, in the element's own rect coordinates.
 struct UiVertex {
     Vec2 Position{0};
@@ -100,6 +106,7 @@ struct Frame {
     std::optional<SunDraw> Sun;
     std::vector<MeshDraw> ShadowCasters;
     FogDraw Fog;
+    SkyDraw Sky;                       // behind the first camera's view
     std::vector<CameraView> Cameras;   // in depth order
     std::vector<LineDraw> DebugLines;  // drawn through the first camera
     std::vector<UiDraw> Ui;            // in draw order

@@ -14,6 +14,7 @@
 #include "engine/render/Materials.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sky.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/UiGeometry.h"
 #include "engine/ui/Canvas.h"
@@ -63,7 +64,8 @@ CameraView ViewOf(const Camera& camera, Vec2 screen, const SceneContent& content
         if (!camera.DrawsLayer(renderer->GetObject().Layer())) continue;
         const Material& material = materials.Find(renderer->Material);
         const MeshDraw draw{renderer->Mesh, renderer->GetTransform().LocalToWorld(),
-                            material.Transparent ? material.Tint : Color(Vec3(material.Tint), 1)};
+                            material.Transparent ? material.Tint : Color(Vec3(material.Tint), 1),
+                            material.Glow};
         (material.Transparent ? view.Transparent : view.Opaque).push_back(draw);
     }
     for (const ParticleEffect* effect : content.Effects) {
@@ -169,6 +171,14 @@ Frame BuildFrame(App& app, Vec2 screenSize, bool debugLines) {
     frame.ClearColour = settings.Clear;
     frame.Ambient = settings.Ambient;
     frame.Fog = {settings.Fog.Enabled, settings.Fog.Colour, settings.Fog.Start, settings.Fog.End};
+    frame.Sky = {settings.Sky.Zenith, settings.Sky.Horizon};
+    if (const std::vector<Sky*> skies = EnabledInScene<Sky>(scene); !skies.empty()) {
+        const Sky& sky = *skies.front();
+        frame.Sky = {sky.Zenith, sky.Horizon};
+        frame.Fog.Colour = sky.FogColour;
+        frame.Fog.Start = sky.FogStart;
+        frame.Fog.End = std::max(sky.FogEnd, sky.FogStart);
+    }
 
     SceneContent content;
     content.Renderers = EnabledInScene<MeshRenderer>(scene);

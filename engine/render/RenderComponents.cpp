@@ -5,6 +5,8 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/render/Sky.h"
+#include "engine/render/Tracer.h"
 
 namespace Engine {
 
@@ -13,6 +15,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<Light>("Light");
     registry.Register<ParticleEffect>("ParticleEffect");
     registry.Register<AudioSource>("AudioSource");
+    registry.Register<Sky>("Sky");
+    registry.Register<Tracer>("Tracer");
 }
 
 }  // namespace Engine

@@ -26,15 +26,20 @@ std::optional<std::filesystem::file_time_type> ModifiedTime(const std::filesyste
 // A real configuration is a few kilobytes.
 constexpr std::size_t MaxFileBytes = 4 << 20;
 
+// The file's values; throws Json::JsonError when the text is not a JSON object.
+nlohmann::json ParseValues(std::string_view text) {
+    nlohmann::json values = Json::Parse(text);
+    if (!values.is_object()) {
+        throw Json::JsonError(std::string("expected a JSON object of key -> value, got ") +
+                              values.type_name());
+    }
+    return values;
+}
+
 // Throws std::runtime_error "FILE: problem".
-nlohmann::json ReadValues(const std::filesystem::path& file) {
+std::string ReadText(const std::filesystem::path& file) {
     try {
-        nlohmann::json values = Json::Parse(ReadFileText(file, MaxFileBytes));
-        if (!values.is_object()) {
-            throw Json::JsonError(std::string("expected a JSON object of key -> value, got ") +
-                                  values.type_name());
-        }
-        return values;
+        return ReadFileText(file, MaxFileBytes);
     } catch (const std::runtime_error& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
@@ -48,9 +53,9 @@ FileRemoteConfig::FileRemoteConfig(App& app, std::filesystem::path file,
       m_ModifiedTime(ModifiedTime(m_File)),
       m_DueTime(app.GetTime().RealTime() + std::max(0.0, deliveryDelaySeconds)),
       m_NextCheckTime(app.GetTime().RealTime() + CheckInterval) {
-    m_Values = ReadValues(m_File);
+    Take(ReadText(m_File));
     SetCurrent(this);
-    if (deliveryDelaySeconds <= 0) Deliver(app);
+    if (deliveryDelaySeconds <= 0) OnInput(app);
 }
 
 FileRemoteConfig::~FileRemoteConfig() {
@@ -63,27 +68,41 @@ void FileRemoteConfig::OnInput(App& app) {
         m_NextCheckTime = now + CheckInterval;
         CheckFile(app);
     }
-    if (!m_Delivered && now >= m_DueTime - DueTolerance) Deliver(app);
+    if (!m_Delivered && m_Values && now >= m_DueTime - DueTolerance) Deliver(app);
+}
+
+bool FileRemoteConfig::Take(std::string_view text) {
+    try {
+        m_Values = ParseValues(text);
+        return true;
+    } catch (const Json::JsonError& error) {
+        Log::Error("{}: {} ({})", m_File.string(), error.what(),
+                   m_Values ? "the remote configuration keeps its previous values"
+                            : "play goes on with the defaults");
+        return false;
+    }
 }
 
 void FileRemoteConfig::CheckFile(App& app) {
     const auto modified = ModifiedTime(m_File);
     if (modified == m_ModifiedTime) return;
     m_ModifiedTime = modified;
+    std::string text;
     try {
-        m_Values = ReadValues(m_File);
+        text = ReadText(m_File);
     } catch (const std::runtime_error& error) {
-        Log::Error("{} (the remote configuration keeps its previous values)", error.what());
+        Log::Error("{} (the remote configuration keeps {})", error.what(),
+                   m_Values ? "its previous values" : "to the defaults");
         return;
     }
     // Before the first delivery a change only replaces what will be delivered.
-    if (m_Delivered) Deliver(app);
+    if (Take(text) && m_Delivered) Deliver(app);
 }
 
 void FileRemoteConfig::Deliver(App& app) {
     m_Delivered = true;
     app.GetTrace().Write("RemoteConfigLoaded",
-                         {{"path", m_File.string()}, {"keys", m_Values.size()}});
+                         {{"path", m_File.string()}, {"keys", m_Values->size()}});
     Loaded.Raise();
 }
 

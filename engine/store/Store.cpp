@@ -17,6 +17,19 @@ std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view su
     return path;
 }
 
+void Rename(const std::filesystem::path& from, const std::filesystem::path& to,
+            std::string_view why) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    if (error) {
+        throw SaveFileError(fmt::format("{}; cannot move {} to {}: {}", why, from.string(),
+                                        to.string(), error.message()),
+                            false);
+    }
+}
+
+constexpr const char* kCompanions[] = {"-journal", "-wal"};
+
 // Renames a damaged file to the first free "<path>.damaged[-N]", so an earlier one
 // is never overwritten, and returns the new name.
 std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_view damage) {
@@ -24,17 +37,22 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_v
     std::error_code error;
     for (int n = 1; std::filesystem::exists(aside, error); ++n)
         aside = WithSuffix(path, ".damaged-" + std::to_string(n));
-    std::filesystem::rename(path, aside, error);
-    if (error) {
-        throw SaveFileError(fmt::format("{}; cannot move it aside to {}: {}", damage,
-                                        aside.string(), error.message()),
-                            false);
-    }
     // A leftover journal goes along, or SQLite would replay it into the fresh file.
-    // Usually there is none, so a failed rename here is expected.
-    for (const char* companion : {"-journal", "-wal"})
+    // It goes first: should the run stop between the two, the next recovery picks
+    // the same free name for the file and joins them again. Usually there is none,
+    // so a failed rename here is expected.
+    for (const char* companion : kCompanions)
         std::filesystem::rename(WithSuffix(path, companion), WithSuffix(aside, companion), error);
+    Rename(path, aside, damage);
     return aside;
+}
+
+// A file and whatever SQLite keeps beside it.
+void RemoveWithCompanions(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove(path, error);
+    for (const char* companion : kCompanions)
+        std::filesystem::remove(WithSuffix(path, companion), error);
 }
 
 void ReportBadRows(const std::filesystem::path& path, const std::vector<BadRow>& rows) {
@@ -46,20 +64,28 @@ void ReportBadRows(const std::filesystem::path& path, const std::vector<BadRow>&
 
 }  // namespace
 
-Store::Store(std::filesystem::path path) : m_Path(std::move(path)) {
-    try {
-        OpenOrRecover();
-    } catch (const SaveFileError& error) {
-        Log::Error("cannot use save file {}: {}; progress is kept in memory only", m_Path.string(),
-                   error.what());
-    }
+Store::Store(std::filesystem::path path, StoreOptions options)
+    : m_Path(std::move(path)), m_Options(std::move(options)) {
+    Open();
 }
 
 Store::~Store() = default;
 
-void Store::OpenOrRecover() {
+bool Store::Open() {
     try {
-        auto file = std::make_unique<SaveFile>(m_Path);
+        OpenOrRecover();
+        return true;
+    } catch (const SaveFileError& error) {
+        Log::Error("cannot use save file {}: {}; progress is kept in memory until it can be",
+                   m_Path.string(), error.what());
+        return false;
+    }
+}
+
+void Store::OpenOrRecover() {
+    FinishRecovery();
+    try {
+        auto file = std::make_unique<SaveFile>(m_Path, m_Options.BusyTimeout);
         SaveContents contents = file->Read();
         ReportBadRows(m_Path, contents.BadRows);
         Load(contents.Values, false);
@@ -70,24 +96,62 @@ void Store::OpenOrRecover() {
     }
 }
 
+// A recovery that stopped after the damaged file moved aside left the complete
+// fresh file beside the save: it is moved into place. One that stopped earlier
+// left the damaged file in place and perhaps part of a fresh one, which goes.
+void Store::FinishRecovery() {
+    const std::filesystem::path recovering = WithSuffix(m_Path, ".recovering");
+    std::error_code error;
+    if (!std::filesystem::exists(recovering, error)) return;
+    if (std::filesystem::exists(m_Path, error)) {
+        RemoveWithCompanions(recovering);
+        return;
+    }
+    Rename(recovering, m_Path, "cannot finish the recovery of a damaged save");
+    Log::Error(
+        "save file {}: finished the recovery of a damaged save that an earlier run left "
+        "unfinished",
+        m_Path.string());
+}
+
 // Keeps the damaged file aside as it was and carries what it still holds into a
-// fresh one.
+// fresh one, written in full before the damaged one moves.
 void Store::Recover(const std::string& damage) {
     const SaveContents salvaged = SaveFile::Salvage(m_Path);
     // Loaded first, so that they stay in memory even if the file cannot be replaced.
     Load(salvaged.Values, true);
+    const std::filesystem::path recovering = WithSuffix(m_Path, ".recovering");
+    RemoveWithCompanions(recovering);
+    Step("salvaged");
+    {
+        std::vector<std::pair<const std::string*, const StoredValue*>> rows;
+        for (const auto& [key, value] : salvaged.Values) rows.emplace_back(&key, &value);
+        SaveFile(recovering, m_Options.BusyTimeout).Write(rows);
+    }
+    Step("written");
     m_MovedAside = MoveAside(m_Path, damage);
+    Step("moved aside");
+    Rename(recovering, m_Path, damage);
+    Step("replaced");
     const std::size_t kept = salvaged.Values.size();
     Log::Error("save file {} is damaged: {}; moved it aside to {} and started afresh{}",
                m_Path.string(), damage, m_MovedAside->string(),
                kept == 0 ? "" : fmt::format(" with the {} keys still readable", kept));
     ReportBadRows(*m_MovedAside, salvaged.BadRows);
-    m_File = std::make_unique<SaveFile>(m_Path);
-    if (kept > 0) Flush();
+    m_File = std::make_unique<SaveFile>(m_Path, m_Options.BusyTimeout);
+    // What the fresh file holds is saved; a key this run set since stays pending.
+    for (const auto& [key, value] : salvaged.Values) {
+        Entry& entry = m_Entries.find(key)->second;
+        if (entry.Value == value) entry.Pending = false;
+    }
 }
 
+void Store::Step(std::string_view name) const {
+    if (m_Options.AfterRecoveryStep) m_Options.AfterRecoveryStep(name);
+}
+
+// A key this run has already set keeps its value.
 void Store::Load(const StoredValues& values, bool pending) {
-    m_Entries.clear();
     for (const auto& [key, value] : values) m_Entries.emplace(key, Entry{value, pending});
 }
 
@@ -121,7 +185,12 @@ void Store::SetString(std::string_view key, std::string_view value) {
 }
 
 void Store::Set(std::string_view key, StoredValue value) {
-    m_Entries.insert_or_assign(std::string(key), Entry{std::move(value), true});
+    const auto found = m_Entries.find(key);
+    if (found == m_Entries.end()) {
+        m_Entries.emplace(std::string(key), Entry{std::move(value), true});
+    } else if (found->second.Value != value) {
+        found->second = Entry{std::move(value), true};
+    }
 }
 
 template <class T>
@@ -131,10 +200,7 @@ const T* Store::Find(std::string_view key) const {
 }
 
 bool Store::Flush() {
-    if (!m_File) {
-        Log::Error("cannot save progress: save file {} could not be opened", m_Path.string());
-        return false;
-    }
+    if (!m_File && !Open()) return false;
     std::vector<std::pair<const std::string*, const StoredValue*>> pending;
     for (const auto& [key, entry] : m_Entries)
         if (entry.Pending) pending.emplace_back(&key, &entry.Value);

@@ -4,15 +4,12 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/content/Instantiate.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameManager.h"
-#include "game/core/LayerHelper.h"
-#include "game/player/SurfaceMarks.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
@@ -34,44 +31,31 @@ bool IsBunkerLevel() {
 
 }  // namespace
 
-void Bullet::Describe(Engine::ComponentType<Bullet>& type) {
-    type.Field("Speed", &Bullet::Speed)
-        .Field("Damage", &Bullet::Damage)
-        .Field("Force", &Bullet::Force)
-        .Field("HitParticle", &Bullet::HitParticle);
-    DescribeSurfaceMarks(type);
-}
-
 void Bullet::OnCreate() {
-    IsAlive = true;
+    Projectile::OnCreate();
     _fireTime = GetApp().GetTime().GameTime();
 }
 
 void Bullet::OnPhysicsStep() {
     // A removed bullet is gone before the next step, even when a frame runs two.
-    if (!IsAlive || m_Removed) return;
+    if (!IsAlive || IsRemoved()) return;
     Engine::Transform& transform = GetTransform();
     const float distance = Speed * Engine::Time::FixedStep;
     const Engine::Vec3 forward = transform.Forward();
     auto hits = Engine::PhysicsWorld::Of(GetApp()).SphereCastAll(
-        transform.Position(), IsBunkerLevel() ? BunkerRadius : Radius, forward, distance,
-        static_cast<uint32_t>(Brisklet::LayerHelper::Or(_hitLayers)),
+        transform.Position(), IsBunkerLevel() ? BunkerRadius : Radius, forward, distance, HitMask(),
         Engine::QueryTriggers::Ignore);
     // Nearest first; equal distances keep the engine's order.
     std::ranges::stable_sort(hits, {}, &Engine::RaycastHit::Distance);
-    _hitList.clear();
+    ClearHits();
     for (std::size_t i = 0; i < hits.size(); ++i)
         if (!Dispatch(hits[i], i)) break;
 
     if (IsAlive) transform.SetPosition(transform.Position() + forward * distance);
-    if (GetApp().GetTime().GameTime() - _fireTime >= LifeTime && !m_Removed) {
+    if (GetApp().GetTime().GameTime() - _fireTime >= LifeTime && !IsRemoved()) {
         GetApp().GetTrace().Write("BulletExpired");
         Remove();
     }
-}
-
-bool Bullet::AlreadyHit(const Engine::Object& object) const {
-    return std::ranges::any_of(_hitList, [&](const auto& hit) { return hit.Get() == &object; });
 }
 
 bool Bullet::Dispatch(const Engine::RaycastHit& hit, std::size_t index) {
@@ -87,18 +71,18 @@ bool Bullet::Dispatch(const Engine::RaycastHit& hit, std::size_t index) {
         ZombieLimb* limb = object.GetComponentInParent<ZombieLimb>();
         Zombie* zombie = limb ? limb->Owner() : nullptr;
         if (zombie && AlreadyHit(zombie->GetObject())) return true;
-        if (zombie) _hitList.emplace_back(&zombie->GetObject());
+        if (zombie) AddHit(zombie->GetObject());
         if (limb)
             limb->BulletDamage(Damage, hit.HitCollider->AttachedRigidbody(), forward * Force,
                                hit.Point, forward);
         return CommonTail(hit, layer);
     }
     // Behind a zombie or an obstacle of this step nothing takes damage: marks only.
-    if (!_hitList.empty()) return CommonTail(hit, layer);
+    if (!HitListEmpty()) return CommonTail(hit, layer);
 
     switch (layer) {
         case Layer::Obstacle:
-            _hitList.emplace_back(&object);
+            AddHit(object);
             break;
         case Layer::Hostage:
             // A hostage is struck only as the first thing of a step, so a bullet
@@ -150,15 +134,7 @@ bool Bullet::CommonTail(const Engine::RaycastHit& hit, Layer layer) {
 
 void Bullet::PlayHitEffect(const Engine::RaycastHit& hit, Layer layer) {
     // A hole lifted off the surface so it does not flicker into it.
-    if (SpawnSurfaceMark(GetScene(), SurfaceMarksOf(*this), hit.HitCollider->GetObject(),
-                         hit.Point + hit.Normal * MarkLift, hit.Normal))
+    if (SpawnMark(hit.HitCollider->GetObject(), hit.Point + hit.Normal * MarkLift, hit.Normal))
         return;
-    if (HitParticle.Get() && layer != Layer::Hostage && layer != Layer::Zombie)
-        Engine::Instantiate(GetScene(), *HitParticle.Get(), hit.Point, GetTransform().Rotation());
-}
-
-void Bullet::Remove() {
-    if (m_Removed) return;
-    m_Removed = true;
-    GetScene().Destroy(GetObject());
+    if (layer != Layer::Hostage && layer != Layer::Zombie) SpawnHitParticle(hit.Point);
 }

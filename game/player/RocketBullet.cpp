@@ -5,7 +5,6 @@
 #include <glm/geometric.hpp>
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/content/Instantiate.h"
 #include "engine/core/App.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
@@ -13,9 +12,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
-#include "game/core/LayerHelper.h"
 #include "game/player/BulletProperties.h"
-#include "game/player/SurfaceMarks.h"
+#include "game/player/RocketFields.h"
 #include "game/services/VibrationManager.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
@@ -39,20 +37,11 @@ bool Contains(const std::vector<Engine::Handle<Engine::Object>>& list,
 
 }  // namespace
 
-void RocketBullet::Describe(Engine::ComponentType<RocketBullet>& type) {
-    type.Field("Damage", &RocketBullet::Damage)
-        .Field("Speed", &RocketBullet::Speed)
-        .Field("Force", &RocketBullet::Force)
-        .Field("Radius", &RocketBullet::Radius)
-        .Field("Renderer", &RocketBullet::Renderer)
-        .Field("Trail", &RocketBullet::Trail)
-        .Field("HitParticle", &RocketBullet::HitParticle);
-    DescribeSurfaceMarks(type);
-}
+template void RocketBullet::Describe<RocketBullet>(Engine::ComponentType<RocketBullet>& type);
 
 void RocketBullet::OnCreate() {
-    IsAlive = true;
-    AimAtViewCentre();
+    Projectile::OnCreate();
+    Launch();
     const Engine::Transform& transform = GetTransform();
     m_LastStepPosition = transform.Position();
     m_SweptTo = m_LastStepPosition - transform.Forward() * SweepBehind;
@@ -73,7 +62,7 @@ void RocketBullet::AimAtViewCentre() {
 }
 
 void RocketBullet::OnFrame() {
-    if (!IsAlive || m_Removed) return;
+    if (!IsAlive || IsRemoved()) return;
     const Engine::Time& time = GetApp().GetTime();
     // Frozen time holds the rocket where it is; slow motion does not slow it.
     if (!(time.TimeScale() > 0)) return;
@@ -81,18 +70,20 @@ void RocketBullet::OnFrame() {
     transform.SetPosition(transform.Position() +
                           transform.Forward() * (Speed * time.UnscaledDeltaTime()));
     m_FlightTime += time.UnscaledDeltaTime();
-    if (m_FlightTime >= LifeTime) {
-        GetApp().GetTrace().Write("RocketExpired");
-        Remove();
-    }
+    if (m_FlightTime >= LifeTime) Expire();
+}
+
+void RocketBullet::Expire() {
+    GetApp().GetTrace().Write("RocketExpired");
+    Remove();
 }
 
 void RocketBullet::OnPhysicsStep() {
-    if (!IsAlive || m_Removed) return;
+    if (!IsAlive || IsRemoved()) return;
     const Engine::Transform& transform = GetTransform();
     const Engine::Vec3 position = transform.Position();
     const Engine::Vec3 forward = transform.Forward();
-    _hitList.clear();
+    ClearHits();
     m_HurtZombies = 0;
     m_HurtHostages.clear();
 
@@ -112,14 +103,13 @@ void RocketBullet::OnPhysicsStep() {
 
 void RocketBullet::Explode(const Engine::RaycastHit& impact) {
     const Engine::Vec3 point = impact.Point;
-    const auto inside = Engine::PhysicsWorld::Of(GetApp()).OverlapSphere(
-        point, Radius, static_cast<uint32_t>(Brisklet::LayerHelper::Or(_hitLayers)));
+    const auto inside = Engine::PhysicsWorld::Of(GetApp()).OverlapSphere(point, Radius, HitMask());
     // Handles, since a receiver may take colliders out of the world.
     std::vector<Engine::Handle<Engine::Collider>> colliders(inside.begin(), inside.end());
     for (const auto& collider : colliders)
         if (collider) Blast(*collider, point);
 
-    GetApp().GetTrace().Write("RocketExploded", {{"point", Engine::TraceVector(point)},
+    GetApp().GetTrace().Write(ExplodedEvent(), {{"point", Engine::TraceVector(point)},
                                                  {"zombies", m_HurtZombies},
                                                  {"hostages", m_HurtHostages.size()}});
     Brisklet::VibrationManager::Instance(GetApp()).VibrateBombExplode();
@@ -135,8 +125,8 @@ void RocketBullet::Blast(Engine::Collider& collider, Engine::Vec3 point) {
         case Layer::Zombie:
             // One zombie takes the blast once, however many of its limbs lie inside.
             if (Zombie* zombie = object.GetComponentInParent<Zombie>();
-                zombie && !Contains(_hitList, zombie->GetObject())) {
-                _hitList.emplace_back(&zombie->GetObject());
+                zombie && !AlreadyHit(zombie->GetObject())) {
+                AddHit(zombie->GetObject());
                 if (zombie->IsAlive()) ++m_HurtZombies;
                 zombie->ExplosionDamage(Damage, Force, Radius, point);
             }
@@ -170,12 +160,6 @@ void RocketBullet::Blast(Engine::Collider& collider, Engine::Vec3 point) {
     }
 }
 
-void RocketBullet::Remove() {
-    if (m_Removed) return;
-    m_Removed = true;
-    GetScene().Destroy(GetObject());
-}
-
 void RocketBullet::BurnOut() {
     IsAlive = false;
     if (Renderer) Renderer->SetEnabled(false);
@@ -183,10 +167,6 @@ void RocketBullet::BurnOut() {
 }
 
 void RocketBullet::PlayImpactEffects(const Engine::RaycastHit& impact) {
-    if (HitParticle.Get())
-        Engine::Instantiate(GetScene(), *HitParticle.Get(), impact.Point,
-                            GetTransform().Rotation());
-    if (!impact.HitCollider) return;
-    SpawnSurfaceMark(GetScene(), SurfaceMarksOf(*this), impact.HitCollider->GetObject(),
-                     impact.Point, impact.Normal);
+    SpawnHitParticle(impact.Point);
+    if (impact.HitCollider) SpawnMark(impact.HitCollider->GetObject(), impact.Point, impact.Normal);
 }

@@ -5,16 +5,15 @@
 // everything within Radius of the impact, also behind walls, and hurts every
 // zombie in it once and every hostage with the full Damage. The spent rocket
 // stays under the level root, hidden. A rocket that meets nothing ends once it
-// has flown LifeTime seconds.
+// has flown LifeTime seconds. The air strike's bombs are rockets that burn out
+// their own way (AirStrikeBomb).
 
 #include <cstdint>
 #include <vector>
 
-#include "engine/content/ComponentRegistry.h"
-#include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Object.h"
-#include "game/core/GameTypes.h"
+#include "game/player/Projectile.h"
 
 namespace Engine {
 class Collider;
@@ -22,51 +21,45 @@ class MeshRenderer;
 struct RaycastHit;
 }  // namespace Engine
 
-class RocketBullet : public Engine::Component {
+class RocketBullet : public Projectile {
 public:
     static constexpr float SweepRadius = 0.07f;
     // Seconds of real flight, far beyond any level's range at the rocket's speed.
     static constexpr float LifeTime = 10;
 
-    int32_t Damage = 300;
-    float Speed = 30;  // metres per real second
-    float Force = 15;
+    // The blast reaches every receiver's layer; the flight meets any layer.
+    RocketBullet() : Projectile(30, 300, ReceiverLayers()) {}
+
     float Radius = 1;
     Engine::Handle<Engine::MeshRenderer> Renderer;
     Engine::Handle<Engine::Object> Trail;
-    Engine::TemplateRef HitParticle;
-    Engine::TemplateRef ConcreteBulletHole;
-    Engine::TemplateRef MetalBulletHole;
-    Engine::TemplateRef WoodBulletHole;
-    Engine::TemplateRef SandBulletHole;
-    Engine::TemplateRef SoftBulletHole;
-    bool IsAlive = false;
 
-    static void Describe(Engine::ComponentType<RocketBullet>& type);
+    // The rocket's fields, for this class and the bomb alike (RocketFields.h).
+    template <class R>
+    static void Describe(Engine::ComponentType<R>& type);
 
 protected:
     void OnCreate() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
 
+    // On creation: the rocket turns towards whatever lies under the centre of
+    // the player's view; a bomb keeps the heading it was dropped with.
+    virtual void Launch() { AimAtViewCentre(); }
+    // After the blast: the rocket stays hidden with its trail off.
+    virtual void BurnOut();
+    // After LifeTime seconds without meeting anything.
+    virtual void Expire();
+    // The trace event of the blast.
+    virtual const char* ExplodedEvent() const { return "RocketExploded"; }
+
 private:
-    // Turns the rocket towards whatever lies under the centre of the player's view.
     void AimAtViewCentre();
     void Explode(const Engine::RaycastHit& impact);
     // The blast's receiver for one collider inside it.
     void Blast(Engine::Collider& collider, Engine::Vec3 point);
-    void BurnOut();
-    void Remove();
     void PlayImpactEffects(const Engine::RaycastHit& impact);
 
-    std::vector<Brisklet::Layer> _hitLayers = {
-        Brisklet::Layer::Zombie,        Brisklet::Layer::Ground,
-        Brisklet::Layer::Obstacle,      Brisklet::Layer::Explosive,
-        Brisklet::Layer::Destructible,  Brisklet::Layer::Hostage,
-        Brisklet::Layer::BulletAction,  Brisklet::Layer::OilStain,
-        Brisklet::Layer::RoadBarricade, Brisklet::Layer::MoneyBubble};
-    // Zombies already damaged by this blast.
-    std::vector<Engine::Handle<Engine::Object>> _hitList;
     // Zombies and hostages the blast reached while they were alive, for the trace.
     int32_t m_HurtZombies = 0;
     std::vector<Engine::Handle<Engine::Object>> m_HurtHostages;
@@ -78,5 +71,4 @@ private:
     Engine::Vec3 m_LastStepPosition{0};
     // Real seconds flown; the clock stops while the game is paused.
     float m_FlightTime = 0;
-    bool m_Removed = false;
 };

@@ -64,13 +64,20 @@ TEST_F(HostileInputTest, ABadCatalogueIsReportedWithItsPlaceAndTheRunEndsNormall
     }
 }
 
-TEST_F(HostileInputTest, ARemoteFileWithANumberTooLargeIsRefusedWithItsPlace) {
+TEST_F(HostileInputTest, ARemoteFileWithANumberTooLargeIsLoggedWithItsPlaceAndPlayGoesOn) {
     const fs::path config = Write("remote.json", "{\n  \"bannerActive\": 1e400\n}");
-    const Outcome outcome = Run("--headless --frames 5 --remote-config '" + config.string() + "'");
-    EXPECT_EQ(outcome.ExitCode, 2);
+    const fs::path trace = m_Dir / "trace.jsonl";
+    const Outcome outcome = Run("--headless --frames 5 --remote-config '" + config.string() +
+                                "' --trace '" + trace.string() + "'");
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
     EXPECT_NE(outcome.Err.find("remote.json: number out of range at line 2, column 19: 1e400"),
               std::string::npos)
         << outcome.Err;
+    EXPECT_TRUE(Named(ReadTrace(trace), "RemoteConfigLoaded").empty());
+    EXPECT_EQ(Run("--headless --frames 5 --remote-config '" + (m_Dir / "none.json").string() + "'")
+                  .ExitCode,
+              2)
+        << "a missing file is still refused";
 }
 
 TEST_F(HostileInputTest, ARemoteLevelSetOutsideTheCatalogueIsLoggedAndTheMainSetPlays) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "RunnerFixture.h"
+#include "engine/store/DataFolderLock.h"
 
 using namespace RunnerTesting;
 
@@ -86,7 +87,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"--headless --script '@BAD'", "bad.jsonl:1: unknown action \"fly\""},
         BadRun{"--headless --content /nonexistent", "content"},
         BadRun{"--headless --trace /nonexistent/dir/t.jsonl", "t.jsonl"},
-        BadRun{"--headless --remote-config '@RC'", "remote.json: malformed JSON"},
         BadRun{"--headless --remote-config /nonexistent/r.json", "r.json"},
         BadRun{"--headless --remote-config-delay 1", "--remote-config"},
         BadRun{"--headless --remote-config '@RC' --remote-config-delay -1",
@@ -96,6 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"--headless --seconds inf", "--seconds"},
         BadRun{"--headless --seconds 1e300", "--seconds"},
         BadRun{"--headless --frames 18446744073709551616", "--frames"},
+        BadRun{"--headless --frames 18446744073709551615", "--frames"},
+        BadRun{"--headless --frames 600000001", "to 600000000"},
         BadRun{"--headless --seed 99999999999999999999", "--seed"},
         BadRun{"--headless --remote-config '@REMOTE' --remote-config-delay nan",
                "--remote-config-delay"},
@@ -104,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadRun{"--headless --remote-config '@FIFO'", "not a regular file"},
         BadRun{"--headless --script /dev/zero", "not a regular file"},
         BadRun{"--headless --remote-config /dev/urandom", "not a regular file"},
+        BadRun{"--headless --trace '@FIFO'", "not a regular file"},
+        BadRun{"--headless --log '@FIFO'", "not a regular file"},
+        BadRun{"--headless --screenshot '@DIR'", "not a regular file"},
         // Outputs that would destroy an input, the save or each other.
         BadRun{"--headless --script '@SCRIPT' --trace '@SCRIPT'",
                "would overwrite the --script file"},
@@ -145,6 +150,21 @@ TEST_F(RunnerTest, TheSummaryCountsTheRunsErrorLinesAndTheRunStillSucceeds) {
     const nlohmann::json summary = ReadTrace(trace).back();
     EXPECT_EQ(summary["event"], "Summary");
     EXPECT_EQ(summary["errors"], errorLines);
+}
+
+// Two runs on one data folder would overwrite each other's coins and level.
+TEST_F(RunnerTest, ASecondRunOnTheSameDataFolderSaysSoAndEnds) {
+    const fs::path data = m_Dir / "data";
+    fs::create_directories(data);
+    {
+        const Engine::DataFolderLock firstRun(data);
+        const Outcome outcome = Run("--headless --frames 5");
+        EXPECT_EQ(outcome.ExitCode, 2);
+        EXPECT_EQ(outcome.Err,
+                  "brisklet: data folder " + data.string() + " is in use by another run\n");
+        EXPECT_FALSE(fs::exists(data / "save.db"));
+    }
+    EXPECT_EQ(Run("--headless --frames 5").ExitCode, 0);
 }
 
 TEST_F(RunnerTest, HelpListsTheOptions) {

@@ -3,7 +3,9 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -172,6 +174,20 @@ TEST(JsonParseTest, MalformedTextThrowsWithItsPosition) {
             ADD_FAILURE() << "no JsonError";
         } catch (const Json::JsonError& error) {
             EXPECT_NE(std::string(error.what()).find("column"), std::string::npos) << error.what();
+        }
+    }
+}
+
+TEST(JsonParseTest, ANulByteAnywhereIsRefusedWithItsPlace) {
+    using namespace std::string_view_literals;
+    for (const auto& [text, place] : {std::pair{"{\"a\": 1}\0{\"b\": 2}"sv, "line 1, column 9"},
+                                      std::pair{"{\"a\":\n \"x\0\"}"sv, "line 2, column 4"},
+                                      std::pair{"\0"sv, "line 1, column 1"}}) {
+        try {
+            Json::Parse(text);
+            ADD_FAILURE() << "no JsonError at " << place;
+        } catch (const Json::JsonError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("a NUL byte at ") + place);
         }
     }
 }

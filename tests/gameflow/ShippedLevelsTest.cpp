@@ -1,6 +1,7 @@
 // Every shipped level left alone: the zombies stand firm on their ground, walk
-// to the hostages and bite them until the level is lost. One case per level so
-// that they run side by side.
+// to the hostages and bite them until the level is lost, and the main camera at
+// the start aim shows every hostage, and every zombie that comes to bite one, on
+// each of the phone screens. One case per level so that they run side by side.
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraDirector.h"
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
+#include "engine/render/Resolution.h"
 #include "game/GameComponents.h"
 #include "game/config/Config.h"
 #include "game/config/Registry.h"
@@ -33,6 +37,12 @@ namespace {
 
 constexpr int ShippedLevelCount = 60;
 constexpr float FrameTime = 1.0f / 60;
+// The share of each edge of the screen the HUD covers (the level caption at the
+// top, the bullet counter at the bottom) and a little at the sides.
+constexpr float HudMarginX = 0.06f, HudMarginY = 0.1f;
+constexpr float CharacterHeight = 1.8f, TorsoHeight = 1.0f;
+// A zombie this near a hostage is about to bite it.
+constexpr float BiteApproach = 2.0f;
 
 class ShippedLevel : public ::testing::TestWithParam<int> {
 protected:
@@ -56,6 +66,25 @@ protected:
         for (int i = 0; i < frames; ++i) app.Step(FrameTime);
     }
     Brisklet::Level& Level() const { return *game->CurrentLevel; }
+
+    // Where the point shows on the screen through the main camera, (0, 0) at the
+    // bottom left and (1, 1) at the top right, and whether that lies within the
+    // margins (in front of the camera).
+    bool Shows(Engine::Vec3 point, Engine::Size2 screen, float marginX, float marginY) {
+        const Engine::Camera* camera = Engine::CameraDirector::Of(app).MainCamera();
+        if (!camera) return false;
+        const Engine::Vec3 viewport = camera->WorldToViewportPoint(point, Engine::Vec2(screen));
+        return viewport.z > 0 && viewport.x >= marginX && viewport.x <= 1 - marginX &&
+               viewport.y >= marginY && viewport.y <= 1 - marginY;
+    }
+    // The presets on which the point does not show.
+    std::string ScreensMissing(Engine::Vec3 point, float marginX, float marginY) {
+        std::string missing;
+        for (const Engine::Size2 screen : Engine::ResolutionPresets)
+            if (!Shows(point, screen, marginX, marginY))
+                missing += " " + Engine::FormatResolution(screen);
+        return missing;
+    }
 
     // The trace so far, as events by name.
     std::multimap<std::string, nlohmann::json> TraceEvents() {
@@ -99,7 +128,29 @@ TEST_P(ShippedLevel, LeftAloneNoZombieFallsAndTheBitesLoseItWithinAMinute) {
     for (const auto& zombie : Level().Zombies)
         startDistance[zombie->GetObject().Name()] = nearest(*zombie, hostageStarts);
 
-    Step(600);
+    // The camera stays at the start aim: nobody touches the screen. A zombie
+    // about to bite a hostage shows on every screen (anywhere on it).
+    std::set<std::string> seenBiting;
+    const auto checkBiters = [&] {
+        for (const auto& zombie : Level().Zombies) {
+            const std::string& name = zombie->GetObject().Name();
+            if (!zombie->IsAlive() || seenBiting.contains(name)) continue;
+            const Engine::Vec3 at = zombie->GetTransform().Position();
+            for (const auto& hostage : Level().Hostages) {
+                if (!hostage->IsAlive() ||
+                    glm::distance(hostage->GetTransform().Position(), at) > BiteApproach)
+                    continue;
+                seenBiting.insert(name);
+                EXPECT_EQ(ScreensMissing(at + Engine::Vec3(0, TorsoHeight, 0), 0, 0), "")
+                    << name << " out of view beside " << hostage->GetObject().Name();
+                break;
+            }
+        }
+    };
+    for (int frame = 0; frame < 600; ++frame) {
+        Step(1);
+        checkBiters();
+    }
     for (const auto& zombie : Level().Zombies) {
         EXPECT_TRUE(zombie->IsAlive()) << zombie->GetObject().Name();
         EXPECT_NE(zombie->State(), ZombieState::Falling) << zombie->GetObject().Name();
@@ -110,8 +161,10 @@ TEST_P(ShippedLevel, LeftAloneNoZombieFallsAndTheBitesLoseItWithinAMinute) {
     }
 
     for (int frame = 600; frame < 3600 && game->GameState() == Brisklet::GameState::Playing;
-         ++frame)
+         ++frame) {
         Step(1);
+        checkBiters();
+    }
     ASSERT_EQ(game->GameState(), Brisklet::GameState::GameOver);
     EXPECT_EQ(game->LastGameOverReason, Brisklet::GameOverReason::HostageDead);
 
@@ -127,6 +180,17 @@ TEST_P(ShippedLevel, LeftAloneNoZombieFallsAndTheBitesLoseItWithinAMinute) {
         EXPECT_EQ(it->second.at("source"), "Bite");
     const auto over = events.find("GameStateChanged");
     ASSERT_NE(over, events.end());
+}
+
+TEST_P(ShippedLevel, ShowsEveryHostageClearOfTheHudAtTheStartAimOnEveryScreen) {
+    ASSERT_TRUE(game->CurrentLevel);
+    for (const auto& hostage : Level().Hostages) {
+        const Engine::Vec3 feet = hostage->GetTransform().Position();
+        for (const Engine::Vec3 point : {feet, feet + Engine::Vec3(0, CharacterHeight, 0)})
+            EXPECT_EQ(ScreensMissing(point, HudMarginX, HudMarginY), "")
+                << hostage->GetObject().Name() << " at " << point.x << ", " << point.y << ", "
+                << point.z;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ShippedLevel, ::testing::Range(1, ShippedLevelCount + 1),

@@ -9,6 +9,7 @@
 #include "engine/render/Materials.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Sky.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
@@ -54,6 +55,13 @@ TEST_F(FrameBuilderTest, SwappingARenderersMaterialChangesHowItDraws) {
     EXPECT_TRUE(frame.Cameras[0].Opaque.empty());
     ASSERT_EQ(frame.Cameras[0].Transparent.size(), 1u);
     EXPECT_EQ(frame.Cameras[0].Transparent[0].Tint, Glass);
+    EXPECT_FALSE(frame.Cameras[0].Transparent[0].Glow);
+
+    Engine::Materials::Of(app).Set("Flash", {Red, false, true});
+    renderer.Material = "Flash";
+    frame = Build();
+    ASSERT_EQ(frame.Cameras[0].Opaque.size(), 1u);
+    EXPECT_TRUE(frame.Cameras[0].Opaque[0].Glow);
 }
 
 TEST_F(FrameBuilderTest, SettingTheMaterialOfATreeReachesHiddenRenderersToo) {
@@ -175,6 +183,29 @@ TEST_F(FrameBuilderTest, FogAndColoursComeFromTheRenderSettings) {
     EXPECT_EQ(frame.ClearColour, settings.Clear);
     EXPECT_EQ(frame.Ambient, settings.Ambient);
     EXPECT_EQ(frame.ScreenSize, Screen);
+}
+
+TEST_F(FrameBuilderTest, ALevelsSkyReplacesTheSettingsColoursButNotWhetherFogIsDrawn) {
+    Engine::RenderSettings& settings = Engine::RenderSettings::Of(app);
+    EXPECT_EQ(Build().Sky.Zenith, settings.Sky.Zenith);
+
+    settings.Fog.Enabled = false;
+    Engine::Sky& sky = scene.CreateObject("Level").AddComponent<Engine::Sky>();
+    sky.Zenith = {0.9f, 0.5f, 0.3f, 1};
+    sky.Horizon = {1, 0.8f, 0.6f, 1};
+    sky.FogColour = {1, 0.8f, 0.6f, 1};
+    sky.FogStart = 10;
+    sky.FogEnd = 4;  // before its start: the fog ends where it starts
+    Frame frame = Build();
+    EXPECT_EQ(frame.Sky.Zenith, sky.Zenith);
+    EXPECT_EQ(frame.Sky.Horizon, sky.Horizon);
+    EXPECT_EQ(frame.Fog.Colour, sky.FogColour);
+    EXPECT_EQ(frame.Fog.Start, 10);
+    EXPECT_EQ(frame.Fog.End, 10);
+    EXPECT_FALSE(frame.Fog.Enabled);
+
+    sky.SetEnabled(false);
+    EXPECT_EQ(Build().Sky.Horizon, settings.Sky.Horizon);
 }
 
 TEST_F(FrameBuilderTest, DebugLinesShowTheCollidersOnlyWhenAskedFor) {

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "engine/camera/Camera.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/render/MeshRenderer.h"

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -152,12 +153,16 @@ TEST_F(WindowTest, DrawsTheGameSceneIntoAScreenshotOfTheWindowsSize) {
                        picture.Pixels[i + 2]);
     EXPECT_GE(colours.size(), 50u);
 
-    // Sky above, through the main camera, and the ground below it.
-    const Engine::Color sky = Engine::RenderSettings{}.Clear * 255.0f;
+    // Sky above, through the main camera (between its horizon and zenith
+    // colours), and the ground below it.
+    const Engine::SkySettings sky;
     const Rgb top = picture.At(310, 5);
-    EXPECT_NEAR(top.R, sky.r, 2);
-    EXPECT_NEAR(top.G, sky.g, 2);
-    EXPECT_NEAR(top.B, sky.b, 2);
+    const auto between = [](int value, float a, float b) {
+        return value >= std::min(a, b) * 255 - 2 && value <= std::max(a, b) * 255 + 2;
+    };
+    EXPECT_TRUE(between(top.R, sky.Zenith.r, sky.Horizon.r)) << top.R;
+    EXPECT_TRUE(between(top.G, sky.Zenith.g, sky.Horizon.g)) << top.G;
+    EXPECT_TRUE(between(top.B, sky.Zenith.b, sky.Horizon.b)) << top.B;
     const Rgb bottom = picture.At(310, 1100);
     EXPECT_GT(std::abs(bottom.R - top.R) + std::abs(bottom.G - top.G) + std::abs(bottom.B - top.B),
               60);

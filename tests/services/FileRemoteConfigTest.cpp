@@ -166,33 +166,43 @@ INSTANTIATE_TEST_SUITE_P(FileRemoteConfig, FileRemoteConfigBadReload,
                                                      "number out of range at line 1, column 14"},
                                            BadReload{nullptr, "cannot read"}));
 
-struct BadFile {
-    const char* Text;  // nullptr: no file
-    const char* Problem;
-};
-
-TEST_F(FileRemoteConfigTest, ABadFileIsRefusedWithOneLineNamingFileAndProblem) {
-    const std::vector<BadFile> cases = {
-        {nullptr, "cannot read"},
-        {"{\n  \"testName\": \"x\",\n}\n", "malformed JSON"},
-        {"\"text\"", "expected a JSON object of key -> value, got string"},
-        {"null", "expected a JSON object of key -> value, got null"},
-    };
-    for (const BadFile& c : cases) {
-        SCOPED_TRACE(c.Problem);
+TEST_F(FileRemoteConfigTest, AnUnreadableFileIsRefusedWithOneLineNamingFileAndProblem) {
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "no file");
         fs::remove(m_File);
-        if (c.Text) Rewrite(c.Text);
+        if (folder) fs::create_directory(m_File);
         try {
             FileRemoteConfig config(m_App, m_File);
             ADD_FAILURE() << "the file was accepted";
         } catch (const std::runtime_error& error) {
             const std::string message = error.what();
             EXPECT_EQ(message.rfind(m_File.string() + ": ", 0), 0u) << message;
-            EXPECT_NE(message.find(c.Problem), std::string::npos) << message;
             EXPECT_EQ(message.find('\n'), std::string::npos) << message;
         }
         EXPECT_EQ(RemoteConfig::Current(), nullptr);
+        fs::remove(m_File);
     }
+}
+
+// A delivery is a delivery: a bad file at start is what a bad file later is.
+TEST_P(FileRemoteConfigBadReload, AtStartIsLoggedAndPlayGoesOnWithTheDefaultsTillAGoodOne) {
+    if (!GetParam().Text) return;  // a missing file at start is refused, above
+    Rewrite(GetParam().Text);
+    Log::Capture log;
+    const FileRemoteConfig& config = Install();
+    EXPECT_EQ(RemoteConfig::Current(), &config);
+    RunSeconds(3);
+    EXPECT_FALSE(config.HasConfig());
+    EXPECT_TRUE(m_LoadedFrames.empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].find(m_File.string() + ": " + GetParam().Problem), std::string::npos)
+        << log.Lines()[0];
+    EXPECT_NE(log.Lines()[0].find("defaults"), std::string::npos) << log.Lines()[0];
+
+    Rewrite(R"({"testName": "repaired"})");
+    RunSeconds(1);
+    EXPECT_EQ(m_LoadedFrames.size(), 1u);
+    EXPECT_EQ(config.GetString("testName", "D"), "repaired");
 }
 
 TEST_F(FileRemoteConfigTest, EveryDeliveryIsTraced) {

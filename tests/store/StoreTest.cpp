@@ -12,6 +12,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -37,6 +38,11 @@ fs::path WithSuffix(fs::path path, std::string_view suffix) {
     path += suffix;
     return path;
 }
+
+// The table as the store creates it.
+constexpr const char* kOurTable =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT, "
+    "CHECK((int_value IS NULL) <> (string_value IS NULL)))";
 
 // Runs SQL on the file directly, bypassing Store; returns SQLite's result code.
 int ExecuteSql(const fs::path& path, const std::string& sql) {
@@ -321,14 +327,14 @@ void PrintTo(const BadRowCase& badRow, std::ostream* out) {
 
 class StoreBadRowTest : public StoreTest, public ::testing::WithParamInterface<BadRowCase> {};
 
-// Our columns, made without the one-value check so that any row can be written.
+// Our table, with its one-value check ignored so that any row can be written.
 TEST_P(StoreBadRowTest, IsReportedAndReadsAsAbsentWhileTheFileAndEveryOtherKeyAreKept) {
     const BadRowCase& bad = GetParam();
     const fs::path path = SavePath();
-    ASSERT_EQ(ExecuteSql(path, std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY, int_value "
-                                           "INTEGER, string_value TEXT);"
-                                           "INSERT INTO prefs VALUES('level', 7, NULL), "
-                                           "('hero', NULL, 'Ada'), ") +
+    ASSERT_EQ(ExecuteSql(path, std::string(kOurTable) +
+                                   "; PRAGMA ignore_check_constraints = ON;"
+                                   "INSERT INTO prefs VALUES('level', 7, NULL), "
+                                   "('hero', NULL, 'Ada'), " +
                                    bad.row),
               SQLITE_OK);
     const std::string bytes = ReadBytes(path);
@@ -360,18 +366,16 @@ TEST_P(StoreBadRowTest, IsReportedAndReadsAsAbsentWhileTheFileAndEveryOtherKeyAr
 
 INSTANTIATE_TEST_SUITE_P(
     BadRows, StoreBadRowTest,
-    ::testing::Values(
-        BadRowCase{"BeyondThirtyTwoBits", "('coins', 4294967296, NULL)", "coins",
-                   "holds 4294967296, beyond the 32-bit range"},
-        BadRowCase{"RealNumber", "('coins', 5.5, NULL)", "coins",
-                   "holds a real number where an integer belongs"},
-        BadRowCase{"TextWhereAnIntegerBelongs", "('coins', 'lots', NULL)", "coins",
-                   "holds text where an integer belongs"},
-        BadRowCase{"BlobWhereTextBelongs", "('hat', NULL, x'00ff')", "hat",
-                   "holds a blob where text belongs"},
-        BadRowCase{"NoValue", "('coins', NULL, NULL)", "coins", "holds no value"},
-        BadRowCase{"TwoValues", "('coins', 5, 'five')", "coins", "holds both an integer and text"},
-        BadRowCase{"KeyThatIsNotText", "(x'6b6579', 1, NULL)", "key", "is not a text key"}),
+    ::testing::Values(BadRowCase{"BeyondThirtyTwoBits", "('coins', 4294967296, NULL)", "coins",
+                                 "holds 4294967296, beyond the 32-bit range"},
+                      BadRowCase{"RealNumber", "('coins', 5.5, NULL)", "coins",
+                                 "holds a real number where an integer belongs"},
+                      BadRowCase{"TextWhereAnIntegerBelongs", "('coins', 'lots', NULL)", "coins",
+                                 "holds text where an integer belongs"},
+                      BadRowCase{"BlobWhereTextBelongs", "('hat', NULL, x'00ff')", "hat",
+                                 "holds a blob where text belongs"},
+                      BadRowCase{"KeyThatIsNotText", "(x'6b6579', 1, NULL)", "key",
+                                 "is not a text key"}),
     [](const ::testing::TestParamInfo<BadRowCase>& test) { return test.param.name; });
 
 struct SalvageCase {
@@ -454,6 +458,18 @@ void CreateExtraColumn(const fs::path& path) {
               SQLITE_OK);
 }
 
+// Our table with a row its one-value check forbids, which the integrity check finds.
+std::function<void(const fs::path&)> RowAgainstTheCheck(const char* row) {
+    return [row](const fs::path& path) {
+        ASSERT_EQ(ExecuteSql(path, std::string(kOurTable) +
+                                       "; PRAGMA ignore_check_constraints = ON;"
+                                       "INSERT INTO prefs VALUES('coins', 777, NULL), "
+                                       "('level', 12, NULL), " +
+                                       row),
+                  SQLITE_OK);
+    };
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Salvage, StoreSalvageTest,
     ::testing::Values(SalvageCase{"CorruptKeyIndex",
@@ -468,24 +484,101 @@ INSTANTIATE_TEST_SUITE_P(
                                   CreateTableWithoutTextColumn,
                                   "columns (key TEXT PRIMARY KEY, int_value INTEGER)",
                                   {{"coins", 777}, {"level", 12}}},
+                      SalvageCase{"RowWithNoValue",
+                                  RowAgainstTheCheck("('hat', NULL, NULL)"),
+                                  "key \"hat\" holds no value",
+                                  {{"coins", 777}, {"level", 12}}},
+                      SalvageCase{"RowWithTwoValues",
+                                  RowAgainstTheCheck("('hat', 5, 'five')"),
+                                  "key \"hat\" holds both an integer and text",
+                                  {{"coins", 777}, {"level", 12}}},
                       SalvageCase{"ExtraColumn",
                                   CreateExtraColumn,
                                   "string_value TEXT, note TEXT",
                                   {{"coins", 777}, {"level", 12}}}),
     [](const ::testing::TestParamInfo<SalvageCase>& test) { return test.param.name; });
 
-TEST_F(StoreTest, ADatabaseWithoutOurTableGetsOneBesideWhatItHolds) {
-    ASSERT_EQ(
-        ExecuteSql(SavePath(), "CREATE TABLE notes(text TEXT); INSERT INTO notes VALUES('x')"),
-        SQLITE_OK);
+struct ForeignSchemaCase {
+    const char* name;
+    const char* sql;      // run on a save holding coins 7 and level 3
+    const char* problem;  // expected in the log line
+};
+
+void PrintTo(const ForeignSchemaCase& foreign, std::ostream* out) {
+    *out << foreign.name;
+}
+
+class StoreForeignSchemaTest : public StoreTest,
+                               public ::testing::WithParamInterface<ForeignSchemaCase> {};
+
+// Anything of its own in the file could act on our writes, as the trigger here
+// would delete the level on every save: the file is kept aside, its values carried over.
+TEST_P(StoreForeignSchemaTest, IsMovedAsideAndItsValuesKeptInAFileOfOurOwn) {
+    const ForeignSchemaCase& foreign = GetParam();
+    const fs::path path = SavePath();
+    ASSERT_EQ(ExecuteSql(path, std::string(kOurTable) +
+                                   "; INSERT INTO prefs VALUES('coins', 7, NULL), "
+                                   "('level', 3, NULL); " +
+                                   foreign.sql),
+              SQLITE_OK);
     {
-        Store store(SavePath());
-        EXPECT_FALSE(store.MovedAside());
-        store.SetInt("coins", 5);
+        Log::Capture capture;
+        Store store(path);
+        EXPECT_TRUE(capture.Contains(foreign.problem)) << capture.Lines().front();
+        EXPECT_EQ(store.MovedAside(), WithSuffix(path, ".damaged"));
+        store.SetInt("coins", 8);
         ASSERT_TRUE(store.Flush());
     }
-    EXPECT_EQ(Store(SavePath()).GetInt("coins", 0), 5);
-    EXPECT_EQ(ExecuteSql(SavePath(), "DELETE FROM notes WHERE text = 'x'"), SQLITE_OK);
+    Log::Capture capture;
+    const Store reopened(path);
+    EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front();
+    EXPECT_EQ(reopened.GetInt("coins", 0), 8);
+    EXPECT_EQ(reopened.GetInt("level", 0), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ForeignSchema, StoreForeignSchemaTest,
+    ::testing::Values(
+        ForeignSchemaCase{"Trigger",
+                          "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN "
+                          "DELETE FROM prefs WHERE key = 'level'; END",
+                          "trigger \"wipe\""},
+        ForeignSchemaCase{"Table", "CREATE TABLE notes(text TEXT)", "table \"notes\""},
+        ForeignSchemaCase{"View", "CREATE VIEW everything AS SELECT * FROM prefs",
+                          "view \"everything\""},
+        ForeignSchemaCase{"Index", "CREATE UNIQUE INDEX one_value ON prefs(int_value)",
+                          "index \"one_value\""},
+        ForeignSchemaCase{"DeclaredOtherwise",
+                          "ALTER TABLE prefs RENAME TO old; "
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, int_value "
+                          "INTEGER, string_value TEXT); INSERT INTO prefs SELECT * FROM old; "
+                          "DROP TABLE old",
+                          "prefs table is declared as"}),
+    [](const ::testing::TestParamInfo<ForeignSchemaCase>& test) { return test.param.name; });
+
+// Setting the value a key holds leaves its row alone, however large: the row
+// changed behind the store's back shows that nothing was written.
+TEST_F(StoreTest, FlushWritesOnlyKeysWhoseValueChanged) {
+    const std::string large(4 << 20, 'x');
+    {
+        Store store(SavePath());
+        store.SetString("owned", large);
+        store.SetInt("coins", 1);
+        ASSERT_TRUE(store.Flush());
+    }
+    Store store(SavePath());
+    ASSERT_EQ(ExecuteSql(SavePath(),
+                         "UPDATE prefs SET string_value = 'elsewhere' WHERE key = "
+                         "'owned'; UPDATE prefs SET int_value = 5 WHERE key = 'coins'"),
+              SQLITE_OK);
+    store.SetString("owned", large);
+    store.SetInt("coins", 1);
+    store.SetInt("coins", 2);
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(store.Flush());
+    const Store reader(SavePath());
+    EXPECT_EQ(reader.GetString("owned", ""), "elsewhere");
+    EXPECT_EQ(reader.GetInt("coins", 0), 1) << "a key set away and back is written";
 }
 
 TEST_F(StoreTest, LaterDamageNeverOverwritesAnEarlierDamagedFile) {
@@ -566,6 +659,114 @@ INSTANTIATE_TEST_SUITE_P(Unusable, StoreUnusableTest,
                          [](const ::testing::TestParamInfo<UnusableCase>& test) {
                              return test.param.name;
                          });
+
+// A crash at any step of a recovery loses nothing: the process ends there, as a
+// kill would end it, and the next start has every readable key and the damaged
+// file kept aside as it was.
+class StoreRecoveryCrashTest : public StoreTest,
+                               public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(StoreRecoveryCrashTest, LosesNothingAndTheNextStartFinishes) {
+    const fs::path path = SavePath();
+    ASSERT_NO_FATAL_FAILURE(CorruptKeyIndex(path));
+    const std::string damagedBytes = ReadBytes(path);
+    const std::string step = GetParam();
+    ASSERT_EQ(RunInChild([&] {
+                  StoreOptions options;
+                  options.AfterRecoveryStep = [&](std::string_view reached) {
+                      if (reached == step) _exit(0);
+                  };
+                  Store store(path, options);
+                  return 1;
+              }),
+              0)
+        << "the recovery never reached " << step;
+
+    {
+        const Store store(path);
+        EXPECT_EQ(store.GetInt("coins", 0), 777);
+        EXPECT_EQ(store.GetInt("level", 0), 12);
+        EXPECT_EQ(store.GetString("key499", ""), "value");
+    }
+    EXPECT_EQ(ReadBytes(WithSuffix(path, ".damaged")), damagedBytes);
+    EXPECT_FALSE(fs::exists(WithSuffix(path, ".damaged-1")));
+    EXPECT_FALSE(fs::exists(WithSuffix(path, ".recovering")));
+    Log::Capture capture;
+    const Store again(path);
+    EXPECT_TRUE(capture.Lines().empty()) << capture.Lines().front();
+    EXPECT_EQ(again.GetInt("coins", 0), 777);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StoreRecoveryCrashTest,
+                         ::testing::Values("salvaged", "written", "moved aside", "replaced"),
+                         [](const ::testing::TestParamInfo<const char*>& test) {
+                             std::string name = test.param;
+                             std::erase(name, ' ');
+                             return name;
+                         });
+
+// Another process's exclusive lock on the file, held until Release.
+class HeldLock {
+public:
+    explicit HeldLock(const fs::path& path) {
+        sqlite3_open(path.c_str(), &m_Database);
+        EXPECT_EQ(sqlite3_exec(m_Database, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+    }
+    ~HeldLock() { Release(); }
+    void Release() {
+        sqlite3_close_v2(m_Database);  // rolls the open transaction back
+        m_Database = nullptr;
+    }
+
+private:
+    sqlite3* m_Database = nullptr;
+};
+
+void SaveCoins(const fs::path& path, int32_t coins) {
+    Store store(path);
+    store.SetInt("coins", coins);
+    ASSERT_TRUE(store.Flush());
+}
+
+TEST_F(StoreTest, OpeningWaitsForAnotherProcessesLockAndThenReads) {
+    ASSERT_NO_FATAL_FAILURE(SaveCoins(SavePath(), 7));
+    HeldLock lock(SavePath());
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        lock.Release();
+    });
+    StoreOptions options;
+    options.BusyTimeout = std::chrono::seconds(30);
+    const Store store(SavePath(), options);
+    releaser.join();
+    EXPECT_EQ(store.GetInt("coins", 0), 7);
+}
+
+// A lock that outlasts the wait: the run plays on in memory, and the first save
+// after the lock goes reads what is stored and writes what this run set.
+TEST_F(StoreTest, ALockThatOutlastsTheWaitIsRetriedAtEverySave) {
+    ASSERT_NO_FATAL_FAILURE(SaveCoins(SavePath(), 7));
+    ExecuteSql(SavePath(), "INSERT INTO prefs VALUES('level', 4, NULL)");
+    HeldLock lock(SavePath());
+    StoreOptions options;
+    options.BusyTimeout = std::chrono::milliseconds(50);
+    Log::Capture capture;
+    Store store(SavePath(), options);
+    EXPECT_TRUE(capture.Contains("locked")) << capture.Lines().front();
+    EXPECT_FALSE(store.MovedAside());
+    EXPECT_EQ(store.GetInt("coins", 0), 0);
+    store.SetInt("coins", 9);
+    EXPECT_FALSE(store.Flush());
+
+    lock.Release();
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(store.GetInt("coins", 0), 9) << "what this run set wins";
+    EXPECT_EQ(store.GetInt("level", 0), 4) << "what it never set is read";
+    const Store reader(SavePath());
+    EXPECT_EQ(reader.GetInt("coins", 0), 9);
+    EXPECT_EQ(reader.GetInt("level", 0), 4);
+}
 
 }  // namespace
 }  // namespace Engine

@@ -3,7 +3,7 @@
 // survives a reload, and the screen shows the game. Reads the game's trace
 // from the console.
 //
-//   node browser-test.mjs --url URL --chromium PATH --content DIR --out DIR
+//   node browser-test.mjs --url URL --chromium PATH --out DIR
 //
 // Prints one line per check and the figures (time to the main menu, mean
 // frame time while playing); exits 1 when a check fails.
@@ -16,32 +16,23 @@ import puppeteer from "puppeteer-core";
 const options = Object.fromEntries(
     process.argv.slice(2).reduce((pairs, word, i, words) =>
         word.startsWith("--") ? [...pairs, [word.slice(2), words[i + 1]]] : pairs, []));
-for (const name of ["url", "chromium", "content", "out"])
+for (const name of ["url", "chromium", "out"])
     if (!options[name]) throw new Error(`missing --${name}`);
 
 const Phone = {width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
 const Timeout = 90_000;
 
-// Where the main menu's PLAY button sits on the phone: its rect in the menu's
-// layout, scaled as the canvas scales its reference resolution.
-function startButtonCentre() {
-    const menu = JSON.parse(fs.readFileSync(path.join(options.content, "Ui/MainMenu.json"), "utf8"));
-    const find = (node, name) => node.name === name ? node
-        : (node.children || []).map((child) => find(child, name)).find(Boolean);
-    const part = (node, type) => (node.components || []).find((c) => c.type === type) || {};
-    const canvas = part(menu, "Canvas");
-    const rect = part(find(menu, "StartButton"), "RectTransform");
-    const [referenceWidth, referenceHeight] = canvas.ReferenceResolution;
-    const match = canvas.MatchWidthOrHeight || 0;
-    const scale = Math.exp((1 - match) * Math.log(Phone.width / referenceWidth) +
-                           match * Math.log(Phone.height / referenceHeight));
-    const anchor = rect.AnchorMin || [0.5, 0.5];
-    const offset = rect.AnchoredPosition || [0, 0];
-    const pivot = rect.Pivot || [0.5, 0.5];
-    const size = rect.SizeDelta || [0, 0];
-    const x = anchor[0] * Phone.width + (offset[0] + (0.5 - pivot[0]) * size[0]) * scale;
-    const y = anchor[1] * Phone.height + (offset[1] + (0.5 - pivot[1]) * size[1]) * scale;
-    return {x, y: Phone.height - y};
+// The button at that object path as the page reports it (CSS pixels), once it
+// shows and can be tapped.
+async function buttonAt(page, objectPath) {
+    const handle = await page.waitForFunction((wanted) =>
+        typeof Module.buttons === "function" && Module.buttons().find((b) => b.path === wanted),
+        {timeout: Timeout}, objectPath);
+    return handle.jsonValue();
+}
+
+async function tap(page, button) {
+    await page.touchscreen.tap(button.left + button.width / 2, button.top + button.height / 2);
 }
 
 // The trace lines the page has logged, and a way to wait for one.
@@ -88,14 +79,9 @@ class TraceReader {
 }
 
 const results = [];
-let skipped = 0;
 function check(name, ok, detail = "") {
     results.push(ok);
     console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? `: ${detail}` : ""}`);
-}
-function skip(name, reason) {
-    ++skipped;
-    console.log(`skip ${name}: ${reason}`);
 }
 
 // Share of the screenshot's pixels unlike its most common colour, and how
@@ -120,24 +106,9 @@ async function screenVariety(page, file) {
     }, data);
 }
 
-// Whether the scenes show the main menu: some content file other than the
-// menu's own layout places it.
-function scenesShowMainMenu() {
-    const files = fs.readdirSync(options.content, {recursive: true}).filter((f) => f.endsWith(".json"));
-    return files.some((file) => file !== path.join("Ui", "MainMenu.json") &&
-        /"Ui\/MainMenu"/.test(fs.readFileSync(path.join(options.content, file), "utf8")));
-}
-
-// PLAY on the main menu, tapped; content without the menu in its scenes is
-// started with the developer key instead, and the tap is reported skipped.
+// PLAY on the main menu, tapped as a finger would.
 async function startLevel(page, trace) {
-    if (scenesShowMainMenu()) {
-        const centre = startButtonCentre();
-        await page.touchscreen.tap(centre.x, centre.y);
-    } else {
-        skip("a tap on PLAY", "no scene places Ui/MainMenu; started with F5");
-        await page.keyboard.press("F5");
-    }
+    await tap(page, await buttonAt(page, "Canvas/MainMenu/StartButton"));
     const loaded = await trace.waitFor("LevelLoaded", (e) => e.event === "LevelLoaded");
     await trace.state("Playing");
     return loaded;
@@ -148,9 +119,11 @@ const browser = await puppeteer.launch({
     executablePath: options.chromium,
     headless: true,
     userDataDir: fs.mkdtempSync(path.join(options.out, "profile-")),
-    // WebGL2 without a GPU: Chromium's software renderer. As root Chromium
-    // refuses to start inside its sandbox.
+    // WebGL2 without a GPU: Chromium's software renderer; no background
+    // connections. As root Chromium refuses to start inside its sandbox.
     args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+           "--disable-background-networking", "--disable-component-update", "--disable-sync",
+           "--no-first-run",
            "--autoplay-policy=no-user-gesture-required", ...(root ? ["--no-sandbox"] : [])],
 });
 let failed = false;
@@ -217,5 +190,5 @@ try {
     await browser.close();
 }
 failed = results.some((ok) => !ok);
-console.log(`${results.filter(Boolean).length} passed, ${results.filter((ok) => !ok).length} failed, ${skipped} skipped`);
+console.log(`${results.filter(Boolean).length} passed, ${results.filter((ok) => !ok).length} failed`);
 process.exit(failed ? 1 : 0);

@@ -9,7 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Template.h"
 #include "engine/core/App.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/content/ComponentRegistry.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"

@@ -8,6 +8,11 @@ namespace Brisklet::LevelGen {
 
 namespace {
 
+// Behind the hostages and still in view at the start aim, so that a zombie
+// chasing a fleeing hostage stays in sight.
+constexpr Engine::Vec3 StreetEscape{-1.2f, 0, -1.5f};
+constexpr Engine::Vec3 AlleyEscape{1.2f, 0, -1.5f};
+
 Placement Block(const std::string& name, Engine::Vec3 position) {
     return {"Prefabs/Blocks/" + name, name, position, 0};
 }
@@ -42,13 +47,13 @@ Layout StreetLayout() {
     Layout layout = BaseLayout();
     layout.Blocks.push_back(Block("Street", {0, 0, 16}));
     AddSideBuildings(layout, 13, {-2, 10, 22, 34});
-    layout.HostageArea = {-3.3f, 3.3f, -5, 0.5f, 0};
-    layout.ZombieArea = {-3.3f, 3.3f, 4, 24, 0};
-    layout.ObstacleArea = {-2.5f, 2.5f, 1.5f, 20, 0};
+    layout.HostageArea = {-3.3f, 3.3f, 0, 6, 0};
+    layout.ZombieArea = {-3.3f, 3.3f, 10, 32, 0};
+    layout.ObstacleArea = {-2.5f, 2.5f, 8, 22, 0};
     layout.ObstacleKinds = {ObstacleKind::Crate, ObstacleKind::Barrier, ObstacleKind::CarWreck};
     layout.ZombieDestination = {0, 0, -8};
-    layout.EscapePoint = Engine::Vec3(-2.5f, 0, -9);
-    layout.Sides = Sides(4.4f, 5.6f, 2, 28, 0);  // the sidewalks
+    layout.EscapePoint = StreetEscape;
+    layout.Sides = Sides(4.4f, 5.6f, 8, 28, 0);  // the sidewalks
     layout.HasRoad = true;
     return layout;
 }
@@ -58,13 +63,13 @@ Layout AlleyLayout() {
     Layout layout = BaseLayout();
     layout.Blocks.push_back(Block("Alley", {0, 0, 16}));
     AddSideBuildings(layout, 13, {-2});
-    layout.HostageArea = {-4, 4, -5, 0.5f, 0};
-    layout.ZombieArea = {-2, 2, 3, 23, 0};
-    layout.ObstacleArea = {-3, 3, 1.5f, 6, 0};
+    layout.HostageArea = {-4, 4, 0, 4, 0};
+    layout.ZombieArea = {-2, 2, 10, 23, 0};
+    layout.ObstacleArea = {-3, 3, 6.5f, 9, 0};
     layout.ObstacleKinds = {ObstacleKind::Crate, ObstacleKind::Barrier};
-    layout.Sides = Sides(1.8f, 2.3f, 3, 23, 0);
+    layout.Sides = Sides(1.8f, 2.3f, 9, 23, 0);
     layout.ZombieDestination = {0, 0, -8};
-    layout.EscapePoint = Engine::Vec3(3, 0, -9);
+    layout.EscapePoint = AlleyEscape;
     return layout;
 }
 
@@ -82,9 +87,9 @@ Layout RooftopsLayout(bool bridged) {
         layout.Blocks.push_back(roof);
     }
     AddSideBuildings(layout, 14, {2, 14});
-    layout.HostageArea = {-4.5f, 4.5f, -6, 1.5f, 6};
-    layout.ZombieArea = {-4.5f, 4.5f, 3, 25, 6};
-    layout.ObstacleArea = {-3.5f, 3.5f, -1, 20, 6};
+    layout.HostageArea = {-4.5f, 4.5f, -6, 3, 6};
+    layout.ZombieArea = {-4.5f, 4.5f, 8, 25, 6};
+    layout.ObstacleArea = {-3.5f, 3.5f, 6, 20, 6};
     layout.ObstacleKinds = {ObstacleKind::Crate};
     layout.Sides = Sides(4.4f, 5.2f, 2.5f, 26, 6);
     layout.ZombieDestination = {0, 6, -8};

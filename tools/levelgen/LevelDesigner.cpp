@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
+#include "tools/levelgen/Framing.h"
 #include "tools/levelgen/FreeGround.h"
 #include "tools/levelgen/Layout.h"
+#include "tools/levelgen/LevelShape.h"
 #include "tools/levelgen/PropPlacer.h"
 #include "tools/levelgen/Roster.h"
 
@@ -22,8 +25,8 @@ constexpr float ObstacleMargin = 0.7f;
 constexpr int MostObstacles = 5;
 // Now and then a level zooms the sniper and the rifle closer than usual.
 constexpr float CloseZoomChance = 0.15f;
+constexpr int SettingsFromLevel = 3;
 constexpr float LightOverrideChance = 0.12f;
-constexpr float ShadowlessChance = 0.1f;
 // Sun directions other than the game's default (50, -30, 0): evening, noon, morning.
 constexpr Engine::Vec3 SunRotations[] = {{22, 65, 0}, {80, -10, 0}, {30, -125, 0}};
 
@@ -122,14 +125,53 @@ struct Start {
     const Area& Where;
     DistanceRange FromPlayer;
     float YawSpread;
+    std::function<bool(Engine::Vec3)> Accept = {};
 };
+
+// A hostage shows at the start aim on every screen, and so does the ground
+// either side of it where the zombie that bites it will stand.
+bool FramesAHostage(Engine::Vec3 spot, Brisklet::ArmRotation pose) {
+    constexpr float BiterRoom = 0.8f;
+    return IsCharacterFramed(spot, pose) &&
+           IsCharacterFramed(spot - Engine::Vec3(BiterRoom, 0, 0), pose) &&
+           IsCharacterFramed(spot + Engine::Vec3(BiterRoom, 0, 0), pose);
+}
 
 Placement PlaceCharacter(const char* templatePath, std::string name, const Start& start,
                          FreeGround& ground, Engine::Random& random, int number) {
-    const auto spot = ground.Take(start.Where, CharacterKeepOut, start.FromPlayer, random);
+    const auto spot =
+        ground.Take(start.Where, CharacterKeepOut, start.FromPlayer, random, start.Accept);
     if (!spot)
         throw std::runtime_error("level " + std::to_string(number) + ": no room for " + name);
     return {templatePath, std::move(name), *spot, Yaw(180, start.YawSpread, random)};
+}
+
+// The zombies by the level's formation: each group's first anywhere on the
+// zombies' ground, the others of its group close round it.
+void PlaceZombies(const Layout& layout, const Roster& roster, Formation formation,
+                  FreeGround& ground, Engine::Random& random, LevelPlan& plan) {
+    const DistanceRange fromPlayer{ZombieMinDistance, ZombieMaxDistance};
+    const int groupSize = FormationSize(formation);
+    Engine::Vec3 first{0};
+    int index = 0;
+    for (ZombieType type : roster.Zombies) {
+        const bool leads = index % groupSize == 0;
+        const Area& where = layout.ZombieArea;
+        const Area near{std::max(where.MinX, first.x - FormationRadius),
+                        std::min(where.MaxX, first.x + FormationRadius),
+                        std::max(where.MinZ, first.z - FormationRadius),
+                        std::min(where.MaxZ, first.z + FormationRadius), where.Y};
+        const Start start{leads ? where : near, fromPlayer, 25, [&](Engine::Vec3 spot) {
+                              return (leads || glm::distance(spot, first) <= FormationRadius) &&
+                                     std::ranges::none_of(plan.Hostages, [&](const Placement& h) {
+                                         return glm::distance(spot, h.Position) <
+                                                ZombieHostageDistance;
+                                     });
+                          }};
+        plan.Zombies.push_back(PlaceCharacter(TemplateOf(type), "Zombie" + std::to_string(++index),
+                                              start, ground, random, plan.Number));
+        if (leads) first = plan.Zombies.back().Position;
+    }
 }
 
 void ChooseSettings(LevelPlan& plan, Engine::Random& random) {
@@ -137,7 +179,6 @@ void ChooseSettings(LevelPlan& plan, Engine::Random& random) {
     if (random.Value() < LightOverrideChance)
         plan.LightRotation =
             SunRotations[random.Range(0, static_cast<int>(std::size(SunRotations)))];
-    if (random.Value() < ShadowlessChance) plan.ShadowsEnabled = false;
 }
 
 }  // namespace
@@ -155,18 +196,19 @@ LevelPlan DesignLevel(int number, uint64_t seed) {
     FreeGround ground;
     if (layout.BridgeGap) ground.Reserve(layout.BridgeGap->Span);
     PlaceObstacles(layout, number, ground, random, plan);
-    const Start hostageStart{layout.HostageArea, {HostageMinDistance, HostageMaxDistance}, 30};
+    const Start hostageStart{
+        layout.HostageArea,
+        {HostageMinDistance, HostageMaxDistance},
+        30,
+        [pose = layout.ArmRotation](Engine::Vec3 spot) { return FramesAHostage(spot, pose); }};
     for (int i = 1; i <= roster.HostageCount; ++i)
         plan.Hostages.push_back(PlaceCharacter("Prefabs/Hostage", "Hostage" + std::to_string(i),
                                                hostageStart, ground, random, number));
-    const Start zombieStart{layout.ZombieArea, {ZombieMinDistance, ZombieMaxDistance}, 25};
-    int index = 0;
-    for (ZombieType type : roster.Zombies)
-        plan.Zombies.push_back(PlaceCharacter(TemplateOf(type), "Zombie" + std::to_string(++index),
-                                              zombieStart, ground, random, number));
+    PlaceZombies(layout, roster, ShapeOfLevel(number).ZombieFormation, ground, random, plan);
     Engine::Random propRandom(LevelSeed(seed, number) ^ PropStream);
     PlaceProps(layout, ground, propRandom, plan);
-    ChooseSettings(plan, random);
+    // The first levels show the game as it is: its own zoom and sun.
+    if (number >= SettingsFromLevel) ChooseSettings(plan, random);
     // Drawn last, so that the rest of a level does not depend on it.
     if (layout.EscapePoint && number >= EscapeFromLevel && random.Value() < EscapeChance)
         plan.EscapePoint = layout.EscapePoint;

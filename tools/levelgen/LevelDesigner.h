@@ -10,8 +10,10 @@
 namespace Brisklet::LevelGen {
 
 // Zombies start this far from the player, hostages nearer (metres).
-inline constexpr float ZombieMinDistance = 15, ZombieMaxDistance = 35;
-inline constexpr float HostageMinDistance = 6, HostageMaxDistance = 14;
+inline constexpr float ZombieMinDistance = 15, ZombieMaxDistance = 45;
+inline constexpr float HostageMinDistance = 6, HostageMaxDistance = 20;
+// Nor does a zombie start nearer a hostage than this.
+inline constexpr float ZombieHostageDistance = 7;
 
 // From this level on, about half the levels on the ground let hostages flee.
 inline constexpr int EscapeFromLevel = 6;

@@ -64,6 +64,8 @@ constexpr int AttemptsPerProp = 3;
 constexpr float BubbleLift = 1.1f;
 constexpr float BubbleCentre = 1.5f;
 constexpr float LineOfFireClearance = 1.2f;
+// Nor does a bubble stand in the line of fire to another, either way round.
+constexpr float BubbleSpacing = 1.0f;
 constexpr Engine::Vec3 PlayerAim = PlayerPosition + Engine::Vec3(0, 1.5f, 0);
 constexpr float HostageBodyHeight = 1.0f;
 // The planks of a bridge lie side by side across the gap.
@@ -159,13 +161,18 @@ private:
         return sides[static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(sides.size())))];
     }
 
-    // The middle of the way, in front of the zombies' nearest half.
+    // The middle of the way, in front of the zombies' nearest half and of the
+    // farthest zombie.
     Area AcrossThePath() const {
         const Area& zombies = m_Layout.ZombieArea;
         Area way = Way();
         way.MinX += 1;
         way.MaxX -= 1;
         way.MaxZ = (zombies.MinZ + zombies.MaxZ) / 2;
+        float farthest = way.MinZ;
+        for (const Placement& zombie : m_Plan.Zombies)
+            farthest = std::max(farthest, zombie.Position.z);
+        way.MaxZ = std::min(way.MaxZ, farthest);
         return way;
     }
 
@@ -248,10 +255,21 @@ private:
     bool PlaceBubble() {
         const auto spot = Take(PropKind::MoneyBubble, Way(), 0, [this](Engine::Vec3 ground) {
             const Engine::Vec3 bubble = ground + Engine::Vec3(0, BubbleLift + BubbleCentre, 0);
-            return std::ranges::none_of(m_Plan.Hostages, [&](const Placement& hostage) {
-                const Engine::Vec3 body = hostage.Position + Engine::Vec3(0, HostageBodyHeight, 0);
-                return Engine::DistanceToSegment(body, PlayerAim, bubble) < LineOfFireClearance;
-            });
+            const auto inTheWay = [&](Engine::Vec3 point, float clearance) {
+                return Engine::DistanceToSegment(point, PlayerAim, bubble) < clearance ||
+                       Engine::DistanceToSegment(bubble, PlayerAim, point) < clearance;
+            };
+            return std::ranges::none_of(
+                       m_Plan.Hostages,
+                       [&](const Placement& hostage) {
+                           return inTheWay(hostage.Position + Engine::Vec3(0, HostageBodyHeight, 0),
+                                           LineOfFireClearance);
+                       }) &&
+                   std::ranges::none_of(m_Plan.Props, [&](const Placement& other) {
+                       return PropKindOf(other.Template) == PropKind::MoneyBubble &&
+                              inTheWay(other.Position + Engine::Vec3(0, BubbleCentre, 0),
+                                       BubbleSpacing);
+                   });
         });
         if (!spot) return false;
         return Add(PropKind::MoneyBubble, *spot + Engine::Vec3(0, BubbleLift, 0), 0);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/levelgen/LevelShape.h"
+
 namespace Brisklet::LevelGen {
 
 namespace {
@@ -58,7 +60,8 @@ Roster RosterFor(int number, Engine::Random& random) {
     Roster roster;
     if (number >= FirstLevelWithSeveralHostages)
         roster.HostageCount = random.Range(1, MostHostages + 1);
-    const int zombieCount = ZombieCountFor(number, random);
+    const int zombieCount = std::max(
+        FirstZombieCount, ZombieCountFor(number, random) + ShapeOfLevel(number).ExtraZombies);
     if (number % BossInterval == 0) roster.Zombies.push_back(ZombieType::Boss);
     for (const Kind& kind : DrawnKinds)
         if (kind.FromLevel == number && kind.FromLevel > 1) roster.Zombies.push_back(kind.Type);

@@ -5,7 +5,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/ContentError.h"
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"

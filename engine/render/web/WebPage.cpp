@@ -117,13 +117,21 @@ float WebPage::Dpi() const {
     return static_cast<float>(96 * emscripten_get_device_pixel_ratio());
 }
 
-Vec2 WebPage::ToPixels(Vec2 css) const {
+Vec2 WebPage::PixelsPerCss() const {
     double width = 0;
     double height = 0;
     emscripten_get_element_css_size(CanvasSelector, &width, &height);
-    const Vec2 screen = ScreenSize();
-    const Vec2 scale = screen / glm::max(Vec2(width, height), Vec2(1));
-    return {css.x * scale.x, screen.y - css.y * scale.y};
+    return ScreenSize() / glm::max(Vec2(width, height), Vec2(1));
+}
+
+Vec2 WebPage::ToPixels(Vec2 css) const {
+    const Vec2 scale = PixelsPerCss();
+    return {css.x * scale.x, ScreenSize().y - css.y * scale.y};
+}
+
+Vec2 WebPage::ToCss(Vec2 pixels) const {
+    const Vec2 scale = PixelsPerCss();
+    return {pixels.x / scale.x, (ScreenSize().y - pixels.y) / scale.y};
 }
 
 void WebPage::OnPointerDown(int finger, Vec2 css) {

@@ -41,9 +41,12 @@ public:
     void OnPointerMove(int finger, Vec2 css);
     void OnPointerUp(int finger);
     void OnKey(const std::string& key, bool down);
+    // Screen pixels from the bottom-left to CSS pixels from the canvas's top-left.
+    Vec2 ToCss(Vec2 pixels) const;
 
 private:
     void Draw(const Frame& frame, unsigned target);
+    Vec2 PixelsPerCss() const;
     Vec2 ToPixels(Vec2 css) const;
     void FitCanvas();
 

@@ -24,6 +24,7 @@ SceneRenderer::SceneRenderer()
     : m_Lit(Shaders::LitVertex, Shaders::LitFragment),
       m_Depth(Shaders::DepthVertex, Shaders::DepthFragment),
       m_Coloured(Shaders::ColouredVertex, Shaders::ColouredFragment),
+      m_Sky(Shaders::SkyVertex, Shaders::SkyFragment),
       m_Stream(sizeof(ColouredVertex), {{3, offsetof(ColouredVertex, Position)},
                                         {4, offsetof(ColouredVertex, Colour)},
                                         {2, offsetof(ColouredVertex, Corner)}}) {
@@ -66,6 +67,7 @@ void SceneRenderer::Draw(const Frame& frame, GLuint target) {
         const CameraView& view = frame.Cameras[i];
         glClear(GL_DEPTH_BUFFER_BIT);
         glDisable(GL_BLEND);
+        if (i == 0) DrawSky(frame.Sky, view);
         glDepthMask(GL_TRUE);
         DrawMeshes(view.Opaque, view, frame);
         if (i == 0) DrawLines(frame.DebugLines, view);
@@ -94,6 +96,19 @@ void SceneRenderer::DrawShadowMap(const Frame& frame) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
+void SceneRenderer::DrawSky(const SkyDraw& sky, const CameraView& view) {
+    constexpr std::array<Vec2, 3> corners{{{-1, -1}, {3, -1}, {-1, 3}}};
+    std::vector<ColouredVertex> vertices;
+    for (const Vec2 corner : corners) vertices.push_back({Vec3(corner, 0), Color(1), corner});
+    glDisable(GL_DEPTH_TEST);
+    m_Sky.Use();
+    m_Sky.Set("uClipToWorld", glm::inverse(ViewProjection(view)));
+    m_Sky.Set("uZenith", Vec3(sky.Zenith));
+    m_Sky.Set("uHorizon", Vec3(sky.Horizon));
+    m_Stream.Draw(GL_TRIANGLES, vertices);
+    glEnable(GL_DEPTH_TEST);
+}
+
 void SceneRenderer::DrawMeshes(const std::vector<MeshDraw>& meshes, const CameraView& view,
                                const Frame& frame) {
     if (meshes.empty()) return;
@@ -117,6 +132,7 @@ void SceneRenderer::DrawMeshes(const std::vector<MeshDraw>& meshes, const Camera
         m_Lit.Set("uModel", mesh.World);
         m_Lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(mesh.World))));
         m_Lit.Set("uTint", mesh.Tint);
+        m_Lit.Set("uGlow", mesh.Glow ? 1 : 0);
         m_Meshes.Draw(mesh.Mesh);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The world through each camera of a frame: the sun's shadow map first, then
-// per camera opaque meshes, the debug lines (first camera), transparent meshes
+// The world through each camera of a frame: the sun's shadow map first, the
+// sky behind the first camera, then per camera opaque meshes, the debug lines (first camera), transparent meshes
 // and particles as camera-facing spots.
 
 #include "engine/render/window/Gl.h"
@@ -26,6 +26,7 @@ private:
     static constexpr int ShadowMapSize = 2048;
 
     void DrawShadowMap(const Frame& frame);
+    void DrawSky(const SkyDraw& sky, const CameraView& view);
     void DrawMeshes(const std::vector<MeshDraw>& meshes, const CameraView& view,
                     const Frame& frame);
     void DrawParticles(const CameraView& view);
@@ -35,6 +36,7 @@ private:
     GlProgram m_Lit;
     GlProgram m_Depth;
     GlProgram m_Coloured;
+    GlProgram m_Sky;
     VertexStream m_Stream;
     GLuint m_ShadowMap = 0;
     GLuint m_ShadowFramebuffer = 0;

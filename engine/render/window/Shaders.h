@@ -33,6 +33,7 @@ inline constexpr const char* LitFragment = BRISKLET_GLSL_VERSION R"(in vec3 vWor
 in vec3 vNormal;
 in vec4 vShadow;
 uniform vec4 uTint;
+uniform int uGlow;
 uniform vec3 uAmbient;
 uniform vec3 uSunColour;
 uniform vec3 uSunDirection;
@@ -59,6 +60,10 @@ float Sunlit() {
 }
 
 void main() {
+    if (uGlow != 0) {
+        oColour = uTint;
+        return;
+    }
     vec3 normal = normalize(vNormal);
     float facing = max(dot(normal, -uSunDirection), 0.0);
     vec3 colour = uTint.rgb * (uAmbient + uSunColour * facing * (facing > 0.0 ? Sunlit() : 1.0));
@@ -104,6 +109,31 @@ out vec4 oColour;
 void main() {
     float rim = 1.0 - smoothstep(0.5, 1.0, length(vCorner));
     oColour = vec4(vColour.rgb, vColour.a * rim);
+}
+)";
+
+// The sky behind the first camera: one triangle over the screen, each pixel
+// coloured by how far above the horizon its view ray points.
+inline constexpr const char* SkyVertex =
+    BRISKLET_GLSL_VERSION R"(layout(location = 0) in vec3 aPosition;
+out vec2 vClip;
+void main() {
+    vClip = aPosition.xy;
+    gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* SkyFragment = BRISKLET_GLSL_VERSION R"(in vec2 vClip;
+uniform mat4 uClipToWorld;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+out vec4 oColour;
+void main() {
+    vec4 near = uClipToWorld * vec4(vClip, -1.0, 1.0);
+    vec4 far = uClipToWorld * vec4(vClip, 1.0, 1.0);
+    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
+    float height = sqrt(clamp(ray.y, 0.0, 1.0));
+    oColour = vec4(mix(uHorizon, uZenith, height), 1.0);
 }
 )";
 

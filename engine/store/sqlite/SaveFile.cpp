@@ -14,10 +14,12 @@ namespace Engine {
 namespace {
 
 // Exactly one of the two value columns is set in every row.
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT, "
+constexpr std::string_view kPrefsDefinition =
+    "prefs(key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT, "
     "CHECK((int_value IS NULL) <> (string_value IS NULL)))";
-// The prefs columns as DescribeColumns reports them for a table made by kCreateTable.
+// The unique index SQLite makes for the primary key.
+constexpr std::string_view kPrefsKeyIndex = "sqlite_autoindex_prefs_1";
+// The prefs columns as Describe reports them for a table made from kPrefsDefinition.
 constexpr std::string_view kExpectedColumns =
     "key TEXT PRIMARY KEY, int_value INTEGER, string_value TEXT";
 
@@ -60,8 +62,8 @@ bool Step(sqlite3* database, sqlite3_stmt* statement) {
     return result == SQLITE_ROW;
 }
 
-void Execute(sqlite3* database, const char* sql) {
-    Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+void Execute(sqlite3* database, const std::string& sql) {
+    Check(database, sqlite3_exec(database, sql.c_str(), nullptr, nullptr, nullptr));
 }
 
 std::string_view ColumnText(sqlite3_stmt* statement, int column) {
@@ -104,6 +106,25 @@ void CheckIntegrity(sqlite3* database) {
     if (findings == "ok") return;
     std::ranges::replace(findings, '\n', ' ');
     throw SaveFileError("integrity check failed: " + findings, true);
+}
+
+// Our file holds the prefs table and its key index and nothing else: a trigger,
+// view, index or table of its own could change what our reads and writes do. A new
+// file holds nothing yet. Returns the declaration of prefs as SQLite keeps it, if any.
+std::optional<std::string> CheckSchema(sqlite3* database) {
+    const Statement objects = Prepare(database, "SELECT type, name, sql FROM sqlite_master");
+    std::optional<std::string> prefs;
+    while (Step(database, objects.get())) {
+        const std::string type(ColumnText(objects.get(), 0));
+        const std::string name(ColumnText(objects.get(), 1));
+        if (type == "table" && name == "prefs") {
+            prefs = ColumnText(objects.get(), 2);
+        } else if (!(type == "index" && name == kPrefsKeyIndex)) {
+            throw SaveFileError(fmt::format("it holds {} \"{}\", which is not ours", type, name),
+                                true);
+        }
+    }
+    return prefs;
 }
 
 struct Column {
@@ -191,7 +212,7 @@ void ReadRows(sqlite3* database, sqlite3_stmt* rows, SaveContents& contents) {
 
 }  // namespace
 
-SaveFile::SaveFile(const std::filesystem::path& path) {
+SaveFile::SaveFile(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
     if (error) {
@@ -200,12 +221,21 @@ SaveFile::SaveFile(const std::filesystem::path& path) {
                             false);
     }
     Database database = OpenDatabase(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // Set before the first read, which already takes a shared lock.
+    sqlite3_busy_timeout(database.get(), static_cast<int>(busyTimeout.count()));
     CheckIntegrity(database.get());
-    Execute(database.get(), kCreateTable);
+    const std::string declaration = fmt::format("CREATE TABLE {}", kPrefsDefinition);
+    const std::optional<std::string> prefs = CheckSchema(database.get());
+    if (!prefs) Execute(database.get(), declaration);
     if (const std::string columns = Describe(PrefsColumns(database.get()));
         columns != kExpectedColumns) {
         throw SaveFileError(
             fmt::format("prefs table has columns ({}), expected ({})", columns, kExpectedColumns),
+            true);
+    }
+    if (prefs && *prefs != declaration) {
+        throw SaveFileError(
+            fmt::format("prefs table is declared as \"{}\", expected \"{}\"", *prefs, declaration),
             true);
     }
     m_Database = database.release();
@@ -245,6 +275,10 @@ SaveContents SaveFile::Salvage(const std::filesystem::path& path) {
     try {
         // Read-only: the damaged file is kept aside exactly as it was found.
         const Database database = OpenDatabase(path, SQLITE_OPEN_READONLY);
+        // Only a table is read: a view could run any query at all.
+        const Statement table = Prepare(
+            database.get(), "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
+        if (!Step(database.get(), table.get())) return contents;
         const std::vector<Column> columns = PrefsColumns(database.get());
         const auto has = [&](std::string_view name) {
             return std::ranges::any_of(columns, [&](const Column& c) { return c.Name == name; });

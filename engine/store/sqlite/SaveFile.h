@@ -2,6 +2,7 @@
 // The SQLite file behind Store: one table "prefs" of key -> int or string.
 // Private to the store; nothing outside engine/store includes it.
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -29,9 +30,10 @@ private:
 
 class SaveFile {
 public:
-    // Opens or creates the file and its table. Throws SaveFileError, damaged when
-    // SQLite refuses the file, its integrity check fails or "prefs" is not our table.
-    explicit SaveFile(const std::filesystem::path& path);
+    // Opens or creates the file and its table; reads and writes wait up to
+    // busyTimeout for another process's lock. Throws SaveFileError, damaged when
+    // SQLite refuses the file, its integrity check fails or its schema is not ours.
+    SaveFile(const std::filesystem::path& path, std::chrono::milliseconds busyTimeout);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
@@ -44,7 +46,7 @@ public:
     void Write(const std::vector<std::pair<const std::string*, const StoredValue*>>& values);
 
     // The rows that can still be read from a damaged file: those of a "prefs"
-    // table with a "key" column, up to the first unreadable page. Never throws.
+    // table (not a view) with a "key" column, up to the first unreadable page. Never throws.
     static SaveContents Salvage(const std::filesystem::path& path);
 
 private:

@@ -1,4 +1,4 @@
-#include "engine/content/EngineComponents.h"
+#include "engine/EngineComponents.h"
 
 #include "engine/camera/PresentationComponents.h"
 #include "engine/content/SceneLoader.h"
