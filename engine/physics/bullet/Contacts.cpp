@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
@@ -219,8 +220,9 @@ void PhysicsSimulation::Notify() {
     if (!kept.empty()) {
         std::vector<TouchingPair> all;
         all.reserve(collisions.size() + kept.size());
-        std::ranges::merge(collisions, kept, std::back_inserter(all), {}, &TouchingPair::Key,
-                           &TouchingPair::Key);
+        std::merge(collisions.begin(), collisions.end(), kept.begin(), kept.end(),
+                   std::back_inserter(all),
+                   [](const TouchingPair& x, const TouchingPair& y) { return x.Key < y.Key; });
         collisions = std::move(all);
     }
     std::vector<ContactEvent> enters;
