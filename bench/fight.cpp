@@ -1,4 +1,4 @@
-// The whole fight at the crowded level: the bot with the minigun for 60 s,
+// The whole fight at the crowded level: the bot with the minigun for 90 s,
 // while the dead pile up and after the shooting stops, reported per 5-second
 // window: the median and the worst frame's CPU time without the bot's own
 // seeing and planning (what a player's frame costs) and with it, and the shots
@@ -33,7 +33,8 @@
 namespace {
 
 constexpr int WindowFrames = 5 * 60;
-constexpr int FightWindows = 12;
+// The crowd is shot dead in 50 to 70 s.
+constexpr int FightWindows = 18;
 
 std::string WindowName(int window) {
     char name[16];
