@@ -17,10 +17,10 @@
 // below 0.1 rad/s or the spin at which its material turns at 0.1 m/s about its
 // centre, whichever is more (a small limb may roll a little faster), whatever
 // the bodies beside it do; kinematic bodies never sleep. A sleeping body is held
-// where it lies: bodies resting on it rest as on the ground, kinematic bodies
-// pass through it, and it wakes when pushed, when a body strikes it (approaching
-// at 1 m/s or more), when what it rests on goes, and with any body its joints
-// hold.
+// where it lies: bodies resting on it or brushing past rest as on the ground,
+// and it wakes when pushed, when a body (a kinematic one too) strikes it
+// approaching at 1 m/s or more, when what it rests on goes, and with any body
+// its joints hold.
 //
 // A disabled Rigidbody counts as absent: its colliders fall to the next body up
 // or become static.

@@ -23,23 +23,39 @@ TEST_F(SleepTest, AStillBodySleepsBesideANeighbourThatKeepsMoving) {
     EXPECT_FALSE(top.IsSleeping());
 }
 
-// A character's carrier walks through the dead and the loose pieces on the ground.
-TEST_F(SleepTest, AKinematicBodyPassesThroughASleepingBodyAndLeavesItAsleep) {
+struct Pass {
+    const char* Name;
+    float Offset;  // of the kinematic ball's path from the sleeping one's centre
+    bool Wakes;
+};
+
+class Passes : public PhysicsScene, public ::testing::WithParamInterface<Pass> {};
+
+// A character's carrier walking past the dead leaves them be; one walking into
+// them shoves them aside.
+TEST_P(Passes, AKinematicBodyWakesASleepingBodyOnlyByWalkingIntoIt) {
     Ground();
     Rigidbody& crate = DynamicSphere("Crate", {0, 0.5f, 0}, 0.5f);
     Steps(60);
     ASSERT_TRUE(crate.IsSleeping());
     const Vec3 lying = crate.GetTransform().Position();
-    Rigidbody& carrier = DynamicSphere("Carrier", {-3, 0.5f, 0}, 0.5f);
+    const float z = GetParam().Offset;
+    Rigidbody& carrier = DynamicSphere("Carrier", {-3, 0.5f, z}, 0.5f);
     carrier.Kinematic = true;
 
+    bool woke = false;
     for (int i = 1; i <= 60; ++i) {
-        carrier.GetTransform().SetPosition({-3 + 0.1f * static_cast<float>(i), 0.5f, 0});
+        carrier.GetTransform().SetPosition({-3 + 0.04f * static_cast<float>(i), 0.5f, z});
         Steps(1);
-        ASSERT_TRUE(crate.IsSleeping()) << "step " << i;
+        woke = woke || !crate.IsSleeping();
     }
-    EXPECT_EQ(crate.GetTransform().Position(), lying);
+
+    EXPECT_EQ(woke, GetParam().Wakes);
+    EXPECT_EQ(crate.GetTransform().Position() != lying, GetParam().Wakes);
 }
+INSTANTIATE_TEST_SUITE_P(Paths, Passes,
+                         ::testing::Values(Pass{"Past", 1.03f, false}, Pass{"Into", 0, true}),
+                         CaseName<Pass>);
 
 struct Drop {
     const char* Name;

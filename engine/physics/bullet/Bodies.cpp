@@ -360,10 +360,11 @@ void PhysicsSimulation::WriteBack() {
         Rigidbody& rigidbody = *entry->Component;
         const btRigidBody& body = *entry->Body;
         // Still for the sleep delay: asleep, whatever its island does.
-        if (!entry->Kinematic && !entry->Frozen &&
+        if (!entry->Kinematic && !entry->Frozen && !entry->TouchesKinematic &&
             (body.getActivationState() == ISLAND_SLEEPING ||
              body.getDeactivationTime() > gDeactivationTime))
             Freeze(*entry);
+        entry->TouchesKinematic = false;
         rigidbody.m_Velocity = FromBullet(body.getLinearVelocity());
         rigidbody.m_AngularVelocity = FromBullet(body.getAngularVelocity());
         rigidbody.m_Sleeping = body.getActivationState() == ISLAND_SLEEPING;

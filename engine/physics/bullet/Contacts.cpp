@@ -24,18 +24,20 @@ struct ContactEvent {
     Vec3 RelativeVelocity{0};  // A's minus B's
 };
 
-Vec3 VelocityAt(const ColliderEntry& entry, Vec3 point) {
-    const BodyEntry* body = entry.Body;
-    if (!body) return Vec3(0);
-    if (body->Kinematic) {
+// A body's material velocity at `point` as the step began.
+Vec3 BodyVelocityAt(const BodyEntry& body, Vec3 point) {
+    if (body.Kinematic) {
         // Bullet keeps the velocity it worked out as the step began, and moves it not.
-        const btRigidBody& moved = *body->Body;
+        const btRigidBody& moved = *body.Body;
         return FromBullet(moved.getLinearVelocity()) +
                glm::cross(FromBullet(moved.getAngularVelocity()),
                           point - FromBullet(moved.getCenterOfMassPosition()));
     }
-    return body->StepVelocity +
-           glm::cross(body->StepAngularVelocity, point - body->StepCenterOfMass);
+    return body.StepVelocity + glm::cross(body.StepAngularVelocity, point - body.StepCenterOfMass);
+}
+
+Vec3 VelocityAt(const ColliderEntry& entry, Vec3 point) {
+    return entry.Body ? BodyVelocityAt(*entry.Body, point) : Vec3(0);
 }
 
 bool Doomed(const Object& object) {
@@ -108,11 +110,12 @@ BodyEntry* FrozenBody(const btCollisionObject* object) {
     return body->Frozen ? body : nullptr;
 }
 
-// A dynamic body's entry that was awake as the step began, if `object` is one.
+// A kinematic body's entry, or a dynamic one's that was awake as the step
+// began, if `object` is one.
 const BodyEntry* AwakeBody(const btCollisionObject* object) {
     if (object->getUserIndex() != BodyTag) return nullptr;
     const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
-    return !body->Kinematic && !body->Frozen && body->AwakeAtStep ? body : nullptr;
+    return body->Kinematic || (!body->Frozen && body->AwakeAtStep) ? body : nullptr;
 }
 
 // Neither awake as the last step began nor now: Bullet left its contacts as they
@@ -128,6 +131,23 @@ bool Quiet(const ColliderEntry& entry) {
     return !entry.Standalone || Quiet(*entry.Standalone);
 }
 
+// The dynamic body of a manifold whose other object is a kinematic body, if
+// they touch.
+BodyEntry* LeaningOnKinematic(const btPersistentManifold& manifold) {
+    const auto body = [](const btCollisionObject* object) -> BodyEntry* {
+        return object->getUserIndex() == BodyTag
+                   ? static_cast<BodyEntry*>(object->getUserPointer())
+                   : nullptr;
+    };
+    BodyEntry* a = body(manifold.getBody0());
+    BodyEntry* b = body(manifold.getBody1());
+    if (!a || !b || a->Kinematic == b->Kinematic) return nullptr;
+    for (int p = 0; p < manifold.getNumContacts(); ++p)
+        if (manifold.getContactPoint(p).getDistance() <= PhysicsWorld::ContactOffset)
+            return a->Kinematic ? b : a;
+    return nullptr;
+}
+
 }  // namespace
 
 void PhysicsSimulation::WakeStruck() {
@@ -137,6 +157,13 @@ void PhysicsSimulation::WakeStruck() {
     for (int i = 0; i < m_Dispatcher->getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = m_Dispatcher->getManifoldByIndexInternal(i);
         if (manifold->getNumContacts() == 0) continue;
+        // Leaning on a character, a body may not freeze, or it would hang in the
+        // air once the character walks off.
+        if (BodyEntry* leaning = LeaningOnKinematic(*manifold)) {
+            leaning->TouchesKinematic = true;
+            if (leaning->Frozen) Wake(*leaning);
+            continue;
+        }
         // The normal points from body 1 to body 0: body 0 strikes moving against it.
         BodyEntry* frozen = FrozenBody(manifold->getBody1());
         const BodyEntry* striker = AwakeBody(manifold->getBody0());
@@ -150,10 +177,7 @@ void PhysicsSimulation::WakeStruck() {
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > PhysicsWorld::ContactOffset) continue;
-            const Vec3 at = FromBullet(point.getPositionWorldOnA());
-            const Vec3 velocity =
-                striker->StepVelocity +
-                glm::cross(striker->StepAngularVelocity, at - striker->StepCenterOfMass);
+            const Vec3 velocity = BodyVelocityAt(*striker, FromBullet(point.getPositionWorldOnA()));
             if (sign * glm::dot(velocity, FromBullet(point.m_normalWorldOnB)) <= StrikeSpeed)
                 continue;
             Wake(*frozen);

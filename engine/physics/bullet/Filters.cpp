@@ -13,9 +13,20 @@ namespace {
 
 // A trigger or a dynamic body that is awake or asleep, not frozen: a pair of
 // objects neither of which is one has nothing to do (a static collider and a
-// kinematic body, or a frozen body and a character's carrier).
+// kinematic body, or two frozen bodies), but for a kinematic body and a frozen
+// one, which it wakes by walking into it (PhysicsSimulation::WakeStruck).
 bool Involved(const btCollisionObject& object) {
     return !object.hasContactResponse() || !object.isStaticOrKinematicObject();
+}
+
+bool Frozen(const btCollisionObject& object) {
+    return object.getUserIndex() == BodyTag &&
+           static_cast<const BodyEntry*>(object.getUserPointer())->Frozen;
+}
+
+bool PairInvolved(const btCollisionObject& a, const btCollisionObject& b) {
+    if (Involved(a) || Involved(b)) return true;
+    return (a.isKinematicObject() && Frozen(b)) || (b.isKinematicObject() && Frozen(a));
 }
 
 // Filters collider pairs inside compounds, where the broadphase sees only whole bodies.
@@ -73,7 +84,7 @@ void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     // A pair made before one of its bodies froze stays until their bounds part.
-    if (!Involved(a) && !Involved(b)) return;
+    if (!PairInvolved(a, b)) return;
     if (dispatcher.needsCollision(&a, &b)) {
         PlaceWaitingLimbs(a);
         PlaceWaitingLimbs(b);
@@ -85,7 +96,7 @@ bool PhysicsSimulation::BroadphaseFilter::needBroadphaseCollision(btBroadphasePr
                                                                   btBroadphaseProxy* proxy1) const {
     const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-    if (!Involved(*a) && !Involved(*b)) return false;
+    if (!PairInvolved(*a, *b)) return false;
     const auto collider = [](const btCollisionObject* o) {
         return o->getUserIndex() == ColliderTag
                    ? static_cast<const ColliderEntry*>(o->getUserPointer())
