@@ -426,6 +426,11 @@ void GameManager::UpdateCoins(int32_t coins, bool updateRegistry) {
     OnCoinUpdated.Raise();
 }
 
+bool GameManager::IsShopAutoOpen() const {
+    return Config::Instance().GetShopAutoOpen().value_or(false) && !Registry::ShopAutoOpenOnce() &&
+           Registry::CoinCount() >= UnlockRandomPrice;
+}
+
 int32_t GameManager::GetLevelIndex(int32_t levelNumber) {
     const auto count = static_cast<int32_t>(m_ActiveLevels.size());
     const int32_t index = levelNumber > 1 ? levelNumber - 1 : 0;

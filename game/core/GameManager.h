@@ -133,6 +133,9 @@ public:
     void WatchRewardedAndContinueLevel() { PlayRewardedVideo(RewardReason::ContinueLevel); }
     void WatchRewardedAndGetSpinX() { PlayRewardedVideo(RewardReason::SpinReward); }
     void PlayRewardedVideo(RewardReason reason);
+    // Whether the level-passed screen opens the shop by itself: the remote
+    // "shopAutoOpen" is on, it never did before, and the coins cover the unlock price.
+    bool IsShopAutoOpen() const;
     // Coins the watch-for-coins video grants.
     int32_t GetWatchAndRewardCoinPrice() const;
     // The banner's height in pixels: 64 density-independent pixels at a whole scale.

@@ -198,6 +198,8 @@ void GameManager::OnRewardResult(Engine::RewardedResult result) {
 
 void GameManager::GrantReward(RewardReason reason) {
     int32_t coins = 0;
+    GuiManager* gui = GuiManager::Instance();
+    Brisklet::LevelPassedPanel* passed = gui ? gui->LevelPassedPanel.Get() : nullptr;
     switch (reason) {
         case RewardReason::SkipLevel:
             SetGameState(Brisklet::GameState::LevelPassed);
@@ -210,10 +212,14 @@ void GameManager::GrantReward(RewardReason reason) {
             Registry::SetLastWatchAndRewardCoinTime(LocalNow());
             UpdateCoinsDiff(coins, true);
             break;
-        // The level-passed screen's claims, the chest screen and the bonus
-        // levels' play panel take these when they come; until then they grant nothing.
         case RewardReason::CoinReward3x:
+            if (passed) coins = passed->ClaimX3();
+            break;
         case RewardReason::SpinReward:
+            if (passed) coins = passed->ClaimSpinReward();
+            break;
+        // The chest screen and the bonus levels' play panel take these when
+        // they come; until then these videos grant nothing.
         case RewardReason::GiftReward:
         case RewardReason::ContinueLevel:
         case RewardReason::None:

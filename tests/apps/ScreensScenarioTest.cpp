@@ -36,11 +36,13 @@ TEST_F(ScreensScenarioTest, OnAFreshInstallTheStartButtonStartsLevelOne) {
 }
 
 TEST_F(ScreensScenarioTest, ContinueAfterAPassPlaysLevelTwoAndSavesIt) {
+    // The no-thanks button shows after the praise (1 s) and its delay (1.5 s);
+    // the coins fly for a second, and 0.2 s later the next level loads.
     const auto trace =
         Play(R"({"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
 {"frame": 20, "action": "debug", "command": "progress"}
-{"frame": 40, "action": "button", "path": "Canvas/LevelPassed/ContinueButton"})",
-             60);
+{"frame": 185, "action": "button", "path": "Canvas/LevelPassed/LightMainPanel/ActualPanel/NoClaimButton"})",
+             280);
     EXPECT_EQ(States(trace),
               (std::vector<std::string>{"MainMenu", "Playing", "LevelPassed", "Playing"}));
     EXPECT_EQ(Values(trace, "LevelLoaded", "levelNumber"), (std::vector<std::string>{"1", "2"}));
@@ -49,12 +51,12 @@ TEST_F(ScreensScenarioTest, ContinueAfterAPassPlaysLevelTwoAndSavesIt) {
 }
 
 TEST_F(ScreensScenarioTest, AQuickContinueEndsTheConfettiAndItsPulsesWithTheScreen) {
-    // The three bursts come 0.2, 0.7 and 1.2 s after the screen opens: Continue
+    // The three bursts come 0.2, 0.7 and 1.2 s after the screen opens: going on
     // at 0.33 s leaves two that must not follow into the next level.
     const auto trace = Play(R"({"frame": 5, "action": "debug", "command": "vibration", "on": true}
 {"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
 {"frame": 20, "action": "debug", "command": "progress"}
-{"frame": 40, "action": "button", "path": "Canvas/LevelPassed/ContinueButton"})",
+{"frame": 40, "action": "debug", "command": "progress"})",
                             160);
     ASSERT_EQ(States(trace),
               (std::vector<std::string>{"MainMenu", "Playing", "LevelPassed", "Playing"}));

@@ -17,14 +17,16 @@ struct Recap {
     int Hits = 0;  // zombies struck by bullets; one bullet through two counts twice
     int Hostages = 0;
     int HostagesSaved = 0;
-    std::string Gun;  // the gun that fired most
+    std::string Gun;    // the gun that fired most
+    int Coins = 0;      // credited by the reward step after a pass
+    std::string Claim;  // how: "declined", "x3 video" or "spin xN"; empty when none was
 };
 
 // The levels that ended (passed or lost) in the trace, in the order they ended.
 // Lines that are not JSON are skipped.
 std::vector<Recap> Read(std::istream& trace);
 
-// "level 3: won in 8.6 s, 4 shots, 4 hits, 1 of 1 hostages saved"
+// "level 3: won in 8.6 s, 4 shots, 4 hits, 1 of 1 hostages saved, 90 coins (x3 video)"
 std::string Format(const Recap& recap);
 
 }  // namespace LevelRecap
