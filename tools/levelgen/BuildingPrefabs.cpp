@@ -16,8 +16,8 @@ constexpr float ColumnWidth = 0.45f;
 constexpr float DebrisSeconds = 4;
 constexpr float SlabPieceMass = 200;
 constexpr float ColumnPieceMass = 40;
-// A broken column's two chunks are each this share of its height.
-constexpr float RubbleShare = 6;
+// A broken column's rubble is this share of its height.
+constexpr float RubbleShare = 4;
 constexpr const char* Debris = "Prefabs/Effects/Debris";
 
 Json Box(const std::string& name, Engine::Vec3 at, Engine::Vec3 size, const char* material) {
@@ -40,14 +40,16 @@ Json Piece(const std::string& name, Engine::Vec3 at, Engine::Vec3 size, const ch
     return piece;
 }
 
-// A breakable that vanishes into its hidden pieces, cleared a while later.
-Json Breakable(const std::string& pieces) {
-    return {{"type", "DestructibleObject"},
-            {"DestroySelf", true},
-            {"BreakParticle", Debris},
-            {"ActivateOnBreakObjects", Json::array({pieces})},
-            {"DelayedDestroyOnBreakObjects", Json::array({pieces})},
-            {"DelayedDestroyDuration", JsonNumber(DebrisSeconds)}};
+// A breakable that vanishes into its hidden pieces, cleared a while later; a
+// column bursts into dust as well (a slab's quarters show well enough alone,
+// and more bursts would weigh on the frame the building comes down in).
+Json Breakable(const std::string& pieces, bool dust) {
+    Json breakable = {{"type", "DestructibleObject"}, {"DestroySelf", true}};
+    if (dust) breakable["BreakParticle"] = Debris;
+    breakable["ActivateOnBreakObjects"] = Json::array({pieces});
+    breakable["DelayedDestroyOnBreakObjects"] = Json::array({pieces});
+    breakable["DelayedDestroyDuration"] = JsonNumber(DebrisSeconds);
+    return breakable;
 }
 
 Json FloorNode(const BuildingDesign& design, int number) {
@@ -62,7 +64,7 @@ Json FloorNode(const BuildingDesign& design, int number) {
     Json children = Json::array();
     Json slab = Box("Slab", {0, slabY, 0}, {design.Width, SlabThickness, design.Depth}, "Concrete");
     slab["layer"] = 9;  // Obstacle: bullets stop on it, zombies walk on it
-    slab["components"].push_back(Breakable(path + "/SlabPieces"));
+    slab["components"].push_back(Breakable(path + "/SlabPieces", false));
     children.push_back(std::move(slab));
     Json quarters = Json::array();
     for (const float x : {-1.0f, 1.0f})
@@ -81,18 +83,17 @@ Json FloorNode(const BuildingDesign& design, int number) {
                          {ColumnWidth, columnHeight, ColumnWidth}, "Sidewalk");
         joint["layer"] = 10;  // Destructible: a bullet breaks it
         joint["components"].push_back({{"type", "FloorJoint"}});
-        joint["components"].push_back(Breakable(path + "/" + pieces));
+        joint["components"].push_back(Breakable(path + "/" + pieces, true));
         children.push_back(std::move(joint));
-        // A broken column crumbles to rubble at its foot, so nothing holds the slab.
+        // A broken column crumbles to a chunk of rubble at its foot, so nothing
+        // holds the slab up.
         const float rubble = columnHeight / RubbleShare;
-        const Engine::Vec3 chunk{ColumnWidth, rubble - 0.05f, ColumnWidth};
         children.push_back(
             {{"name", pieces},
              {"active", false},
-             {"children", Json::array({Piece("Low", {at.x, base + rubble / 2, at.y}, chunk,
-                                             "Sidewalk", ColumnPieceMass),
-                                       Piece("High", {at.x, base + 1.5f * rubble, at.y}, chunk,
-                                             "Sidewalk", ColumnPieceMass)})}});
+             {"children", Json::array({Piece("Rubble", {at.x, base + rubble / 2, at.y},
+                                             {ColumnWidth, rubble, ColumnWidth}, "Sidewalk",
+                                             ColumnPieceMass)})}});
     }
     return {{"name", floor},
             {"components", Json::array({{{"type", "Floor"},
@@ -118,8 +119,8 @@ const std::vector<BuildingDesign>& BuildingDesigns() {
         block.Width = 6;
         block.Depth = 9;
         block.FloorHeight = 2.8f;
-        block.Joints = {{2.6f, -4.1f},  {2.6f, -1.4f},  {2.6f, 1.4f},  {2.6f, 4.1f},
-                        {-2.6f, -4.1f}, {-2.6f, -1.4f}, {-2.6f, 1.4f}, {-2.6f, 4.1f}};
+        block.Joints = {{2.6f, -4.1f},  {2.6f, 0},  {2.6f, 4.1f},
+                        {-2.6f, -4.1f}, {-2.6f, 0}, {-2.6f, 4.1f}};
         block.JointCountToDestroy = 4;
         BuildingDesign demolished = tower;
         demolished.Name = "TowerDemolition";
