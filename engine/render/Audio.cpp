@@ -60,15 +60,21 @@ void Audio::Play(std::string_view clip, float volume) {
         Emit(clip, file, volume, 0);
 }
 
+const Transform* Audio::Listener() const {
+    const std::vector<Camera*> cameras = CamerasInDrawOrder(m_App.GetScene());
+    return cameras.empty() ? nullptr : &cameras.front()->GetTransform();
+}
+
+float Audio::ListenerDistance(Vec3 position) const {
+    const Transform* ear = Listener();
+    return ear ? glm::distance(ear->Position(), position) : 0.0f;
+}
+
 void Audio::PlayAt(std::string_view clip, Vec3 position, float volume) {
     const std::filesystem::path file = Playable(clip);
     if (file.empty()) return;
-    const std::vector<Camera*> cameras = CamerasInDrawOrder(m_App.GetScene());
     SpatialMix mix;
-    if (!cameras.empty()) {
-        const Transform& ear = cameras.front()->GetTransform();
-        mix = MixAt(ear.Position(), ear.Right(), position);
-    }
+    if (const Transform* ear = Listener()) mix = MixAt(ear->Position(), ear->Right(), position);
     Emit(clip, file, volume * mix.Gain, mix.Pan);
 }
 
@@ -135,16 +141,19 @@ void AudioSource::Describe(ComponentType<AudioSource>& type) {
     type.Field("Clip", &AudioSource::Clip)
         .Field("Volume", &AudioSource::Volume)
         .Field("PlayOnEnable", &AudioSource::PlayOnEnable)
-        .Field("Spatial", &AudioSource::Spatial);
+        .Field("Spatial", &AudioSource::Spatial)
+        .Field("FarClip", &AudioSource::FarClip)
+        .Field("FarDistance", &AudioSource::FarDistance)
+        .Field("DuckMusic", &AudioSource::DuckMusic);
 }
 
 void AudioSource::Play() {
     Audio& audio = Audio::Of(GetApp());
-    if (Spatial) {
-        audio.PlayAt(Clip, GetTransform().Position(), Volume);
-    } else {
-        audio.Play(Clip, Volume);
-    }
+    if (DuckMusic > 0) audio.Duck(DuckMusic);
+    if (!Spatial) return audio.Play(Clip, Volume);
+    const Vec3 position = GetTransform().Position();
+    const bool far = !FarClip.empty() && audio.ListenerDistance(position) > FarDistance;
+    audio.PlayAt(far ? FarClip : Clip, position, Volume);
 }
 
 void AudioSource::OnEnable() {

@@ -62,6 +62,8 @@ public:
     void Play(std::string_view clip, float volume = 1);
     // The same, from that point of the world.
     void PlayAt(std::string_view clip, Vec3 position, float volume = 1);
+    // How far that point is from the listener; 0 without a camera.
+    float ListenerDistance(Vec3 position) const;
     // Loops a clip as the music from its start; the clip already looping goes
     // on undisturbed; an empty name stops the music.
     void PlayMusic(std::string_view clip);
@@ -86,6 +88,7 @@ public:
     void OnLateFrame(App& app) override;
 
 private:
+    const Transform* Listener() const;
     std::filesystem::path ClipFile(std::string_view clip) const;
     // The clip's file when it is there and sound is on; empty otherwise.
     std::filesystem::path Playable(std::string_view clip) const;
@@ -105,13 +108,19 @@ private:
 };
 
 // An authored sound on an object, played by game code or whenever it is
-// enabled; a Spatial one plays from where its object is.
+// enabled. A Spatial one plays from where its object is, and its FarClip
+// instead (when it has one) beyond FarDistance metres: a blast heard from afar
+// is a duller sound, not just a quieter one. DuckMusic dips the music for
+// that many seconds.
 class AudioSource final : public Component {
 public:
     std::string Clip;
     float Volume = 1;
     bool PlayOnEnable = false;
     bool Spatial = false;
+    std::string FarClip;
+    float FarDistance = 25;
+    float DuckMusic = 0;
 
     static void Describe(ComponentType<AudioSource>& type);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Trace.h"
+#include "engine/render/Audio.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -155,14 +156,22 @@ TEST_F(PanelsTest, TheVibrationSwitchIsSavedAtOnceAndShownWhenThePopUpOpens) {
     EXPECT_TRUE(Brisklet::Registry::VibrationEnabled());
 }
 
-TEST_F(PanelsTest, TheSoundSwitchLastsOnlyUntilThePopUpOpensAgain) {
+TEST_F(PanelsTest, TheSoundSwitchSilencesTheGameAndIsKeptForTheNextStart) {
     StartWithScreens();
     Tap("SettingsPanel/SettingsButton");
     Tap("SettingsPanel/InsidePanel/SoundButton");
     EXPECT_FALSE(Gui().SettingsPanel->SoundOn());
+    EXPECT_FALSE(Engine::Audio::Of(*app).Enabled());
     Tap("SettingsPanel/SettingsButton");
     Tap("SettingsPanel/SettingsButton");
-    EXPECT_TRUE(Gui().SettingsPanel->SoundOn());
+    EXPECT_FALSE(Gui().SettingsPanel->SoundOn());
+    StartAgain();
+    Step(3);
+    EXPECT_FALSE(Brisklet::Registry::SoundEnabled());
+
+    Tap("SettingsPanel/SettingsButton");
+    Tap("SettingsPanel/InsidePanel/SoundButton");
+    EXPECT_TRUE(Engine::Audio::Of(*app).Enabled());
 }
 
 TEST_F(PanelsTest, PlayClosesTheSettingsPopUp) {
