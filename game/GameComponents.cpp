@@ -2,9 +2,14 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "game/core/GameManager.h"
+#include "game/core/Intro.h"
 #include "game/levels/Level.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/modes/CarLevel.h"
+#include "game/player/AirStrikeBomb.h"
+#include "game/player/AirStrikeCrosshairPanel.h"
+#include "game/player/AirStrikeGun.h"
+#include "game/player/AirStrikeTarget.h"
 #include "game/player/Bullet.h"
 #include "game/player/CameraManager.h"
 #include "game/player/CrosshairPanel.h"
@@ -91,6 +96,7 @@ void RegisterPropComponents(Engine::ComponentRegistry& registry) {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GameManager>("GameManager");
+    registry.Register<Intro>("Intro");
     registry.Register<Level>("Level");
     registry.Register<CarLevel>("CarLevel");
     registry.Register<BunkerLevel>("BunkerLevel");
@@ -104,6 +110,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Bullet>("Bullet");
     registry.Register<RocketLauncherGun>("RocketLauncherGun");
     registry.Register<RocketBullet>("RocketBullet");
+    registry.Register<AirStrikeGun>("AirStrikeGun");
+    registry.Register<AirStrikeTarget>("AirStrikeTarget");
+    registry.Register<AirStrikeBomb>("AirStrikeBomb");
+    registry.Register<AirStrikeCrosshairPanel>("AirStrikeCrosshairPanel");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<CrosshairPanel>("CrosshairPanel");
     registry.Register<SniperCrosshairPanel>("SniperCrosshairPanel");
