@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/render/Audio.h"
+#include "engine/services/Ads.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 
@@ -24,6 +25,11 @@ void GameSound::OnStart() {
     m_GameState =
         game->GameStateChanged.Subscribe([this](GameState state) { OnGameStateChanged(state); });
     OnGameStateChanged(game->GameState());
+}
+
+void GameSound::OnFrame() {
+    const Engine::Ads* ads = Engine::Ads::Current();
+    Engine::Audio::Of(GetApp()).HoldDucked(ads && ads->IsShowing());
 }
 
 void GameSound::OnDestroy() {

@@ -2,7 +2,7 @@
 // The game's sound as a whole: the player's settings (the sound switch and the
 // music volume) given to the engine's audio at start, and the music that goes
 // with the game state: MenuMusic on the menus and the screens between levels,
-// PlayMusic while a level loads and plays.
+// PlayMusic while a level loads and plays, held down while an ad covers the game.
 
 #include <string>
 
@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
 private:

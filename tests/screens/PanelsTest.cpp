@@ -206,4 +206,21 @@ TEST_F(PanelsTest, TheCoinCounterShowsCoinsThatChangedWhileItWasHidden) {
     EXPECT_EQ(Element("CoinPanel/CoinText").GetComponent<Engine::Text>()->Value, "40");
 }
 
+TEST_F(PanelsTest, TheMenuMusicLoopsOnTheScreensAndThePlayMusicOnALevel) {
+    Write("Sounds/Menu.wav", "RIFF");
+    Write("Sounds/Level.wav", "RIFF");
+    sceneExtras.push_back(
+        {{"name", "Sound"},
+         {"components", {{{"type", "GameSound"}, {"MenuMusic", "Menu"}, {"PlayMusic", "Level"}}}}});
+    StartWithScreens();
+    Step(2);
+    const Engine::Audio& audio = Engine::Audio::Of(*app);
+    EXPECT_EQ(audio.Music(), "Menu");
+    Play();
+    EXPECT_EQ(audio.Music(), "Level");
+    PassLevel();
+    EXPECT_EQ(audio.Music(), "Menu");
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.7f);
+}
+
 }  // namespace
