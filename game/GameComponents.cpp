@@ -5,6 +5,10 @@
 #include "game/levels/Level.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/modes/CarLevel.h"
+#include "game/player/AirStrikeBomb.h"
+#include "game/player/AirStrikeCrosshairPanel.h"
+#include "game/player/AirStrikeGun.h"
+#include "game/player/AirStrikeTarget.h"
 #include "game/player/Bullet.h"
 #include "game/player/CameraManager.h"
 #include "game/player/CrosshairPanel.h"
@@ -100,6 +104,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Bullet>("Bullet");
     registry.Register<RocketLauncherGun>("RocketLauncherGun");
     registry.Register<RocketBullet>("RocketBullet");
+    registry.Register<AirStrikeGun>("AirStrikeGun");
+    registry.Register<AirStrikeTarget>("AirStrikeTarget");
+    registry.Register<AirStrikeBomb>("AirStrikeBomb");
+    registry.Register<AirStrikeCrosshairPanel>("AirStrikeCrosshairPanel");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<CrosshairPanel>("CrosshairPanel");
     registry.Register<SniperCrosshairPanel>("SniperCrosshairPanel");

@@ -143,9 +143,8 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.ContentDir, "Content folder")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", options.Seed, "Seed of the random source")->check(WholeNumber(0));
-    auto* frames =
-        cli.add_option("--frames", options.Frames, "Stop after N frames")
-            ->check(WholeNumber(1, MaxFrames));
+    auto* frames = cli.add_option("--frames", options.Frames, "Stop after N frames")
+                       ->check(WholeNumber(1, MaxFrames));
     cli.add_option("--seconds", options.Seconds, "Stop after S seconds of game time")
         ->check(Seconds(false))
         ->excludes(frames);
@@ -220,9 +219,11 @@ int main(int argc, char** argv) {
         std::function<bool()> beforeFrame;
         Engine::FrontEndDriver* driver = nullptr;
         if (window) {
-            // A window runs at the target frame rate until it is closed.
+            // A window runs at the target frame rate until it is closed; a run told
+            // when to stop steps as a headless one does, so its screenshot is the
+            // same picture every time.
             driver = &app.Install(std::make_unique<Engine::FrontEndDriver>(app, *window));
-            limits.Realtime = true;
+            if (!limits.Frames && !limits.Seconds) limits.Realtime = true;
             beforeFrame = [driver] { return driver->PumpEvents(); };
         } else if (!limits.Frames && !limits.Seconds) {
             limits.Seconds = DefaultHeadlessSeconds;

@@ -188,6 +188,8 @@ bool Bot::TapScreenButton(Engine::App& app) {
 const ::Gun* Bot::WantedGun(Engine::App& app, const Sight& sight, bool semiAutomatic) {
     GunStatePanel* panel = GunStatePanel::Current();
     if (!panel) return nullptr;
+    if (!semiAutomatic)
+        if (const ::Gun* strike = StrikeWanted(app, sight)) return strike;
     // A choice stands a while, so that the bot does not switch back and forth.
     if (m_GunChoice && m_Frame < m_GunChoiceUntil && !semiAutomatic)
         for (const auto& gun : panel->Guns()) {
@@ -198,7 +200,7 @@ const ::Gun* Bot::WantedGun(Engine::App& app, const Sight& sight, bool semiAutom
         }
     const ::Gun* best = nullptr;
     for (const auto& gun : panel->Guns()) {
-        if (!gun || !gun->IsUnlocked) continue;
+        if (!gun || !gun->IsUnlocked || gun->GunType == GunType::AirStrike) continue;
         if (const RocketBullet* rocket = RocketOf(*gun)) {
             if (PlanBlast(app, sight, *gun, *rocket, false)) {
                 m_GunChoice = gun.Get();
@@ -273,6 +275,8 @@ void Bot::Play(Engine::App& app) {
             bool worth = false;
             if (const RocketBullet* rocket = RocketOf(*gun)) {
                 worth = PlanBlast(app, *sight, *gun, *rocket, false).has_value();
+            } else if (gun->GunType == GunType::AirStrike) {
+                worth = PlanStrike(app, *sight, *gun).has_value();
             } else {
                 const auto mark = PickTarget(app, *sight);
                 worth = mark && !mark->Hidden;
@@ -292,6 +296,7 @@ void Bot::Play(Engine::App& app) {
                 m_Owed = Vec2(0);
                 m_Route.clear();
                 m_LastTarget.reset();
+                m_StrikePoint.reset();
                 break;
             }
             if (m_Down && player->IsReloading) {
@@ -387,6 +392,10 @@ void Bot::Aim(Engine::App& app, const Sight& sight) {
     const ::Gun& gun = *Player()->CurrentGun();
     if (const RocketBullet* rocket = RocketOf(gun)) {
         AimRocket(app, sight, gun, *rocket);
+        return;
+    }
+    if (gun.GunType == GunType::AirStrike) {
+        AimStrike(app, sight, gun);
         return;
     }
     const auto mark = PickTarget(app, sight);

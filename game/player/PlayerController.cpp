@@ -122,7 +122,10 @@ Engine::Sequence PlayerController::SwitchSequence(Engine::Handle<Gun> previous,
     IsSleeping = true;
     if (SwitchGunAnimation) SwitchGunAnimation->Play();
     co_await Engine::WaitForSeconds(duration / 2);
-    if (previous) previous->SetMeshVisible(false);
+    // Every other gun goes, also one that a switch cut short had yet to hide.
+    if (previous)
+        for (const auto& gun : Guns)
+            if (gun && gun != next) gun->SetMeshVisible(false);
     if (next) ShowGun(*next);
     co_await Engine::WaitForSeconds(duration / 2);
     IsSleeping = false;

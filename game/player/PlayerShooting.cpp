@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/render/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/modes/BunkerLevel.h"
@@ -135,6 +136,14 @@ void PlayerController::PlayShotFeedback(Gun& gun) {
             Engine::Instantiate(GetScene(), *muzzle, point.GetTransform().Position(),
                                 point.GetTransform().Rotation(), &point);
         flash.GetTransform().Rotate(Engine::Vec3(0, -90, 0));
+        // Under a gun hidden by the zoom the burst would wait for the zoom-out:
+        // the shot is heard now, and the burst nobody sees is dropped.
+        if (!flash.ActiveInHierarchy()) {
+            for (Engine::AudioSource* sound :
+                 flash.GetComponentsInChildren<Engine::AudioSource>(true))
+                sound->Play();
+            GetScene().Destroy(flash);
+        }
     }
 }
 
@@ -225,7 +234,8 @@ void PlayerController::StopReload() {
     if (!IsReloading) return;
     StopSequence(_reloadSequence);
     IsReloading = false;
-    // Cut short, the reload still ends with a full magazine and the gun at rest.
+    // Cut short, the reload still ends as a finished one does: a full magazine,
+    // the gun at rest and the gun buttons back.
     if (Gun* gun = CurrentGun()) {
         if (gun->ReloadAnimation) gun->ReloadAnimation->Stop();
         gun->ResetPositions();
@@ -233,6 +243,7 @@ void PlayerController::StopReload() {
     }
     GetApp().GetTrace().Write("ReloadFinished",
                               {{"gun", CurrentGun() ? GunTypeName(CurrentGun()->GunType) : ""}});
+    if (GunStatePanel* panel = GunStatePanel::Current()) panel->ShowGuns();
 }
 
 }  // namespace Brisklet

@@ -135,6 +135,7 @@ void SceneRenderer::DrawMeshes(const std::vector<MeshDraw>& meshes, const Camera
         m_Lit.Set("uModel", mesh.World);
         m_Lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(mesh.World))));
         m_Lit.Set("uTint", mesh.Tint);
+        m_Lit.Set("uGlow", mesh.Glow ? 1 : 0);
         m_Meshes.Draw(mesh.Mesh);
     }
 }
