@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "game/core/GameManager.h"
+#include "game/core/Intro.h"
 #include "game/levels/Level.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/modes/CarLevel.h"
@@ -92,6 +93,7 @@ void RegisterPropComponents(Engine::ComponentRegistry& registry) {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GameManager>("GameManager");
+    registry.Register<Intro>("Intro");
     registry.Register<Level>("Level");
     registry.Register<CarLevel>("CarLevel");
     registry.Register<BunkerLevel>("BunkerLevel");

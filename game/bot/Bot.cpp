@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenProjection.h"
 #include "engine/ui/Ui.h"
+#include "game/bot/BotButtons.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
 #include "game/levels/Level.h"
@@ -118,15 +119,6 @@ constexpr std::array AimPoints = {
     AimPoint{"ArmRight", {0, -0.3f, 0}, 0.06f}, AimPoint{"LegLeft", {0, -0.45f, 0}, 0.08f},
     AimPoint{"LegRight", {0, -0.45f, 0}, 0.08f}};
 
-// Where a player would put a finger on a visible, usable button.
-std::optional<Vec2> ButtonPoint(const Engine::Object* object) {
-    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
-    const auto* button = object->GetComponent<Engine::Button>();
-    const auto* rect = object->GetComponent<Engine::RectTransform>();
-    if (!button || !button->Enabled() || !button->IsInteractable() || !rect) return std::nullopt;
-    return Engine::LocalToScreenPoint(*rect, rect->Rect().Center());
-}
-
 int PreferenceOf(GunType type) {
     return static_cast<int>(std::ranges::find(GunPreference, type) - GunPreference.begin());
 }
@@ -168,7 +160,7 @@ void Bot::OnInput(Engine::App& app) {
             Lift(app, 0);
         } else if (m_TapWait > 0) {
             --m_TapWait;
-        } else {
+        } else if (!m_Rewards.Act(app, [&](Vec2 at) { Tap(app, at); })) {
             TapScreenButton(app);
         }
         return;

@@ -15,6 +15,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/bot/BotRewards.h"
 #include "game/bot/BotSight.h"
 
 class Explosive;
@@ -151,6 +152,7 @@ private:
     std::optional<Engine::Vec3> m_StrikePoint;
     Engine::Vec3 m_CalledPoint{0};
     uint64_t m_StrikeBusyUntil = 0;
+    BotRewards m_Rewards;
 };
 
 }  // namespace Brisklet

@@ -11,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/services/LocalAds.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelNumber.h"
@@ -26,10 +27,39 @@
 namespace Brisklet {
 namespace {
 
-constexpr std::array<std::string_view, 14> Commands = {
-    "progress",     "gameover",      "restart",   "coins",      "goto",
-    "kill-zombies", "kill-hostages", "aim",       "select-gun", "report",
-    "vibration",    "damage-zombie", "goto-path", "aim-at"};
+constexpr std::array<std::string_view, 16> Commands = {
+    "progress",      "gameover", "restart",    "coins",   "goto",      "kill-zombies",
+    "kill-hostages", "aim",      "select-gun", "report",  "vibration", "damage-zombie",
+    "goto-path",     "aim-at",   "ad",         "rewarded"};
+
+constexpr std::array AdResults = {Engine::RewardedResult::Finished, Engine::RewardedResult::Skipped,
+                                  Engine::RewardedResult::Failed};
+constexpr std::array WatchReasons = {RewardReason::SkipLevel,     RewardReason::CoinReward3x,
+                                     RewardReason::GiftReward,    RewardReason::WatchAndGetCoin,
+                                     RewardReason::ContinueLevel, RewardReason::SpinReward};
+
+template <class Value, std::size_t Count>
+Value RequireNamed(const nlohmann::json& line, const char* member,
+                   const std::array<Value, Count>& values) {
+    const auto it = line.find(member);
+    if (it != line.end() && it->is_string())
+        for (const Value value : values)
+            if (ToString(value) == it->get<std::string>()) return value;
+    std::string names;
+    for (const Value value : values)
+        names += (names.empty() ? "" : ", ") + std::string(ToString(value));
+    throw std::invalid_argument(std::string("needs a \"") + member + "\": one of " + names);
+}
+
+// Ends the test-mode ad on screen with a result, as its buttons or its end would.
+void EndAd(Engine::RewardedResult result) {
+    auto* ads = dynamic_cast<Engine::LocalAds*>(Engine::Ads::Current());
+    if (!ads) {
+        Engine::Log::Warning("ad: no test-mode ad service runs");
+        return;
+    }
+    ads->EndShownAd(result);
+}
 
 double RequireNumber(const nlohmann::json& line, const char* member) {
     const auto it = line.find(member);
@@ -172,6 +202,8 @@ void ValidateDebugCommand(const nlohmann::json& line) {
             throw std::invalid_argument("\"amount\" cannot be negative");
     }
     if (command == "goto-path") RequireString(line, "path");
+    if (command == "ad") RequireNamed(line, "result", AdResults);
+    if (command == "rewarded") RequireNamed(line, "reason", WatchReasons);
     if (command == "aim-at") {
         if (line.contains("zombie") == line.contains("object"))
             throw std::invalid_argument("needs either a \"zombie\" or an \"object\" name");
@@ -186,6 +218,11 @@ void RunDebugCommand(const nlohmann::json& line) {
     if (command == "vibration") {
         Registry::SetVibrationEnabled(line.at("on").get<bool>());
         Registry::Save();
+        return;
+    }
+    // The ad service outlives the game scene.
+    if (command == "ad") {
+        EndAd(RequireNamed(line, "result", AdResults));
         return;
     }
     if (!game) {
@@ -208,6 +245,8 @@ void RunDebugCommand(const nlohmann::json& line) {
         if (game->Player)
             game->Player->SetAim(static_cast<float>(RequireNumber(line, "yaw")),
                                  static_cast<float>(RequireNumber(line, "pitch")));
+    } else if (command == "rewarded") {
+        game->PlayRewardedVideo(RequireNamed(line, "reason", WatchReasons));
     } else if (command == "aim-at") {
         AimAt(*game, line);
     } else if (command == "select-gun") {
