@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScreenInsets.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Resolution.h"
 
@@ -46,6 +47,8 @@ public:
     // The drawable area in pixels, and its density (0 when the system reports none).
     virtual Vec2 ScreenSize() const = 0;
     virtual float Dpi() const = 0;
+    // The screen's safe area; a desktop window is safe to its edges.
+    virtual ScreenInsets SafeInsets() const { return {}; }
 
     // Draws a frame built at ScreenSize() and shows it.
     virtual void Present(const Frame& frame) = 0;

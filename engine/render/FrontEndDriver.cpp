@@ -22,6 +22,7 @@ void FrontEndDriver::ReportScreen() {
     Input& input = Input::Of(m_App);
     input.SetScreenSize(m_FrontEnd.ScreenSize());
     input.SetReportedDpi(m_FrontEnd.Dpi());
+    input.SetSafeInsets(m_FrontEnd.SafeInsets());
 }
 
 bool FrontEndDriver::PumpEvents() {
