@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "game/config/Registry.h"
+#include "game/core/DebugCommandCheck.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelNumber.h"
 #include "game/levels/Level.h"
@@ -25,27 +26,6 @@
 
 namespace Brisklet {
 namespace {
-
-constexpr std::array<std::string_view, 14> Commands = {
-    "progress",     "gameover",      "restart",   "coins",      "goto",
-    "kill-zombies", "kill-hostages", "aim",       "select-gun", "report",
-    "vibration",    "damage-zombie", "goto-path", "aim-at"};
-
-double RequireNumber(const nlohmann::json& line, const char* member) {
-    const auto it = line.find(member);
-    if (it == line.end() || !it->is_number() || !std::isfinite(it->get<double>()))
-        throw std::invalid_argument(std::string("needs a number \"") + member + "\"");
-    return it->get<double>();
-}
-
-GunType RequireGunType(const nlohmann::json& line) {
-    const auto it = line.find("gun");
-    if (it == line.end() || !it->is_string())
-        throw std::invalid_argument("needs a gun type name \"gun\"");
-    for (const auto& [name, value] : GunTypeNames())
-        if (name == it->get<std::string>()) return static_cast<GunType>(value);
-    throw std::invalid_argument("unknown gun \"" + it->get<std::string>() + "\"");
-}
 
 // The selection a gun button makes, for guns the player has and may use.
 void SelectGun(GameManager& game, GunType type) {
@@ -69,23 +49,6 @@ const Engine::Object* FindNamed(const Engine::Object& root, const std::string& n
     for (const Engine::Object* child : root.Children())
         if (const Engine::Object* found = FindNamed(*child, name)) return found;
     return nullptr;
-}
-
-int32_t RequireInt(const nlohmann::json& line, const char* member) {
-    const auto it = line.find(member);
-    if (it == line.end() || !it->is_number_integer())
-        throw std::invalid_argument(std::string("needs an integer \"") + member + "\"");
-    const auto value = it->get<int64_t>();
-    if (value < INT32_MIN || value > INT32_MAX)
-        throw std::invalid_argument(std::string("\"") + member + "\" is out of range");
-    return static_cast<int32_t>(value);
-}
-
-std::string RequireString(const nlohmann::json& line, const char* member) {
-    const auto it = line.find(member);
-    if (it == line.end() || !it->is_string() || it->get<std::string>().empty())
-        throw std::invalid_argument(std::string("needs a \"") + member + "\" text");
-    return it->get<std::string>();
 }
 
 // A bullet's worth of damage through one limb, as if it came from the camera side.
@@ -145,39 +108,6 @@ void KillAll(const Victims& victims) {
 }
 
 }  // namespace
-
-void ValidateDebugCommand(const nlohmann::json& line) {
-    const auto it = line.find("command");
-    if (it == line.end() || !it->is_string()) throw std::invalid_argument("needs a \"command\"");
-    const std::string command = it->get<std::string>();
-    if (std::ranges::find(Commands, command) == Commands.end())
-        throw std::invalid_argument("unknown debug command \"" + command + "\"");
-    if (command == "coins") RequireInt(line, "amount");
-    if (command == "goto" && RequireInt(line, "level") < 1)
-        throw std::invalid_argument("\"level\" must be 1 or more");
-    if (command == "vibration") {
-        const auto on = line.find("on");
-        if (on == line.end() || !on->is_boolean())
-            throw std::invalid_argument("needs a true or false \"on\"");
-    }
-    if (command == "aim") {
-        RequireNumber(line, "yaw");
-        RequireNumber(line, "pitch");
-    }
-    if (command == "select-gun") RequireGunType(line);
-    if (command == "damage-zombie") {
-        RequireString(line, "zombie");
-        RequireString(line, "limb");
-        if (RequireInt(line, "amount") < 0)
-            throw std::invalid_argument("\"amount\" cannot be negative");
-    }
-    if (command == "goto-path") RequireString(line, "path");
-    if (command == "aim-at") {
-        if (line.contains("zombie") == line.contains("object"))
-            throw std::invalid_argument("needs either a \"zombie\" or an \"object\" name");
-        RequireString(line, line.contains("zombie") ? "zombie" : "object");
-    }
-}
 
 void RunDebugCommand(const nlohmann::json& line) {
     GameManager* game = GameManager::Instance();
