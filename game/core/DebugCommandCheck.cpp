@@ -12,10 +12,29 @@
 namespace Brisklet {
 namespace {
 
-constexpr std::array<std::string_view, 14> Commands = {
-    "progress",     "gameover",      "restart",   "coins",      "goto",
-    "kill-zombies", "kill-hostages", "aim",       "select-gun", "report",
-    "vibration",    "damage-zombie", "goto-path", "aim-at"};
+constexpr std::array<std::string_view, 16> Commands = {
+    "progress",      "gameover", "restart",    "coins",   "goto",      "kill-zombies",
+    "kill-hostages", "aim",      "select-gun", "report",  "vibration", "damage-zombie",
+    "goto-path",     "aim-at",   "ad",         "rewarded"};
+
+constexpr std::array AdResults = {Engine::RewardedResult::Finished, Engine::RewardedResult::Skipped,
+                                  Engine::RewardedResult::Failed};
+constexpr std::array WatchReasons = {RewardReason::SkipLevel,     RewardReason::CoinReward3x,
+                                     RewardReason::GiftReward,    RewardReason::WatchAndGetCoin,
+                                     RewardReason::ContinueLevel, RewardReason::SpinReward};
+
+template <class Value, std::size_t Count>
+Value RequireNamed(const nlohmann::json& line, const char* member,
+                   const std::array<Value, Count>& values) {
+    const auto it = line.find(member);
+    if (it != line.end() && it->is_string())
+        for (const Value value : values)
+            if (ToString(value) == it->get<std::string>()) return value;
+    std::string names;
+    for (const Value value : values)
+        names += (names.empty() ? "" : ", ") + std::string(ToString(value));
+    throw std::invalid_argument(std::string("needs a \"") + member + "\": one of " + names);
+}
 
 }  // namespace
 
@@ -43,6 +62,14 @@ int32_t RequireInt(const nlohmann::json& line, const char* member) {
     if (value < INT32_MIN || value > INT32_MAX)
         throw std::invalid_argument(std::string("\"") + member + "\" is out of range");
     return static_cast<int32_t>(value);
+}
+
+Engine::RewardedResult RequireAdResult(const nlohmann::json& line) {
+    return RequireNamed(line, "result", AdResults);
+}
+
+RewardReason RequireWatchReason(const nlohmann::json& line) {
+    return RequireNamed(line, "reason", WatchReasons);
 }
 
 std::string RequireString(const nlohmann::json& line, const char* member) {
@@ -78,6 +105,8 @@ void ValidateDebugCommand(const nlohmann::json& line) {
             throw std::invalid_argument("\"amount\" cannot be negative");
     }
     if (command == "goto-path") RequireString(line, "path");
+    if (command == "ad") RequireAdResult(line);
+    if (command == "rewarded") RequireWatchReason(line);
     if (command == "aim-at") {
         if (line.contains("zombie") == line.contains("object"))
             throw std::invalid_argument("needs either a \"zombie\" or an \"object\" name");

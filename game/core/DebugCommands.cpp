@@ -1,7 +1,5 @@
 #include "game/core/DebugCommands.h"
 
-#include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -11,6 +9,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/services/LocalAds.h"
 #include "game/config/Registry.h"
 #include "game/core/DebugCommandCheck.h"
 #include "game/core/GameManager.h"
@@ -26,6 +25,16 @@
 
 namespace Brisklet {
 namespace {
+
+// Ends the test-mode ad on screen with a result, as its buttons or its end would.
+void EndAd(Engine::RewardedResult result) {
+    auto* ads = dynamic_cast<Engine::LocalAds*>(Engine::Ads::Current());
+    if (!ads) {
+        Engine::Log::Warning("ad: no test-mode ad service runs");
+        return;
+    }
+    ads->EndShownAd(result);
+}
 
 // The selection a gun button makes, for guns the player has and may use.
 void SelectGun(GameManager& game, GunType type) {
@@ -118,6 +127,11 @@ void RunDebugCommand(const nlohmann::json& line) {
         Registry::Save();
         return;
     }
+    // The ad service outlives the game scene.
+    if (command == "ad") {
+        EndAd(RequireAdResult(line));
+        return;
+    }
     if (!game) {
         Engine::Log::Warning("debug command {} ignored: no game is running", command);
         return;
@@ -138,6 +152,8 @@ void RunDebugCommand(const nlohmann::json& line) {
         if (game->Player)
             game->Player->SetAim(static_cast<float>(RequireNumber(line, "yaw")),
                                  static_cast<float>(RequireNumber(line, "pitch")));
+    } else if (command == "rewarded") {
+        game->PlayRewardedVideo(RequireWatchReason(line));
     } else if (command == "aim-at") {
         AimAt(*game, line);
     } else if (command == "select-gun") {
