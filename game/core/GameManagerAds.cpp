@@ -11,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScreenProjection.h"
+#include "engine/ui/Ui.h"
 #include "game/config/Config.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
@@ -145,8 +146,9 @@ void GameManager::OnBannerLoaded(const std::string&) {
         // reference's units, at the middle of the screen.
         const Engine::Input& input = Engine::Input::Of(GetApp());
         const float middle = input.ScreenSize().x / 2;
+        const float bottom = Engine::Ui::Of(GetApp()).SafeArea().Min.y;
         const float height = GetBannerHeight(input.Dpi());
-        const auto edge = Engine::ScreenToLocalPoint(*gui->ScreenReference, {middle, 0});
+        const auto edge = Engine::ScreenToLocalPoint(*gui->ScreenReference, {middle, bottom});
         const auto top = Engine::ScreenToLocalPoint(*gui->ScreenReference, {middle, height});
         if (edge && top) {
             gui->BannerBackground->SizeDelta.y = top->y;

@@ -4,6 +4,7 @@
 // balance report tabulates them.
 
 #include <istream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,16 @@ struct Recap {
     int Hits = 0;  // zombies struck by bullets; one bullet through two counts twice
     int Hostages = 0;
     int HostagesSaved = 0;
-    std::string Gun;    // the gun that fired most
+    std::string Gun;  // the gun that fired most
+    // Zombies killed, by what dealt the last blow: "Bullet", "AirStrike", "Rocket",
+    // "Barrel" (a blast of each), "Fall", "Fire", "Impact", "Headless", "Demolition".
+    std::map<std::string, int> KillsByCause;
     int Coins = 0;      // credited by the reward step after a pass
     std::string Claim;  // how: "declined", "x3 video" or "spin xN"; empty when none was
 };
+
+// "AirStrike 7, Bullet 3"; "-" for none.
+std::string FormatKills(const std::map<std::string, int>& kills);
 
 // The levels that ended (passed or lost) in the trace, in the order they ended.
 // Lines that are not JSON are skipped.
