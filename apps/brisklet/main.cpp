@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -27,6 +28,7 @@
 #include "engine/render/FrontEndLibrary.h"
 #include "engine/render/Resolution.h"
 #include "engine/services/FileRemoteConfig.h"
+#include "engine/services/LocalAds.h"
 #include "engine/store/DataFolderLock.h"
 #include "game/GameInstall.h"
 #include "game/bot/Bot.h"
@@ -64,6 +66,7 @@ struct Options {
     std::optional<std::filesystem::path> Screenshot;
     std::optional<std::filesystem::path> RemoteConfig;
     double RemoteConfigDelay = 0;
+    std::optional<std::filesystem::path> Ads;
     bool Bot = false;
 };
 
@@ -126,6 +129,7 @@ Runner::RunFiles RunFilesOf(const Options& options) {
     };
     add(files.Inputs, "--script", options.Script);
     add(files.Inputs, "--remote-config", options.RemoteConfig);
+    add(files.Inputs, "--ads", options.Ads);
     add(files.Outputs, "--trace", options.Trace);
     add(files.Outputs, "--log", options.LogFile);
     add(files.Outputs, "--screenshot", options.Screenshot);
@@ -171,6 +175,8 @@ int main(int argc, char** argv) {
                    "Deliver the remote configuration after S seconds of real time")
         ->check(Seconds(true))
         ->needs(remoteConfig);
+    // Not checked here: a bad ads file is reported and the defaults play on.
+    cli.add_option("--ads", options.Ads, "JSON file of the test-mode ads' settings");
     cli.add_flag("--bot", options.Bot,
                  "Let the bot play, through the pointer, from the main menu on");
     try {
@@ -214,6 +220,10 @@ int main(int argc, char** argv) {
             app.Install(std::make_unique<Engine::FileRemoteConfig>(app, *options.RemoteConfig,
                                                                    options.RemoteConfigDelay));
         }
+
+        std::vector<std::filesystem::path> adFiles = {options.ContentDir / "Ads.json"};
+        if (options.Ads) adFiles.push_back(*options.Ads);
+        app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
 
         Engine::RunLimits limits{options.Frames, options.Seconds, options.Realtime};
         std::function<bool()> beforeFrame;

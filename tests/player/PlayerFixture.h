@@ -124,6 +124,18 @@ protected:
         throw std::invalid_argument("no object " + path);
     }
     bool Active(const std::string& path) { return Find(path).ActiveInHierarchy(); }
+    // The object named `name` in a JSON list of objects.
+    static nlohmann::json& Named(nlohmann::json& objects, const std::string& name) {
+        for (auto& object : objects)
+            if (object["name"] == name) return object;
+        throw std::invalid_argument("no object " + name);
+    }
+    // The guns under the player's arm in a scene's JSON.
+    static nlohmann::json& GunsIn(nlohmann::json& scene) {
+        nlohmann::json& recoil = Named(
+            Named(Named(scene["objects"], "Player")["children"], "Arm")["children"], "Recoil");
+        return Named(recoil["children"], "Guns")["children"];
+    }
     Brisklet::GunStatePanel& Panel() { return *Brisklet::GuiManager::Instance()->GunStatePanel; }
 
 private:
