@@ -72,6 +72,29 @@ TEST_F(ScreensScenarioTest, AQuickContinueEndsTheConfettiAndItsPulsesWithTheScre
         EXPECT_LT(pulse["frame"].get<int>(), frameOfNextLevel) << pulse.dump();
 }
 
+// A path that names no level template: missing, outside the content folder, a folder.
+class BadLevelPathTest : public ScreensScenarioTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadLevelPathTest, IsAnErrorAndTheLevelInPlayStays) {
+    const auto trace = Play(std::string(R"({"frame": 10, "action": "debug", "command": "progress"}
+{"frame": 30, "action": "debug", "command": "goto-path", "path": ")") +
+                                GetParam() + R"("}
+{"frame": 60, "action": "debug", "command": "report"})",
+                            70);
+    EXPECT_EQ(States(trace), (std::vector<std::string>{"MainMenu", "Playing"}));
+    EXPECT_EQ(Named(trace, "LevelLoaded").size(), 1u);
+    const auto reports = Named(trace, "WorldReport");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0]["zombies"].empty());
+    EXPECT_FALSE(reports[0]["hostages"].empty());
+    EXPECT_EQ(trace.back()["errors"], 1);
+    EXPECT_NE(LastErr.find("goto-path"), std::string::npos) << LastErr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BadLevelPathTest,
+                         ::testing::Values("Levels/Level999", "../x", "Levels", "Prefabs/Hostage"));
+
 TEST_F(ScreensScenarioTest, RestartAfterAGameOverReplaysTheSameLevel) {
     // The restart button shows a second after the game over.
     const auto trace =
