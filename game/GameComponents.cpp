@@ -12,6 +12,7 @@
 #include "game/player/AirStrikeTarget.h"
 #include "game/player/Bullet.h"
 #include "game/player/CameraManager.h"
+#include "game/player/CrosshairFeedback.h"
 #include "game/player/CrosshairPanel.h"
 #include "game/player/Gun.h"
 #include "game/player/GunButton.h"
@@ -103,6 +104,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
     registry.Register<GunSounds>("GunSounds");
+    registry.Register<CrosshairFeedback>("CrosshairFeedback");
     registry.Register<SniperGun>("SniperGun");
     registry.Register<Shotgun>("Shotgun");
     registry.Register<ShotgunChoke>("ShotgunChoke");
