@@ -41,6 +41,7 @@
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
 #include "game/world/CharacterVoice.h"
+#include "game/world/HostageLook.h"
 #include "game/world/CharacterAnimation.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/GroundContacts.h"
@@ -125,6 +126,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Hostage>("Hostage");
     registry.Register<ZombieVoice>("ZombieVoice");
     registry.Register<HostageVoice>("HostageVoice");
+    registry.Register<HostageLook>("HostageLook");
     registry.Register<GuiManager>("GuiManager");
     registry.Register<MainMenuPanel>("MainMenuPanel");
     registry.Register<PlayPanel>("PlayPanel");
