@@ -45,11 +45,14 @@ Json Group(const char* name, const std::vector<Placement>& placements,
     return {{"name", name}, {"children", std::move(children)}};
 }
 
-// The hostages take the looks in turn (their visual variants), and run for the
-// level's escape point when it has one.
-Json HostageOverrides(std::size_t index, bool escape) {
+// The hostages take the looks in turn (their visual variants), starting from
+// one the level number picks so that every look shows in a few levels, and
+// run for the level's escape point when it has one.
+Json HostageOverrides(std::size_t index, int levelNumber, bool escape) {
     Json components = Json::object();
-    if (const auto variant = static_cast<int>(index % HostageLooks); variant != 0)
+    if (const auto variant =
+            static_cast<int>((index + static_cast<std::size_t>(levelNumber)) % HostageLooks);
+        variant != 0)
         components["Hostage"] = {{"VisualVariant", variant}};
     if (escape) components["EscapeOnZombieCloseBehaviour"] = {{"EscapePoint", EscapePointName}};
     if (components.empty()) return nullptr;
@@ -87,7 +90,7 @@ Json LevelTemplate(const LevelPlan& plan) {
         children.push_back({{"name", EscapePointName}, {"position", Vector(*plan.EscapePoint)}});
     if (!plan.Obstacles.empty()) children.push_back(Group("Obstacles", plan.Obstacles));
     children.push_back(Group("Hostages", plan.Hostages, [&](std::size_t i) {
-        return HostageOverrides(i, plan.EscapePoint.has_value());
+        return HostageOverrides(i, plan.Number, plan.EscapePoint.has_value());
     }));
     children.push_back(Group("Zombies", plan.Zombies));
     if (!plan.Props.empty()) children.push_back(Group("Props", plan.Props));
