@@ -40,6 +40,12 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
+#include "game/ui/CoinsAnimation.h"
+#include "game/ui/GunRoomPanel.h"
+#include "game/ui/LevelStatsBadgePanel.h"
+#include "game/ui/LevelStatsPanel.h"
+#include "game/ui/PraisedLevelPassedPanel.h"
+#include "game/ui/RewardVariants.h"
 #include "game/world/CharacterVoice.h"
 #include "game/world/HostageLook.h"
 #include "game/world/CharacterAnimation.h"
@@ -49,6 +55,10 @@
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/DestroyBuilding.h"
+#include "game/world/buildings/Floor.h"
+#include "game/world/buildings/FloorJoint.h"
 #include "game/world/props/BarrelBulletCollision.h"
 #include "game/world/props/BridgeRoadBulletCollision.h"
 #include "game/world/props/CarBulletCollision.h"
@@ -92,6 +102,10 @@ void RegisterPropComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Money>("Money");
     registry.Register<ImpactBehaviour>("ImpactBehaviour");
     registry.Register<Sea>("Sea");
+    registry.Register<Floor>("Floor");
+    registry.Register<FloorJoint>("FloorJoint");
+    registry.Register<Building>("Building");
+    registry.Register<DestroyBuilding>("DestroyBuilding");
 }
 
 }  // namespace
@@ -137,6 +151,17 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CoinPanel>("CoinPanel");
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<ShopPanel>("ShopPanel");
+    registry.Register<GunRoomPanel>("GunRoomPanel");
+    registry.Register<CoinsAnimation>("CoinsAnimation");
+    registry.Register<LevelStatsRow>("LevelStatsRow");
+    registry.Register<LevelStatsPanel>("LevelStatsPanel");
+    registry.Register<LevelStatsBadge>("LevelStatsBadge");
+    registry.Register<LevelStatsBadgePanel>("LevelStatsBadgePanel");
+    registry.Register<PraisedLevelPassedPanel>("PraisedLevelPassedPanel");
+    registry.Register<MainLevelPassedPanel>("MainLevelPassedPanel");
+    registry.Register<ActualLightMainLevelPassedPanel>("ActualLightMainLevelPassedPanel");
+    registry.Register<ActualSpinMainLevelPassedPanel>("ActualSpinMainLevelPassedPanel");
+    registry.Register<ActualBonusLevelPassedPanel>("ActualBonusLevelPassedPanel");
     registry.Register<VibrationManager>("VibrationManager");
     registry.Register<AudioManager>("AudioManager");
     registry.Register<GameSound>("GameSound");

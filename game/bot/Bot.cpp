@@ -41,7 +41,6 @@ using Engine::Vec3;
 
 // The buttons that move the game on, as the screens show them.
 constexpr std::array ScreenButtons = {"Canvas/MainMenu/StartButton",
-                                      "Canvas/LevelPassed/ContinueButton",
                                       "Canvas/Gameover/RestartButton"};
 // Guns the bot would rather hold, best first: quick hit-scan guns before the
 // slow and the area ones.
@@ -489,6 +488,7 @@ void Bot::NoteTarget(Engine::App& app, Zombie& zombie) {
 std::optional<Bot::Mark> Bot::PickTarget(Engine::App& app, const Sight& sight) {
     const Level* level = World::CurrentLevel();
     if (!level) return std::nullopt;
+    if (auto joint = PickJoint(app, sight)) return joint;
     struct Choice {
         Mark Aim;
         float Seconds = 0;  // before it bites
