@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -65,6 +66,7 @@ struct Options {
     std::optional<std::filesystem::path> RemoteConfig;
     double RemoteConfigDelay = 0;
     bool Bot = false;
+    Brisklet::BotSkill BotSkill = Brisklet::BotSkill::Expert;
 };
 
 // Numbers are checked as text, before CLI11 converts them: that conversion lets
@@ -143,9 +145,8 @@ int main(int argc, char** argv) {
     cli.add_option("--content", options.ContentDir, "Content folder")
         ->check(CLI::ExistingDirectory);
     cli.add_option("--seed", options.Seed, "Seed of the random source")->check(WholeNumber(0));
-    auto* frames =
-        cli.add_option("--frames", options.Frames, "Stop after N frames")
-            ->check(WholeNumber(1, MaxFrames));
+    auto* frames = cli.add_option("--frames", options.Frames, "Stop after N frames")
+                       ->check(WholeNumber(1, MaxFrames));
     cli.add_option("--seconds", options.Seconds, "Stop after S seconds of game time")
         ->check(Seconds(false))
         ->excludes(frames);
@@ -172,8 +173,13 @@ int main(int argc, char** argv) {
                    "Deliver the remote configuration after S seconds of real time")
         ->check(Seconds(true))
         ->needs(remoteConfig);
-    cli.add_flag("--bot", options.Bot,
-                 "Let the bot play, through the pointer, from the main menu on");
+    auto* bot = cli.add_flag("--bot", options.Bot,
+                             "Let the bot play, through the pointer, from the main menu on");
+    cli.add_option("--bot-skill", options.BotSkill,
+                   "How the bot plays: expert (default) or human, a person's reaction and aim")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Brisklet::BotSkill>{
+            {"expert", Brisklet::BotSkill::Expert}, {"human", Brisklet::BotSkill::Human}}))
+        ->needs(bot);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -207,7 +213,7 @@ int main(int argc, char** argv) {
         Engine::ComponentRegistry registry;
         Engine::InputScript& script = Brisklet::InstallRunner(app, registry, options.ContentDir);
         Engine::Input::Of(app).SetScreenSize(Engine::Vec2(resolution));
-        if (options.Bot) app.Install(std::make_unique<Brisklet::Bot>());
+        if (options.Bot) app.Install(std::make_unique<Brisklet::Bot>(options.BotSkill));
         if (options.Script) script.Load(*options.Script);
         if (options.Trace) app.GetTrace().Open(*options.Trace);
         // After the trace opens, so that an immediate delivery is traced too.

@@ -16,6 +16,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "game/bot/BotSight.h"
+#include "game/bot/HumanHand.h"
 
 class Explosive;
 class Gun;
@@ -32,6 +33,9 @@ class Level;
 
 class Bot final : public Engine::Module {
 public:
+    explicit Bot(BotSkill skill = BotSkill::Expert) {
+        if (skill == BotSkill::Human) m_Human.emplace();
+    }
     // Before the input module, so that its pointer reaches the same frame.
     Engine::ModuleRank Rank() const override { return Engine::ModuleRank::ScriptedInput; }
     void OnInput(Engine::App& app) override;
@@ -142,6 +146,8 @@ private:
     mutable Engine::Handle<Level> m_BarrelsLevel;
     mutable std::vector<Engine::Handle<Explosive>> m_Barrels;
     uint64_t m_GunChoiceUntil = 0;
+    // Set: the bot plays with a person's reaction, finger and aim.
+    std::optional<HumanHand> m_Human;
 };
 
 }  // namespace Brisklet

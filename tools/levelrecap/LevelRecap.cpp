@@ -15,7 +15,19 @@ struct Running {
     double Start = 0;
     int HostagesDied = 0;
     std::map<std::string, int> ShotsByGun;
+    std::map<std::string, std::string> LastDamage;  // source, by zombie
 };
+
+// A damage source as a cause of death; an impact is a prop's (a vehicle, a
+// shoved prop, a swinging one), the loss of the head a headshot's.
+Cause CauseOf(const std::string& source, bool headshot) {
+    if (source == "Explosion") return Cause::Explosion;
+    if (source == "Fire") return Cause::Fire;
+    if (source == "Fall") return Cause::Fall;
+    if (source == "Impact") return Cause::Prop;
+    if (headshot || source == "Headless") return Cause::Headshot;
+    return Cause::Bullet;
+}
 
 std::string MostUsed(const std::map<std::string, int>& shots) {
     const auto best =
@@ -49,6 +61,12 @@ std::vector<Recap> Read(std::istream& trace) {
             ++running->ShotsByGun[event.value("gun", "")];
         } else if (name == "BulletHit" && event.value("layer", "") == "Zombie") {
             ++running->Level.Hits;
+        } else if (name == "ZombieDamaged") {
+            running->LastDamage[event.value("zombie", "")] = event.value("source", "");
+        } else if (name == "ZombieDied") {
+            const std::string& source = running->LastDamage[event.value("zombie", "")];
+            ++running->Level
+                  .Kills[static_cast<int>(CauseOf(source, event.value("headshot", false)))];
         } else if (name == "HostageDied") {
             ++running->HostagesDied;
         } else if (name == "GameStateChanged") {

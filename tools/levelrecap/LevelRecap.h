@@ -3,11 +3,19 @@
 // for whoever played it (the bot, mostly). The demo prints these lines and the
 // balance report tabulates them.
 
+#include <array>
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace LevelRecap {
+
+// What killed a zombie: the source of the last damage it took before it died,
+// a bullet's kill split by whether it took the head.
+enum class Cause { Bullet, Headshot, Explosion, Fire, Fall, Prop, Count };
+inline constexpr std::array<std::string_view, static_cast<int>(Cause::Count)> CauseNames = {
+    "bullet", "headshot", "explosion", "fire", "fall", "prop"};
 
 struct Recap {
     int Level = 0;
@@ -17,7 +25,8 @@ struct Recap {
     int Hits = 0;  // zombies struck by bullets; one bullet through two counts twice
     int Hostages = 0;
     int HostagesSaved = 0;
-    std::string Gun;  // the gun that fired most
+    std::string Gun;                                          // the gun that fired most
+    std::array<int, static_cast<int>(Cause::Count)> Kills{};  // by cause
 };
 
 // The levels that ended (passed or lost) in the trace, in the order they ended.
