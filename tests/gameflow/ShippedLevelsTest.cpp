@@ -41,8 +41,8 @@ constexpr float FrameTime = 1.0f / 60;
 // top, the bullet counter at the bottom) and a little at the sides.
 constexpr float HudMarginX = 0.06f, HudMarginY = 0.1f;
 constexpr float CharacterHeight = 1.8f, TorsoHeight = 1.0f;
-// A zombie this near a hostage is about to bite it.
-constexpr float BiteApproach = 2.0f;
+// A zombie this near a hostage is about to bite it (bites reach 1 m).
+constexpr float BiteApproach = 1.5f;
 
 class ShippedLevel : public ::testing::TestWithParam<int> {
 protected:

@@ -22,8 +22,22 @@
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/props/BarrelBulletCollision.h"
+#include "game/world/props/BridgeRoadBulletCollision.h"
+#include "game/world/props/CarBulletCollision.h"
+#include "game/world/props/CarExplosiveBulletCollision.h"
+#include "game/world/props/DestructibleObject.h"
 #include "game/world/props/Explosive.h"
+#include "game/world/props/ImpactBehaviour.h"
+#include "game/world/props/LimbBulletCollision.h"
 #include "game/world/props/MoneyBubble.h"
+#include "game/world/props/OfficeCeilingPropBulletCollision.h"
+#include "game/world/props/OfficeExplosivePropBulletCollision.h"
+#include "game/world/props/OfficePropBulletCollision.h"
+#include "game/world/props/OilStain.h"
+#include "game/world/props/RoadBarricade.h"
+#include "game/world/props/Sea.h"
+#include "game/world/props/WedgeBulletCollisionAction.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/tools/ScratchContent.h"
 #include "tools/common/LevelNaming.h"
@@ -264,6 +278,45 @@ TEST_F(GeneratedLevels, KeepEveryBlastOffTheHostagesAndEveryMoneyBubbleInTheLine
     }
     EXPECT_GT(explosives, 0);
     EXPECT_GT(bubbles, 0);
+}
+
+// Whether some shipped level holds a component of type T.
+template <class T>
+int LevelsHolding(Engine::App& app, Engine::Resources& resources, int count) {
+    int holding = 0;
+    for (int number = 1; number <= count; ++number) {
+        Engine::Object& world = app.GetScene().CreateObject("World");
+        Engine::Instantiate(
+            app.GetScene(),
+            *resources.RequireTemplate("Levels/" + Brisklet::Tools::LevelFileStem(number)), world);
+        if (!world.GetComponentsInChildren<T>(true).empty()) ++holding;
+        app.GetScene().DestroyImmediate(world);
+    }
+    return holding;
+}
+
+TEST_F(GeneratedLevels, HoldEveryPropMechanicInSomeLevels) {
+    Engine::App app;
+    Engine::Resources& resources = InstallGeneratedContent(app);
+    const auto some = [&]<class T>(const char* name) {
+        EXPECT_GE(LevelsHolding<T>(app, resources, GeneratedCount), 2) << name;
+    };
+    some.operator()<Explosive>("Explosive");
+    some.operator()<DestructibleObject>("DestructibleObject");
+    some.operator()<OilStain>("OilStain");
+    some.operator()<RoadBarricade>("RoadBarricade");
+    some.operator()<MoneyBubble>("MoneyBubble");
+    some.operator()<BridgeRoadBulletCollision>("BridgeRoadBulletCollision");
+    some.operator()<BarrelBulletCollision>("BarrelBulletCollision");
+    some.operator()<OfficePropBulletCollision>("OfficePropBulletCollision");
+    some.operator()<OfficeExplosivePropBulletCollision>("OfficeExplosivePropBulletCollision");
+    some.operator()<OfficeCeilingPropBulletCollision>("OfficeCeilingPropBulletCollision");
+    some.operator()<LimbBulletCollision>("LimbBulletCollision");
+    some.operator()<WedgeBulletCollisionAction>("WedgeBulletCollisionAction");
+    some.operator()<CarBulletCollision>("CarBulletCollision");
+    some.operator()<CarExplosiveBulletCollision>("CarExplosiveBulletCollision");
+    some.operator()<ImpactBehaviour>("ImpactBehaviour");
+    some.operator()<Sea>("Sea");
 }
 
 TEST(LevelGenerator, WritesTheSameLevelsForTheSameSeed) {

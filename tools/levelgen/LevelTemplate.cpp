@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/common/LevelNaming.h"
@@ -49,6 +50,19 @@ Json EscapeOverrides() {
          {{"components", {{"EscapeOnZombieCloseBehaviour", {{"EscapePoint", EscapePointName}}}}}}}};
 }
 
+Json Colour(Engine::Vec3 rgb) {
+    return Json::array({Number(rgb.r), Number(rgb.g), Number(rgb.b), 1});
+}
+
+Json SkyComponent(const SkyLook& sky) {
+    return {{"type", "Sky"},
+            {"Zenith", Colour(sky.Zenith)},
+            {"Horizon", Colour(sky.Horizon)},
+            {"FogColour", Colour(sky.Fog)},
+            {"FogStart", Number(sky.FogStart)},
+            {"FogEnd", Number(sky.FogEnd)}};
+}
+
 Json LevelComponent(const LevelPlan& plan) {
     Json level = {{"type", "Level"}};
     if (!plan.GunOverrides.empty()) {
@@ -87,8 +101,10 @@ Json LevelTemplate(const LevelPlan& plan) {
         Group("Hostages", plan.Hostages, plan.EscapePoint ? EscapeOverrides() : Json(nullptr)));
     children.push_back(Group("Zombies", plan.Zombies));
     if (!plan.Props.empty()) children.push_back(Group("Props", plan.Props));
+    Json components = Json::array({LevelComponent(plan)});
+    if (plan.Sky) components.push_back(SkyComponent(*plan.Sky));
     return {{"name", Tools::LevelFileStem(plan.Number)},
-            {"components", Json::array({LevelComponent(plan)})},
+            {"components", std::move(components)},
             {"children", std::move(children)}};
 }
 
