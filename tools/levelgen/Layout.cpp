@@ -19,27 +19,28 @@ Placement Block(const std::string& name, Engine::Vec3 position, float yaw) {
 }
 
 void AddSideBuildings(Layout& layout, float offset, std::initializer_list<float> zs, float y) {
-    int index = 0;
-    for (float z : zs) {
-        ++index;
-        for (const auto& [side, x] : {std::pair{"Left", -offset}, std::pair{"Right", offset}}) {
-            Placement building = Block("Rooftop", {x, y, z});
-            building.Name = "Building" + std::string(side) + std::to_string(index);
-            layout.Blocks.push_back(building);
-        }
-    }
+    AddPairs(layout, "Rooftop", "Building", offset, zs, y);
 }
 
-void AddPairs(Layout& layout, const std::string& name, float offset,
+void AddPairs(Layout& layout, const std::string& block, const std::string& name, float offset,
               std::initializer_list<float> zs, float y) {
     int index = 0;
     for (float z : zs) {
         ++index;
         for (const auto& [side, x] : {std::pair{"Left", -offset}, std::pair{"Right", offset}}) {
-            Placement block = Block(name, {x, y, z});
-            block.Name = name + side + std::to_string(index);
-            layout.Blocks.push_back(block);
+            Placement placed = Block(block, {x, y, z});
+            placed.Name = name + side + std::to_string(index);
+            layout.Blocks.push_back(placed);
         }
+    }
+}
+
+void AddNamed(Layout& layout, const std::string& block,
+              std::initializer_list<std::pair<const char*, Engine::Vec3>> placed) {
+    for (const auto& [name, position] : placed) {
+        Placement copy = Block(block, position);
+        copy.Name = name;
+        layout.Blocks.push_back(copy);
     }
 }
 
@@ -67,7 +68,7 @@ Layout StreetLayout() {
     Layout layout = BaseLayout();
     layout.Blocks.push_back(Block("Street", {0, 0, 16}));
     AddSideBuildings(layout, 13, {-2, 10, 22, 34});
-    AddPairs(layout, "LampPost", 5.75f, {6, 18, 30}, 0.15f);
+    AddPairs(layout, "LampPost", "LampPost", 5.75f, {6, 18, 30}, 0.15f);
     layout.HostageArea = {-3.3f, 3.3f, 0, 6, 0};
     layout.ZombieArea = {-3.3f, 3.3f, 10, 32, 0};
     layout.ObstacleArea = {-2.5f, 2.5f, 8, 22, 0};
@@ -104,15 +105,12 @@ Layout RooftopsLayout(bool bridged) {
     Layout layout = BaseLayout();
     layout.ArmRotation = Brisklet::ArmRotation::Plain;
     const float farShift = bridged ? BridgeGapWidth : 0.0f;
-    const std::pair<const char*, float> roofs[] = {
-        {"RooftopNear", -4.0f}, {"RooftopMiddle", 8.0f}, {"RooftopFar", 20.0f + farShift}};
-    for (const auto& [name, z] : roofs) {
-        Placement roof = Block("Rooftop", {0, 0, z});
-        roof.Name = name;
-        layout.Blocks.push_back(roof);
-    }
-    AddPairs(layout, "Parapet", 5.85f, {-4.0f, 8.0f, 20.0f + farShift}, 6);
-    AddPairs(layout, "Vent", 4.9f, {-8.5f}, 6);
+    AddNamed(layout, "Rooftop",
+             {{"RooftopNear", {0, 0, -4}},
+              {"RooftopMiddle", {0, 0, 8}},
+              {"RooftopFar", {0, 0, 20 + farShift}}});
+    AddPairs(layout, "Parapet", "Parapet", 5.85f, {-4.0f, 8.0f, 20.0f + farShift}, 6);
+    AddPairs(layout, "Vent", "Vent", 4.9f, {-8.5f}, 6);
     AddSideBuildings(layout, 14, {2, 14});
     layout.HostageArea = {-4.5f, 4.5f, -6, 3, 6};
     layout.ZombieArea = {-4.5f, 4.5f, 8, 25, 6};

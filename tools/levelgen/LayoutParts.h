@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/levelgen/Layout.h"
@@ -13,9 +14,13 @@ namespace Brisklet::LevelGen {
 Placement Block(const std::string& name, Engine::Vec3 position, float yaw = 0);
 // A row of buildings along z on both sides of the middle, at x = +-offset, standing at y.
 void AddSideBuildings(Layout& layout, float offset, std::initializer_list<float> zs, float y = 0);
-// A copy of a block on both sides of the middle, at x = +-offset, for each z.
-void AddPairs(Layout& layout, const std::string& name, float offset,
+// A copy of a block on both sides of the middle, at x = +-offset, for each z,
+// named `name` + Left or Right + its number along z.
+void AddPairs(Layout& layout, const std::string& block, const std::string& name, float offset,
               std::initializer_list<float> zs, float y);
+// Copies of a block, each with its own name.
+void AddNamed(Layout& layout, const std::string& block,
+              std::initializer_list<std::pair<const char*, Engine::Vec3>> placed);
 // A strip on each side of the middle, between |x| = inner and outer.
 std::vector<Area> Sides(float inner, float outer, float minZ, float maxZ, float y);
 // The firing position (and, when `ground`, the ground slab round everything).

@@ -270,12 +270,12 @@ private:
                                 std::max(side.MinZ, leader.z - Ahead),
                                 std::min(side.MaxZ, leader.z + Behind), side.Y};
                 if (near.MinX > near.MaxX || near.MinZ > near.MaxZ) continue;
-                return Add(PropKind::Barrel,
-                           Take(PropKind::Barrel, near, BarrelMargin,
-                                [this](Engine::Vec3 spot) {
-                                    return OffTheWalks(spot) && NearestWalk(spot) < BlastOverWalk;
-                                }),
-                           Yaw(0, 180));
+                const auto spot =
+                    Take(PropKind::Barrel, near, BarrelMargin, [this](Engine::Vec3 spot) {
+                        return OffTheWalks(spot) && NearestWalk(spot) < BlastOverWalk;
+                    });
+                // A side with no room gives the barrel to the next side or group.
+                if (spot) return Add(PropKind::Barrel, spot, Yaw(0, 180));
             }
         }
         return false;

@@ -1,8 +1,6 @@
 // The places beyond the streets and roofs: an open plaza below a tall tower, a
 // building site of concrete decks, and a pier out into the sea.
 
-#include <utility>
-
 #include "tools/levelgen/LayoutParts.h"
 
 namespace Brisklet::LevelGen {
@@ -19,15 +17,12 @@ Layout PlazaLayout() {
     layout.Blocks.push_back(Block("Fountain", {0, Y, 21}));
     AddSideBuildings(layout, 19, {2, 14, 26}, Y);
     // Across the far end of the square.
-    for (const auto& [name, x] :
-         {std::pair{"BuildingFarLeft", -12.0f}, std::pair{"BuildingFarMiddle", 0.0f},
-          std::pair{"BuildingFarRight", 12.0f}}) {
-        Placement building = Block("Rooftop", {x, Y, 40});
-        building.Name = name;
-        layout.Blocks.push_back(building);
-    }
-    AddPairs(layout, "Bench", 6.5f, {5}, Y);
-    AddPairs(layout, "LampPost", 11, {4, 16, 28}, Y);
+    AddNamed(layout, "Rooftop",
+             {{"BuildingFarLeft", {-12, Y, 40}},
+              {"BuildingFarMiddle", {0, Y, 40}},
+              {"BuildingFarRight", {12, Y, 40}}});
+    AddPairs(layout, "Bench", "Bench", 6.5f, {5}, Y);
+    AddPairs(layout, "LampPost", "LampPost", 11, {4, 16, 28}, Y);
     layout.HostageArea = {-3.5f, 3.5f, 2, 8, Y};
     layout.ZombieArea = {-8, 8, 15, 31, Y};
     layout.ObstacleArea = {-6, 6, 11, 27, Y};
@@ -48,13 +43,10 @@ Layout ConstructionLayout() {
     constexpr float Y = 3, MiddleDeckEnd = 18, HalfDeckWidth = 5, HalfBridgeWidth = 3;
     Layout layout = BaseLayout();
     layout.ArmRotation = Brisklet::ArmRotation::Plain;
-    const std::pair<const char*, float> decks[] = {
-        {"DeckNear", 0}, {"DeckMiddle", 12}, {"DeckFar", 24 + BridgeGapWidth}};
-    for (const auto& [name, z] : decks) {
-        Placement deck = Block("Deck", {0, 0, z});
-        deck.Name = name;
-        layout.Blocks.push_back(deck);
-    }
+    AddNamed(layout, "Deck",
+             {{"DeckNear", {0, 0, 0}},
+              {"DeckMiddle", {0, 0, 12}},
+              {"DeckFar", {0, 0, 24 + BridgeGapWidth}}});
     layout.Blocks.push_back(Block("Crane", {10, 0, 16}));
     layout.HostageArea = {-3.5f, 3.5f, -2, 5, Y};
     layout.ZombieArea = {-4, 4, 10, 32, Y};
@@ -77,7 +69,7 @@ Layout ConstructionLayout() {
 Layout HarbourLayout() {
     Layout layout = BaseLayout(false);
     layout.Blocks.push_back(Block("Pier", {0, 0, 12}));
-    AddPairs(layout, "Bollard", 4.15f, {2, 10, 18, 26}, 0);
+    AddPairs(layout, "Bollard", "Bollard", 4.15f, {2, 10, 18, 26}, 0);
     layout.HostageArea = {-3, 3, 0, 6, 0};
     layout.ZombieArea = {-3.4f, 3.4f, 12, 32, 0};
     layout.ObstacleArea = {-2.5f, 2.5f, 8, 24, 0};
