@@ -2,14 +2,20 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "game/core/GameManager.h"
+#include "game/core/Intro.h"
 #include "game/levels/Level.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/modes/CarLevel.h"
+#include "game/player/AirStrikeBomb.h"
+#include "game/player/AirStrikeCrosshairPanel.h"
+#include "game/player/AirStrikeGun.h"
+#include "game/player/AirStrikeTarget.h"
 #include "game/player/Bullet.h"
 #include "game/player/CameraManager.h"
 #include "game/player/CrosshairPanel.h"
 #include "game/player/Gun.h"
 #include "game/player/GunButton.h"
+#include "game/player/GunSounds.h"
 #include "game/player/GunStatePanel.h"
 #include "game/player/Minigun.h"
 #include "game/player/PlayerController.h"
@@ -21,6 +27,7 @@
 #include "game/player/SniperGun.h"
 #include "game/services/AudioManager.h"
 #include "game/services/ConfettiManager.h"
+#include "game/services/GameSound.h"
 #include "game/services/VibrationManager.h"
 #include "game/ui/CoinPanel.h"
 #include "game/ui/GameoverPanel.h"
@@ -32,6 +39,7 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
+#include "game/world/CharacterVoice.h"
 #include "game/world/CharacterAnimation.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/GroundContacts.h"
@@ -88,11 +96,13 @@ void RegisterPropComponents(Engine::ComponentRegistry& registry) {
 
 void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GameManager>("GameManager");
+    registry.Register<Intro>("Intro");
     registry.Register<Level>("Level");
     registry.Register<CarLevel>("CarLevel");
     registry.Register<BunkerLevel>("BunkerLevel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
+    registry.Register<GunSounds>("GunSounds");
     registry.Register<SniperGun>("SniperGun");
     registry.Register<Shotgun>("Shotgun");
     registry.Register<ShotgunChoke>("ShotgunChoke");
@@ -100,6 +110,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Bullet>("Bullet");
     registry.Register<RocketLauncherGun>("RocketLauncherGun");
     registry.Register<RocketBullet>("RocketBullet");
+    registry.Register<AirStrikeGun>("AirStrikeGun");
+    registry.Register<AirStrikeTarget>("AirStrikeTarget");
+    registry.Register<AirStrikeBomb>("AirStrikeBomb");
+    registry.Register<AirStrikeCrosshairPanel>("AirStrikeCrosshairPanel");
     registry.Register<CameraManager>("CameraManager");
     registry.Register<CrosshairPanel>("CrosshairPanel");
     registry.Register<SniperCrosshairPanel>("SniperCrosshairPanel");
@@ -107,6 +121,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GunButton>("GunButton");
     registry.Register<Zombie>("Zombie");
     registry.Register<Hostage>("Hostage");
+    registry.Register<ZombieVoice>("ZombieVoice");
+    registry.Register<HostageVoice>("HostageVoice");
     registry.Register<GuiManager>("GuiManager");
     registry.Register<MainMenuPanel>("MainMenuPanel");
     registry.Register<PlayPanel>("PlayPanel");
@@ -119,6 +135,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShopPanel>("ShopPanel");
     registry.Register<VibrationManager>("VibrationManager");
     registry.Register<AudioManager>("AudioManager");
+    registry.Register<GameSound>("GameSound");
     registry.Register<ConfettiManager>("ConfettiManager");
     registry.Register<ZombieLimb>("ZombieLimb");
     registry.Register<EscapeOnZombieCloseBehaviour>("EscapeOnZombieCloseBehaviour");

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -28,6 +29,7 @@
 #include "engine/render/FrontEndLibrary.h"
 #include "engine/render/Resolution.h"
 #include "engine/services/FileRemoteConfig.h"
+#include "engine/services/LocalAds.h"
 #include "engine/store/DataFolderLock.h"
 #include "game/GameInstall.h"
 #include "game/bot/Bot.h"
@@ -65,6 +67,7 @@ struct Options {
     std::optional<std::filesystem::path> Screenshot;
     std::optional<std::filesystem::path> RemoteConfig;
     double RemoteConfigDelay = 0;
+    std::optional<std::filesystem::path> Ads;
     bool Bot = false;
     Brisklet::BotSkill BotSkill = Brisklet::BotSkill::Expert;
 };
@@ -128,6 +131,7 @@ Runner::RunFiles RunFilesOf(const Options& options) {
     };
     add(files.Inputs, "--script", options.Script);
     add(files.Inputs, "--remote-config", options.RemoteConfig);
+    add(files.Inputs, "--ads", options.Ads);
     add(files.Outputs, "--trace", options.Trace);
     add(files.Outputs, "--log", options.LogFile);
     add(files.Outputs, "--screenshot", options.Screenshot);
@@ -173,6 +177,8 @@ int main(int argc, char** argv) {
                    "Deliver the remote configuration after S seconds of real time")
         ->check(Seconds(true))
         ->needs(remoteConfig);
+    // Not checked here: a bad ads file is reported and the defaults play on.
+    cli.add_option("--ads", options.Ads, "JSON file of the test-mode ads' settings");
     auto* bot = cli.add_flag("--bot", options.Bot,
                              "Let the bot play, through the pointer, from the main menu on");
     cli.add_option("--bot-skill", options.BotSkill,
@@ -222,13 +228,19 @@ int main(int argc, char** argv) {
                                                                    options.RemoteConfigDelay));
         }
 
+        std::vector<std::filesystem::path> adFiles = {options.ContentDir / "Ads.json"};
+        if (options.Ads) adFiles.push_back(*options.Ads);
+        app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
+
         Engine::RunLimits limits{options.Frames, options.Seconds, options.Realtime};
         std::function<bool()> beforeFrame;
         Engine::FrontEndDriver* driver = nullptr;
         if (window) {
-            // A window runs at the target frame rate until it is closed.
+            // A window runs at the target frame rate until it is closed; a run told
+            // when to stop steps as a headless one does, so its screenshot is the
+            // same picture every time.
             driver = &app.Install(std::make_unique<Engine::FrontEndDriver>(app, *window));
-            limits.Realtime = true;
+            if (!limits.Frames && !limits.Seconds) limits.Realtime = true;
             beforeFrame = [driver] { return driver->PumpEvents(); };
         } else if (!limits.Frames && !limits.Seconds) {
             limits.Seconds = DefaultHeadlessSeconds;

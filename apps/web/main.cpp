@@ -1,20 +1,24 @@
 // The game in a web page: wiring only. The content and the font are packed
 // into the page's file system; save.db lives in the browser's storage; the
 // trace goes to the console; remote configuration comes from
-// remote-config.json beside the page when there is one.
+// remote-config.json beside the page when there is one, and the test-mode ads'
+// settings from ads.json beside it over the packed content's Ads.json.
 
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/render/FrontEndDriver.h"
+#include "engine/render/web/ButtonReport.h"
 #include "engine/render/web/WebLoop.h"
 #include "engine/render/web/WebPage.h"
 #include "engine/render/web/WebStorage.h"
 #include "engine/services/FileRemoteConfig.h"
+#include "engine/services/LocalAds.h"
 #include "game/GameInstall.h"
 
 namespace {
@@ -22,6 +26,7 @@ namespace {
 const std::filesystem::path ContentDir = "/content";
 const std::filesystem::path DataDir = "/data";
 const std::filesystem::path RemoteConfigFile = "/remote-config.json";
+const std::filesystem::path AdsFile = "/ads.json";
 
 // Lives as long as the page.
 struct Game {
@@ -38,7 +43,11 @@ void Start() {
     app.GetTrace().Open("/dev/stdout");
     if (std::filesystem::exists(RemoteConfigFile))
         app.Install(std::make_unique<Engine::FileRemoteConfig>(app, RemoteConfigFile, 0));
+    std::vector<std::filesystem::path> adFiles = {ContentDir / "Ads.json"};
+    if (std::filesystem::exists(AdsFile)) adFiles.push_back(AdsFile);
+    app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
     auto& driver = app.Install(std::make_unique<Engine::FrontEndDriver>(app, game->Page));
+    Engine::Web::ExposeButtons(app, game->Page);
     app.LoadSceneNow("Intro");
     Engine::Web::RunInAnimationFrames(app, driver, [game] {
         game->Saved.PersistIfChanged();
@@ -50,13 +59,14 @@ void Start() {
 
 int main() {
     try {
-        Engine::Web::PrepareFiles(DataDir, {{"remote-config.json", RemoteConfigFile}}, [] {
-            try {
-                Start();
-            } catch (const std::exception& e) {
-                std::cerr << "brisklet: " << e.what() << '\n';
-            }
-        });
+        Engine::Web::PrepareFiles(
+            DataDir, {{"remote-config.json", RemoteConfigFile}, {"ads.json", AdsFile}}, [] {
+                try {
+                    Start();
+                } catch (const std::exception& e) {
+                    std::cerr << "brisklet: " << e.what() << '\n';
+                }
+            });
     } catch (const std::exception& e) {
         std::cerr << "brisklet: " << e.what() << '\n';
         return 1;

@@ -127,8 +127,7 @@ nlohmann::json Parse(std::string_view text) {
     // The library ends its input at a NUL byte; what follows one would go unread.
     if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
         const Place place = PlaceAt(text, nul);
-        throw JsonError(
-            fmt::format("a NUL byte at line {}, column {}", place.Line, place.Column));
+        throw JsonError(fmt::format("a NUL byte at line {}, column {}", place.Line, place.Column));
     }
     CheckNesting(text);
     nlohmann::json document;

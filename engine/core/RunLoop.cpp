@@ -10,7 +10,7 @@ void RunLoop(App& app, const RunLimits& limits, const std::function<bool()>& bef
     const auto reached = [&] {
         const Time& time = app.GetTime();
         return app.QuitRequested() || (limits.Frames && time.FrameCount() >= *limits.Frames) ||
-               (limits.Seconds && time.GameTime() >= *limits.Seconds - 1e-9);
+               (limits.Seconds && time.UnscaledTime() >= *limits.Seconds - 1e-9);
     };
     auto previous = SteadyClock::now();
     while (!reached()) {

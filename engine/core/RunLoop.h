@@ -11,7 +11,9 @@ namespace Engine {
 
 struct RunLimits {
     std::optional<uint64_t> Frames;
-    std::optional<double> Seconds;  // of scaled game time
+    // Of unscaled time: the game time plus any pause, so that a run paused by
+    // an ad left open still ends.
+    std::optional<double> Seconds;
     // Paced at the target frame rate with measured frame times; otherwise every
     // frame lasts exactly 1 / target rate and the loop runs as fast as it can.
     bool Realtime = false;

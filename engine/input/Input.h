@@ -11,6 +11,7 @@
 
 #include "engine/core/App.h"
 #include "engine/core/Math.h"
+#include "engine/core/ScreenInsets.h"
 
 namespace Engine {
 
@@ -43,6 +44,9 @@ public:
     static constexpr float FallbackDpi = 160;
     float Dpi() const { return m_Dpi > 0 ? m_Dpi : FallbackDpi; }
     void SetReportedDpi(float dpi) { m_Dpi = dpi; }
+    // The safe area's insets as the front end reports them; none on the desktop.
+    ScreenInsets SafeInsets() const { return m_SafeInsets; }
+    void SetSafeInsets(ScreenInsets insets) { m_SafeInsets = insets; }
 
     void OnInput(App& app) override;
 
@@ -61,6 +65,7 @@ private:
     Vec2 m_PointerPosition{0};
     Vec2 m_ScreenSize{1080, 1920};
     float m_Dpi = 0;
+    ScreenInsets m_SafeInsets;
     std::set<std::string, std::less<>> m_KeysHeld;
     std::set<std::string, std::less<>> m_KeysPressed;
 };

@@ -18,7 +18,11 @@ public:
         ++m_Count;
     }
     void Add(uint32_t value) { Add(static_cast<uint64_t>(value)); }
-    void Add(float value) { Add(std::bit_cast<uint32_t>(value)); }
+    void Add(float value) {
+        uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        Add(bits);
+    }
     // Eight bytes at a time, little-endian, then the tail and the length.
     void Add(std::span<const unsigned char> bytes) {
         std::size_t i = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/nav/Crowd.h"
 #include "engine/nav/Navigation.h"
@@ -25,6 +26,23 @@ float Yaw(Vec3 direction) {
     return glm::degrees(std::atan2(direction.x, direction.z));
 }
 
+// The authored values an agent can walk with, as its header gives them.
+struct AgentRange {
+    const char* Field;
+    float NavAgent::*Member;
+    float Min;
+    float Max;
+};
+
+constexpr AgentRange AgentRanges[] = {
+    {"Speed", &NavAgent::Speed, 0, 50},
+    {"Acceleration", &NavAgent::Acceleration, 0, 1000},
+    {"AngularSpeed", &NavAgent::AngularSpeed, 0, 36000},
+    {"StoppingDistance", &NavAgent::StoppingDistance, 0, 100},
+    {"Radius", &NavAgent::Radius, 0, 5},
+    {"Height", &NavAgent::Height, 0, 20},
+};
+
 }  // namespace
 
 void NavAgent::Describe(ComponentType<NavAgent>& type) {
@@ -34,6 +52,17 @@ void NavAgent::Describe(ComponentType<NavAgent>& type) {
         .Field("StoppingDistance", &NavAgent::StoppingDistance)
         .Field("Radius", &NavAgent::Radius)
         .Field("Height", &NavAgent::Height);
+}
+
+void NavAgent::OnCreate() {
+    const NavAgent defaults;
+    for (const AgentRange& range : AgentRanges) {
+        float& value = this->*range.Member;
+        if (value >= range.Min && value <= range.Max) continue;  // NaN is outside too
+        Log::Error("{}: NavAgent {} is {}, outside {} to {}; using {}", GetObject().Path(),
+                   range.Field, value, range.Min, range.Max, defaults.*range.Member);
+        value = defaults.*range.Member;
+    }
 }
 
 void NavAgent::OnEnable() {

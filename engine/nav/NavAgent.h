@@ -25,17 +25,20 @@ class ComponentType;
 
 class NavAgent : public Component {
 public:
-    // Top speed (m/s, >= 0).
+    // An authored value outside its range is reported with the object and the
+    // field when the agent is created, and the field's default is used.
+    // Top speed (m/s, 0 to 50).
     float Speed = 3.5f;
-    // How fast it speeds up, brakes and swerves (m/s^2, >= 0).
+    // How fast it speeds up, brakes and swerves (m/s^2, 0 to 1000).
     float Acceleration = 8.0f;
-    // How fast its facing turns (degrees/s, >= 0).
+    // How fast its facing turns (degrees/s, 0 to 36000).
     float AngularSpeed = 360.0f;
-    // It stops once its destination is this close along its path (m, >= 0).
+    // It stops once its destination is this close along its path (m, 0 to 100).
     float StoppingDistance = 0.0f;
-    // Its size for keeping clear of other agents (m). Walls keep their
+    // Its size for keeping clear of other agents (m, 0 to 5). Walls keep their
     // distance through the surface's AgentRadius.
     float Radius = 0.5f;
+    // (m, 0 to 20)
     float Height = 2.0f;
 
     // Arrival distance of an agent whose StoppingDistance is 0 (m).
@@ -83,6 +86,7 @@ public:
     bool Warp(Vec3 position);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
 

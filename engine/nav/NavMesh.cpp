@@ -9,6 +9,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/nav/NavMeshImpl.h"
+#include "engine/nav/NavTileCheck.h"
 
 namespace Engine {
 
@@ -49,21 +50,6 @@ private:
 
 // Corners of one straight path.
 constexpr int MaxCorners = MaxPathPolygons + 1;
-
-// The bytes a tile's header says its parts take, as Detour lays them out; Detour
-// itself trusts the header, so a short tile is refused before it sees it.
-std::size_t TileSizeOf(const dtMeshHeader& header) {
-    const auto part = [](std::size_t itemSize, int count) {
-        return count < 0 ? std::numeric_limits<std::size_t>::max() / 16
-                         : (itemSize * static_cast<std::size_t>(count) + 3) & ~std::size_t{3};
-    };
-    return part(sizeof(dtMeshHeader), 1) + part(sizeof(float) * 3, header.vertCount) +
-           part(sizeof(dtPoly), header.polyCount) + part(sizeof(dtLink), header.maxLinkCount) +
-           part(sizeof(dtPolyDetail), header.detailMeshCount) +
-           part(sizeof(float) * 3, header.detailVertCount) + part(4, header.detailTriCount) +
-           part(sizeof(dtBVNode), header.bvNodeCount) +
-           part(sizeof(dtOffMeshConnection), header.offMeshConCount);
-}
 
 }  // namespace
 
@@ -164,20 +150,8 @@ std::shared_ptr<NavMesh> NavMesh::Impl::FromOwnedTile(unsigned char* tile, int s
 
 std::shared_ptr<NavMesh> NavMesh::FromTile(std::span<const unsigned char> tile,
                                            std::string& error) {
-    dtMeshHeader header{};
-    if (tile.size() < sizeof header ||
-        tile.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        error = "the tile is " + std::to_string(tile.size()) + " bytes, not a Detour tile";
-        return nullptr;
-    }
-    std::memcpy(&header, tile.data(), sizeof header);
-    if (header.magic != DT_NAVMESH_MAGIC || header.version != DT_NAVMESH_VERSION) {
-        error = "not a tile of this Detour version and byte order";
-        return nullptr;
-    }
-    if (TileSizeOf(header) > tile.size()) {
-        error = "the tile is cut short: its header needs " + std::to_string(TileSizeOf(header)) +
-                " bytes, it has " + std::to_string(tile.size());
+    if (auto fault = FindTileFault(tile)) {
+        error = std::move(*fault);
         return nullptr;
     }
     auto* copy = static_cast<unsigned char*>(dtAlloc(tile.size(), DT_ALLOC_PERM));

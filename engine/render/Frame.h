@@ -20,6 +20,7 @@ struct MeshDraw {
     MeshKind Mesh = MeshKind::Box;
     Mat4 World{1};
     Color Tint{1};
+    bool Glow = false;  // unlit: the tint as it is
 };
 
 struct ParticleDraw {

@@ -64,7 +64,8 @@ CameraView ViewOf(const Camera& camera, Vec2 screen, const SceneContent& content
         if (!camera.DrawsLayer(renderer->GetObject().Layer())) continue;
         const Material& material = materials.Find(renderer->Material);
         const MeshDraw draw{renderer->Mesh, renderer->GetTransform().LocalToWorld(),
-                            material.Transparent ? material.Tint : Color(Vec3(material.Tint), 1)};
+                            material.Transparent ? material.Tint : Color(Vec3(material.Tint), 1),
+                            material.Glow};
         (material.Transparent ? view.Transparent : view.Opaque).push_back(draw);
     }
     for (const ParticleEffect* effect : content.Effects) {

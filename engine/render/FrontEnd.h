@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/ScreenInsets.h"
 #include "engine/render/Frame.h"
 #include "engine/render/Resolution.h"
 
@@ -46,14 +47,20 @@ public:
     // The drawable area in pixels, and its density (0 when the system reports none).
     virtual Vec2 ScreenSize() const = 0;
     virtual float Dpi() const = 0;
+    // The screen's safe area; a desktop window is safe to its edges.
+    virtual ScreenInsets SafeInsets() const { return {}; }
 
     // Draws a frame built at ScreenSize() and shows it.
     virtual void Present(const Frame& frame) = 0;
     // Draws a frame offscreen at its own ScreenSize and writes it as a PNG;
     // throws std::runtime_error naming the file when it cannot.
     virtual void SavePng(const Frame& frame, const std::filesystem::path& file) = 0;
-    // Plays a WAV file once, mixed with whatever else is playing.
-    virtual void PlaySound(const std::filesystem::path& file, float volume) = 0;
+    // Plays a WAV file once, mixed with whatever else is playing, at volume
+    // 0..1 and panned from -1 (left) to 1 (right).
+    virtual void PlaySound(const std::filesystem::path& file, float volume, float pan) = 0;
+    // Loops a WAV file as the music in place of any music; an empty path stops it.
+    virtual void PlayMusic(const std::filesystem::path& file, float volume) = 0;
+    virtual void SetMusicVolume(float volume) = 0;
     // Shakes a rumble controller, if one is plugged in, at strength 0..1 for
     // that long, replacing a rumble still playing; without one it does nothing.
     virtual void Rumble(float /*strength*/, double /*seconds*/) {}

@@ -22,6 +22,7 @@ void FrontEndDriver::ReportScreen() {
     Input& input = Input::Of(m_App);
     input.SetScreenSize(m_FrontEnd.ScreenSize());
     input.SetReportedDpi(m_FrontEnd.Dpi());
+    input.SetSafeInsets(m_FrontEnd.SafeInsets());
 }
 
 bool FrontEndDriver::PumpEvents() {
@@ -78,8 +79,16 @@ void FrontEndDriver::Warning(const std::string& message) {
     Log::Warning("window: {}", message);
 }
 
-void FrontEndDriver::Play(const std::filesystem::path& file, float volume) {
-    m_FrontEnd.PlaySound(file, volume);
+void FrontEndDriver::Play(const std::filesystem::path& file, float volume, float pan) {
+    m_FrontEnd.PlaySound(file, volume, pan);
+}
+
+void FrontEndDriver::PlayMusic(const std::filesystem::path& file, float volume) {
+    m_FrontEnd.PlayMusic(file, volume);
+}
+
+void FrontEndDriver::SetMusicVolume(float volume) {
+    m_FrontEnd.SetMusicVolume(volume);
 }
 
 void FrontEndDriver::Capture(const std::filesystem::path& file, int scale) {

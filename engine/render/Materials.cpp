@@ -23,9 +23,11 @@ Material ReadMaterial(const nlohmann::json& entry) {
             InContext("Color", [&] { Detail::Parse(value, material.Tint); });
         } else if (key == "Transparent") {
             InContext("Transparent", [&] { Detail::Parse(value, material.Transparent); });
+        } else if (key == "Glow") {
+            InContext("Glow", [&] { Detail::Parse(value, material.Glow); });
         } else {
             throw ContentError(
-                fmt::format("unknown field \"{}\" (expected Color or Transparent)", key));
+                fmt::format("unknown field \"{}\" (expected Color, Transparent or Glow)", key));
         }
     }
     return material;

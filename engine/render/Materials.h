@@ -2,10 +2,12 @@
 // The materials renderers name, from content/Materials.json:
 //
 //   { "Zombie": {"Color": [0.4, 0.6, 0.3, 1]},
-//     "Rack":   {"Color": [1, 1, 1, 0.4], "Transparent": true} }
+//     "Rack":   {"Color": [1, 1, 1, 0.4], "Transparent": true},
+//     "Flash":  {"Color": [1, 0.9, 0.5, 1], "Glow": true} }
 //
 // A material left without Color is white; a transparent one blends by its
-// alpha, an opaque one ignores it. A name the table lacks draws as "Default"
+// alpha, an opaque one ignores it. A glowing one shines by itself: neither the
+// sun nor shadows nor fog change its colour (flashes, tracers, lit eyes). A name the table lacks draws as "Default"
 // (a light grey unless the file gives one), with a warning once per name.
 
 #include <map>
@@ -23,6 +25,7 @@ namespace Engine {
 struct Material {
     Color Tint{1};
     bool Transparent = false;
+    bool Glow = false;
 
     friend bool operator==(const Material&, const Material&) = default;
 };
@@ -30,7 +33,7 @@ struct Material {
 class Materials final : public Module {
 public:
     static constexpr std::string_view DefaultName = "Default";
-    static constexpr Material BuiltInDefault{{0.8f, 0.8f, 0.8f, 1.0f}, false};
+    static constexpr Material BuiltInDefault{{0.8f, 0.8f, 0.8f, 1.0f}, false, false};
 
     // Finds the App's table, installing it on first use from the content
     // folder's Materials.json (empty without one). A bad file throws

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/render/Sky.h"
+#include "engine/render/Tracer.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
     registry.Register<ParticleEffect>("ParticleEffect");
     registry.Register<AudioSource>("AudioSource");
     registry.Register<Sky>("Sky");
+    registry.Register<Tracer>("Tracer");
 }
 
 }  // namespace Engine

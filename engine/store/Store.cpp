@@ -51,7 +51,8 @@ std::filesystem::path MoveAside(const std::filesystem::path& path, std::string_v
 void RemoveWithCompanions(const std::filesystem::path& path) {
     std::error_code error;
     std::filesystem::remove(path, error);
-    for (const char* companion : kCompanions) std::filesystem::remove(WithSuffix(path, companion), error);
+    for (const char* companion : kCompanions)
+        std::filesystem::remove(WithSuffix(path, companion), error);
 }
 
 void ReportBadRows(const std::filesystem::path& path, const std::vector<BadRow>& rows) {
@@ -107,9 +108,10 @@ void Store::FinishRecovery() {
         return;
     }
     Rename(recovering, m_Path, "cannot finish the recovery of a damaged save");
-    Log::Error("save file {}: finished the recovery of a damaged save that an earlier run left "
-               "unfinished",
-               m_Path.string());
+    Log::Error(
+        "save file {}: finished the recovery of a damaged save that an earlier run left "
+        "unfinished",
+        m_Path.string());
 }
 
 // Keeps the damaged file aside as it was and carries what it still holds into a

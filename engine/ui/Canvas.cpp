@@ -40,6 +40,14 @@ UiRect Canvas::Rect() const {
     return {-size * 0.5f, size};
 }
 
+UiRect Canvas::SafeRect() const {
+    if (Mode == CanvasMode::WorldSpace) return Rect();
+    const UiRect safe = Ui::Of(GetApp()).SafeArea();
+    const float scale = ScaleFactor();
+    const Vec2 centre = Ui::Of(GetApp()).ScreenSize() * 0.5f;
+    return {(safe.Min - centre) / scale, safe.Size / scale};
+}
+
 Mat4 Canvas::RootToWorld() const {
     if (Mode == CanvasMode::WorldSpace) return GetTransform().LocalToWorld();
     const float scale = ScaleFactor();

@@ -52,6 +52,8 @@ public:
     float ScaleFactor() const;
     // The canvas rect in its own coordinates, centred on the origin.
     UiRect Rect() const;
+    // The screen's safe area in the same coordinates; the whole rect of a world-space canvas.
+    UiRect SafeRect() const;
     // From the canvas's coordinates to world units.
     Mat4 RootToWorld() const;
     // Both, as the parent placement of the canvas's top elements.

@@ -5,6 +5,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/SafeArea.h"
 
 namespace Engine {
 
@@ -45,7 +46,11 @@ RectPlacement RectTransform::Place() const {
 }
 
 RectPlacement RectTransform::PlaceIn(const RectPlacement& parent) const {
-    return {RectIn(parent.Rect), parent.ToWorld * LocalMatrixIn(parent.Rect), parent.Root};
+    // A safe-area element right under its canvas is placed in the safe area.
+    const bool safe = parent.Root && GetObject().Parent() == &parent.Root->GetObject() &&
+                      GetObject().GetComponent<SafeArea>();
+    const UiRect area = safe ? parent.Root->SafeRect() : parent.Rect;
+    return {RectIn(area), parent.ToWorld * LocalMatrixIn(area), parent.Root};
 }
 
 }  // namespace Engine

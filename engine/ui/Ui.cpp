@@ -20,6 +20,14 @@ Vec2 Ui::ScreenSize() const {
     return m_Input.ScreenSize();
 }
 
+UiRect Ui::SafeArea() const {
+    const Vec2 screen = ScreenSize();
+    const ScreenInsets insets = m_Input.SafeInsets();
+    const Vec2 low = glm::clamp(Vec2(insets.Left, insets.Bottom), Vec2(0), screen);
+    const Vec2 high = glm::clamp(screen - Vec2(insets.Right, insets.Top), low, screen);
+    return {low, high - low};
+}
+
 std::vector<Canvas*> Ui::Canvases() const {
     std::vector<Canvas*> canvases;
     for (const Handle<Canvas>& canvas : m_Canvases)

@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/PointerDispatch.h"
+#include "engine/ui/UiRect.h"
 
 namespace Engine {
 
@@ -32,6 +33,8 @@ public:
 
     // The screen in pixels, as Input has it from the front end.
     Vec2 ScreenSize() const;
+    // The part of the screen clear of its insets, in pixels from the bottom-left.
+    UiRect SafeArea() const;
 
     // Enabled canvases on active objects, in draw order.
     std::vector<Canvas*> Canvases() const;

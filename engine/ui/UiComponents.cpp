@@ -10,6 +10,7 @@
 #include "engine/ui/Pager.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 
 namespace Engine {
@@ -26,6 +27,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<HitArea>("HitArea");
     registry.Register<GridLayout>("GridLayout");
     registry.Register<Pager>("Pager");
+    registry.Register<SafeArea>("SafeArea");
 }
 
 }  // namespace Engine

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScreenProjection.h"
 #include "engine/ui/Ui.h"
+#include "game/bot/BotButtons.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
 #include "game/levels/Level.h"
@@ -118,15 +119,6 @@ constexpr std::array AimPoints = {
     AimPoint{"ArmRight", {0, -0.3f, 0}, 0.06f}, AimPoint{"LegLeft", {0, -0.45f, 0}, 0.08f},
     AimPoint{"LegRight", {0, -0.45f, 0}, 0.08f}};
 
-// Where a player would put a finger on a visible, usable button.
-std::optional<Vec2> ButtonPoint(const Engine::Object* object) {
-    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
-    const auto* button = object->GetComponent<Engine::Button>();
-    const auto* rect = object->GetComponent<Engine::RectTransform>();
-    if (!button || !button->Enabled() || !button->IsInteractable() || !rect) return std::nullopt;
-    return Engine::LocalToScreenPoint(*rect, rect->Rect().Center());
-}
-
 int PreferenceOf(GunType type) {
     return static_cast<int>(std::ranges::find(GunPreference, type) - GunPreference.begin());
 }
@@ -168,7 +160,7 @@ void Bot::OnInput(Engine::App& app) {
             Lift(app, 0);
         } else if (m_TapWait > 0) {
             --m_TapWait;
-        } else {
+        } else if (!m_Rewards.Act(app, [&](Vec2 at) { Tap(app, at); })) {
             TapScreenButton(app);
         }
         return;
@@ -188,6 +180,8 @@ bool Bot::TapScreenButton(Engine::App& app) {
 const ::Gun* Bot::WantedGun(Engine::App& app, const Sight& sight, bool semiAutomatic) {
     GunStatePanel* panel = GunStatePanel::Current();
     if (!panel) return nullptr;
+    if (!semiAutomatic)
+        if (const ::Gun* strike = StrikeWanted(app, sight)) return strike;
     // A choice stands a while, so that the bot does not switch back and forth.
     if (m_GunChoice && m_Frame < m_GunChoiceUntil && !semiAutomatic)
         for (const auto& gun : panel->Guns()) {
@@ -198,7 +192,7 @@ const ::Gun* Bot::WantedGun(Engine::App& app, const Sight& sight, bool semiAutom
         }
     const ::Gun* best = nullptr;
     for (const auto& gun : panel->Guns()) {
-        if (!gun || !gun->IsUnlocked) continue;
+        if (!gun || !gun->IsUnlocked || gun->GunType == GunType::AirStrike) continue;
         if (const RocketBullet* rocket = RocketOf(*gun)) {
             if (PlanBlast(app, sight, *gun, *rocket, false)) {
                 m_GunChoice = gun.Get();
@@ -273,6 +267,8 @@ void Bot::Play(Engine::App& app) {
             bool worth = false;
             if (const RocketBullet* rocket = RocketOf(*gun)) {
                 worth = PlanBlast(app, *sight, *gun, *rocket, false).has_value();
+            } else if (gun->GunType == GunType::AirStrike) {
+                worth = PlanStrike(app, *sight, *gun).has_value();
             } else {
                 const auto mark = PickTarget(app, *sight);
                 worth = mark && !mark->Hidden;
@@ -292,6 +288,7 @@ void Bot::Play(Engine::App& app) {
                 m_Owed = Vec2(0);
                 m_Route.clear();
                 m_LastTarget.reset();
+                m_StrikePoint.reset();
                 break;
             }
             if (m_Down && player->IsReloading) {
@@ -388,6 +385,10 @@ void Bot::Aim(Engine::App& app, const Sight& sight) {
     if (m_Human && m_Human->Reacting(m_Frame)) return;
     if (const RocketBullet* rocket = RocketOf(gun)) {
         AimRocket(app, sight, gun, *rocket);
+        return;
+    }
+    if (gun.GunType == GunType::AirStrike) {
+        AimStrike(app, sight, gun);
         return;
     }
     auto mark = PickTarget(app, sight);

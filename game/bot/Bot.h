@@ -15,6 +15,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "game/bot/BotRewards.h"
 #include "game/bot/BotSight.h"
 #include "game/bot/HumanHand.h"
 
@@ -97,6 +98,11 @@ private:
     Engine::Vec3 MuzzleOf(const Engine::Camera& camera, const ::Gun& launcher);
     void AimRocket(Engine::App& app, const Sight& sight, const ::Gun& gun,
                    const RocketBullet& rocket);
+    // Air strike (BotStrike.cpp): the ground point where the salvo takes a group
+    // and reaches no hostage, the air strike while there is one, and the hold.
+    std::optional<Engine::Vec3> PlanStrike(Engine::App& app, const Sight& sight, const ::Gun& gun);
+    const ::Gun* StrikeWanted(Engine::App& app, const Sight& sight);
+    void AimStrike(Engine::App& app, const Sight& sight, const ::Gun& gun);
     // The gun to hold now: the launcher while a blast would help, else the best
     // of the others (a semi-automatic one if asked).
     const ::Gun* WantedGun(Engine::App& app, const Sight& sight, bool semiAutomatic);
@@ -146,6 +152,11 @@ private:
     mutable Engine::Handle<Level> m_BarrelsLevel;
     mutable std::vector<Engine::Handle<Explosive>> m_Barrels;
     uint64_t m_GunChoiceUntil = 0;
+    // The point the held strike is for, and the last one called until its bombs are down.
+    std::optional<Engine::Vec3> m_StrikePoint;
+    Engine::Vec3 m_CalledPoint{0};
+    uint64_t m_StrikeBusyUntil = 0;
+    BotRewards m_Rewards;
     // Set: the bot plays with a person's reaction, finger and aim.
     std::optional<HumanHand> m_Human;
 };

@@ -2,6 +2,9 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "engine/core/Log.h"
 #include "engine/services/RemoteConfig.h"
@@ -26,6 +29,44 @@ void ReadInt(const RemoteConfig& service, std::string_view key, std::optional<in
              int32_t defaultValue = -1) {
     const int32_t read = service.GetInt(key, defaultValue);
     if (CheckInvalidInt(read)) value = read;
+}
+
+// An integer that must also lie within [min, max]: one outside is reported and
+// leaves the value as it was (the consumer's default until a good one arrives).
+void ReadIntWithin(const RemoteConfig& service, std::string_view key, std::optional<int32_t>& value,
+                   int32_t min, int32_t max) {
+    std::optional<int32_t> read;
+    ReadInt(service, key, read);
+    if (!read) return;
+    if (*read >= min && *read <= max) {
+        value = read;
+        return;
+    }
+    Engine::Log::Error("remote configuration \"{}\" is {}, outside {} to {}; {}", key, *read, min,
+                       max, value ? fmt::format("keeping {}", *value) : "using the default");
+}
+
+// Every economy value is a number of coins, which a bounty never takes away:
+// a negative one is reported and its default used.
+void DropNegativeCoins(EconomyData& economy) {
+    const std::pair<const char*, std::optional<int32_t> EconomyData::*> members[] = {
+        {"BasicZombieBounty", &EconomyData::BasicZombieBounty},
+        {"BaseballZombieBounty", &EconomyData::BaseballZombieBounty},
+        {"FootballZombieBounty", &EconomyData::FootballZombieBounty},
+        {"BossZombieBounty", &EconomyData::BossZombieBounty},
+        {"HeadshotBounty", &EconomyData::HeadshotBounty},
+        {"RescueBounty", &EconomyData::RescueBounty},
+        {"UnlockRandomPriceIncrease", &EconomyData::UnlockRandomPriceIncrease},
+        {"MoneyBonus", &EconomyData::MoneyBonus},
+    };
+    for (const auto& [name, member] : members) {
+        std::optional<int32_t>& coins = economy.*member;
+        if (!coins || *coins >= 0) continue;
+        Engine::Log::Error(
+            "remote configuration \"economyConfig\": {} is {}, below 0; using the default", name,
+            *coins);
+        coins.reset();
+    }
 }
 
 // Booleans travel as integers: any valid non-zero one is true.
@@ -97,8 +138,11 @@ void Config::ReadConfigValues() {
         const RemoteConfig& service = Service();
         if (const auto text = ReadString(service, "levelConfig"))
             m_LevelData = ToLevelData(ReadLevelConfigModel(*text));
-        if (const auto text = ReadString(service, "economyConfig"))
-            m_EconomyData = ReadEconomyModel(*text);
+        if (const auto text = ReadString(service, "economyConfig")) {
+            EconomyData economy = ReadEconomyModel(*text);
+            DropNegativeCoins(economy);
+            m_EconomyData = economy;
+        }
         ReadBool(service, "lightEnd", m_LightEndLevel);
         ReadFloat(service, "lightEndDelay", m_LightEndDelay);
         ReadInt(service, "bannerRefresh", m_BannerRefresh);
@@ -125,7 +169,8 @@ void Config::ReadConfigValues() {
             m_RatingUsLevels = ParseRateusLevels(*text);
         if (auto text = ReadString(service, "testName")) m_TestName = std::move(text);
         ReadBool(service, "levelProgressActive", m_IsLevelProgressActive);
-        ReadInt(service, "androidSensitivity", m_AndroidSensitivity);
+        ReadIntWithin(service, "androidSensitivity", m_AndroidSensitivity, MinSensitivity,
+                      MaxSensitivity);
         ReadInt(service, "iosSensitivity", m_IosSensitivity);
         m_RemoteConfigInited = true;
     } catch (const std::exception& exception) {

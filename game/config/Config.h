@@ -22,6 +22,11 @@ class Config {
 public:
     // The default passed for string keys; receiving it means the key is absent.
     static constexpr std::string_view InvalidString = "_Invalid_";
+    // The aiming sensitivities a finger can aim with, a tenth to ten times the
+    // players' default of 600: 0 would never move the aim, a huge one would
+    // throw it from limit to limit. One outside is reported and not used.
+    static constexpr int32_t MinSensitivity = 60;
+    static constexpr int32_t MaxSensitivity = 6000;
 
     // Created on first use: it then follows the current service's deliveries and,
     // if that service's core is running and has delivered, reads the values at once.

@@ -19,15 +19,6 @@ constexpr float ZoomInSeconds = 0.3f;
 constexpr float ZoomOutSeconds = 0.2f;
 constexpr double CloseDelaySeconds = 1.0;
 
-void SetOverlayShown(Gun& gun, bool shown) {
-    GuiManager* gui = GuiManager::Instance();
-    if (!gui) return;
-    if (shown)
-        gui->OpenCrosshairPanel(gun.Crosshair.Get());
-    else
-        gui->CloseCrosshairPanel(gun.Crosshair.Get());
-}
-
 void Play(const Engine::Handle<Engine::TimelinePlayer>& animation) {
     if (animation) animation->Play();
 }
@@ -63,11 +54,11 @@ void CrosshairRequests::OpenCrosshair() {
     } else {
         m_ZoomTween.AppendInterval(ZoomInSeconds);
     }
-    m_ZoomTween.AppendCallback(WithPlayer(m_Owner, [](PlayerController& p) {
+    m_ZoomTween.AppendCallback(WithPlayer(m_Owner, [this](PlayerController& p) {
         p.SetCrosshairStatus(CrosshairStatus::Opened);
         if (Gun* current = p.CurrentGun()) {
             if (current->HideOnCrosshair) current->SetMeshVisible(false);
-            SetOverlayShown(*current, true);
+            ShowOverlay(*current);
         }
     }));
 }
@@ -83,7 +74,20 @@ void CrosshairRequests::OpenCrosshairBunker() {
     player->SetCrosshairStatus(CrosshairStatus::Opened);
     if (!gun) return;
     if (gun->HideOnCrosshair) gun->SetMeshVisible(false);
-    SetOverlayShown(*gun, true);
+    ShowOverlay(*gun);
+}
+
+void CrosshairRequests::ShowOverlay(Gun& gun) {
+    HideOverlay();
+    m_OverlayGun = &gun;
+    if (GuiManager* gui = GuiManager::Instance()) gui->OpenCrosshairPanel(gun.Crosshair.Get());
+}
+
+void CrosshairRequests::HideOverlay() {
+    Gun* gun = m_OverlayGun.Get();
+    m_OverlayGun = nullptr;
+    GuiManager* gui = GuiManager::Instance();
+    if (gun && gui) gui->CloseCrosshairPanel(gun->Crosshair.Get());
 }
 
 bool CrosshairRequests::BeginOpen(PlayerController& player) {
@@ -148,7 +152,7 @@ void CrosshairRequests::OnCloseTimer(bool bunker) {
     if (!bunker) return ZoomOut(*player);
     Gun* gun = player->CurrentGun();
     if (gun && player->PlayerCamera) player->PlayerCamera->FieldOfView = gun->GetDefaultCameraFOV();
-    if (gun) SetOverlayShown(*gun, false);
+    HideOverlay();
     player->SetCrosshairStatus(CrosshairStatus::Closed);
 }
 
@@ -170,9 +174,9 @@ void CrosshairRequests::ShowClosed(PlayerController& player) {
     Gun* gun = player.CurrentGun();
     if (gun) {
         if (gun->HideOnCrosshair) gun->SetMeshVisible(true);
-        SetOverlayShown(*gun, false);
         Play(gun->ZoomCloseAnimation);
     }
+    HideOverlay();
     player.SetCrosshairStatus(CrosshairStatus::Closed);
     if (player.IsReloading || (gun && gun->GunControlsGunsShown)) return;
     if (GunStatePanel* panel = GunStatePanel::Current()) panel->ShowGuns();

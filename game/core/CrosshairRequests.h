@@ -13,6 +13,8 @@
 #include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
 
+class Gun;
+
 namespace Brisklet {
 
 class GameManager;
@@ -46,11 +48,16 @@ private:
     void ZoomOut(PlayerController& player);
     void ShowClosed(PlayerController& player);
     void KillZoom() { m_ZoomTween.Kill(); }
+    // The overlay shown is the one of the gun that zoomed in, so a gun changed
+    // while the zoom goes out still takes it away.
+    void ShowOverlay(Gun& gun);
+    void HideOverlay();
 
     GameManager& m_Owner;
     CrosshairRequestState _crosshairRequestState = CrosshairRequestState::RequestUnavailable;
     bool _isCrosshairForcedToClose = false;
     Engine::TweenSequence m_ZoomTween;
+    Engine::Handle<Gun> m_OverlayGun;
 };
 
 }  // namespace Brisklet

@@ -1,7 +1,5 @@
 #include "game/core/DebugCommands.h"
 
-#include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -11,7 +9,9 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/services/LocalAds.h"
 #include "game/config/Registry.h"
+#include "game/core/DebugCommandCheck.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelNumber.h"
 #include "game/levels/Level.h"
@@ -26,25 +26,14 @@
 namespace Brisklet {
 namespace {
 
-constexpr std::array<std::string_view, 14> Commands = {
-    "progress",     "gameover",      "restart",   "coins",      "goto",
-    "kill-zombies", "kill-hostages", "aim",       "select-gun", "report",
-    "vibration",    "damage-zombie", "goto-path", "aim-at"};
-
-double RequireNumber(const nlohmann::json& line, const char* member) {
-    const auto it = line.find(member);
-    if (it == line.end() || !it->is_number() || !std::isfinite(it->get<double>()))
-        throw std::invalid_argument(std::string("needs a number \"") + member + "\"");
-    return it->get<double>();
-}
-
-GunType RequireGunType(const nlohmann::json& line) {
-    const auto it = line.find("gun");
-    if (it == line.end() || !it->is_string())
-        throw std::invalid_argument("needs a gun type name \"gun\"");
-    for (const auto& [name, value] : GunTypeNames())
-        if (name == it->get<std::string>()) return static_cast<GunType>(value);
-    throw std::invalid_argument("unknown gun \"" + it->get<std::string>() + "\"");
+// Ends the test-mode ad on screen with a result, as its buttons or its end would.
+void EndAd(Engine::RewardedResult result) {
+    auto* ads = dynamic_cast<Engine::LocalAds*>(Engine::Ads::Current());
+    if (!ads) {
+        Engine::Log::Warning("ad: no test-mode ad service runs");
+        return;
+    }
+    ads->EndShownAd(result);
 }
 
 // The selection a gun button makes, for guns the player has and may use.
@@ -69,23 +58,6 @@ const Engine::Object* FindNamed(const Engine::Object& root, const std::string& n
     for (const Engine::Object* child : root.Children())
         if (const Engine::Object* found = FindNamed(*child, name)) return found;
     return nullptr;
-}
-
-int32_t RequireInt(const nlohmann::json& line, const char* member) {
-    const auto it = line.find(member);
-    if (it == line.end() || !it->is_number_integer())
-        throw std::invalid_argument(std::string("needs an integer \"") + member + "\"");
-    const auto value = it->get<int64_t>();
-    if (value < INT32_MIN || value > INT32_MAX)
-        throw std::invalid_argument(std::string("\"") + member + "\" is out of range");
-    return static_cast<int32_t>(value);
-}
-
-std::string RequireString(const nlohmann::json& line, const char* member) {
-    const auto it = line.find(member);
-    if (it == line.end() || !it->is_string() || it->get<std::string>().empty())
-        throw std::invalid_argument(std::string("needs a \"") + member + "\" text");
-    return it->get<std::string>();
 }
 
 // A bullet's worth of damage through one limb, as if it came from the camera side.
@@ -146,39 +118,6 @@ void KillAll(const Victims& victims) {
 
 }  // namespace
 
-void ValidateDebugCommand(const nlohmann::json& line) {
-    const auto it = line.find("command");
-    if (it == line.end() || !it->is_string()) throw std::invalid_argument("needs a \"command\"");
-    const std::string command = it->get<std::string>();
-    if (std::ranges::find(Commands, command) == Commands.end())
-        throw std::invalid_argument("unknown debug command \"" + command + "\"");
-    if (command == "coins") RequireInt(line, "amount");
-    if (command == "goto" && RequireInt(line, "level") < 1)
-        throw std::invalid_argument("\"level\" must be 1 or more");
-    if (command == "vibration") {
-        const auto on = line.find("on");
-        if (on == line.end() || !on->is_boolean())
-            throw std::invalid_argument("needs a true or false \"on\"");
-    }
-    if (command == "aim") {
-        RequireNumber(line, "yaw");
-        RequireNumber(line, "pitch");
-    }
-    if (command == "select-gun") RequireGunType(line);
-    if (command == "damage-zombie") {
-        RequireString(line, "zombie");
-        RequireString(line, "limb");
-        if (RequireInt(line, "amount") < 0)
-            throw std::invalid_argument("\"amount\" cannot be negative");
-    }
-    if (command == "goto-path") RequireString(line, "path");
-    if (command == "aim-at") {
-        if (line.contains("zombie") == line.contains("object"))
-            throw std::invalid_argument("needs either a \"zombie\" or an \"object\" name");
-        RequireString(line, line.contains("zombie") ? "zombie" : "object");
-    }
-}
-
 void RunDebugCommand(const nlohmann::json& line) {
     GameManager* game = GameManager::Instance();
     const std::string command = line.at("command").get<std::string>();
@@ -186,6 +125,11 @@ void RunDebugCommand(const nlohmann::json& line) {
     if (command == "vibration") {
         Registry::SetVibrationEnabled(line.at("on").get<bool>());
         Registry::Save();
+        return;
+    }
+    // The ad service outlives the game scene.
+    if (command == "ad") {
+        EndAd(RequireAdResult(line));
         return;
     }
     if (!game) {
@@ -208,6 +152,8 @@ void RunDebugCommand(const nlohmann::json& line) {
         if (game->Player)
             game->Player->SetAim(static_cast<float>(RequireNumber(line, "yaw")),
                                  static_cast<float>(RequireNumber(line, "pitch")));
+    } else if (command == "rewarded") {
+        game->PlayRewardedVideo(RequireWatchReason(line));
     } else if (command == "aim-at") {
         AimAt(*game, line);
     } else if (command == "select-gun") {

@@ -82,14 +82,17 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
     if (GuiManager* gui = GuiManager::Instance()) gui->RefreshGunStatePanel();
+    SubscribeAds();
 }
 
 void GameManager::OnDestroy() {
     m_RemoteConfigSubscription.Reset();
+    UnsubscribeAds();
     if (m_Instance == this) m_Instance = nullptr;
 }
 
 void GameManager::OnFrame() {
+    RefreshRewardedReady();
     if (FirstUpdate) {
         const int32_t levelNo = Registry::CurrentLevelNo();
         GoTo(levelNo, StoredRecurringIndex(levelNo), false);
@@ -174,6 +177,7 @@ void GameManager::ReadRemoteConfig() {
     if (auto value = config.GetUnlockRandomPrice()) UnlockRandomPrice = *value;
     if (auto value = config.GetGiftBoxStart()) GiftBoxStart = *value;
     if (auto value = config.GetGiftBoxFrequency()) GiftBoxFrequency = *value;
+    ReadAdConfig();
 }
 
 void GameManager::OnRemoteConfigReady() {
@@ -349,6 +353,7 @@ void GameManager::ProgressGame() {
             break;
         case Brisklet::GameState::Playing:
             SetGameState(Brisklet::GameState::LevelPassed);
+            if (m_IntersititialBeforeLevelEnd) ShowInterstitial("LevelPassed");
             if (CurrentLevel && CurrentLevel->CarLevel) {
                 Registry::SetLastPlayedCarLevel(Registry::CurrentLevelNo());
             } else {
@@ -359,6 +364,7 @@ void GameManager::ProgressGame() {
         case Brisklet::GameState::LevelPassed:
             DestroyCurrentLevel(false);
             GoTo(Registry::CurrentLevelNo(), -1, true);
+            if (!m_IntersititialBeforeLevelEnd) ShowInterstitial("NextLevel");
             break;
         case Brisklet::GameState::GameOver:
             StartSequence(RestartSequence());
@@ -377,6 +383,7 @@ Engine::Sequence GameManager::RestartSequence() {
     co_await Engine::NextFrame();
     DestroyCurrentLevel(false);
     Restart();
+    if (m_GameOverInterActive) ShowInterstitial("GameOver");
 }
 
 void GameManager::Restart() {
@@ -403,6 +410,9 @@ void GameManager::CarLevelSkip() {
 void GameManager::UpdateCoinsDiff(int32_t coinDiff, bool updateRegistry) {
     const int64_t sum = static_cast<int64_t>(CoinCount) + coinDiff;
     if (sum < 0) return;
+    if (sum > INT32_MAX)
+        Engine::Log::Warning("coins: {} + {} passes the largest balance; it stays at {}", CoinCount,
+                             coinDiff, INT32_MAX);
     UpdateCoins(static_cast<int32_t>(std::min<int64_t>(sum, INT32_MAX)), updateRegistry);
 }
 

@@ -2,12 +2,14 @@
 // The game scene's coordinator: the game state, the running level, the level
 // lists built from the catalogue and the remote configuration, the choice of a
 // level for a level number (recurring and bonus levels included) and the coin
-// balance. Everything else reaches it through Instance().
+// balance, and the ad pacing and rewarded-video flows (GameManagerAds.cpp).
+// Everything else reaches it through Instance().
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "engine/core/Sequence.h"
 #include "engine/nav/NavSurface.h"
 #include "engine/render/Light.h"
+#include "engine/services/Ads.h"
 #include "game/config/LevelData.h"
 #include "game/core/CrosshairRequests.h"
 #include "game/core/GameTypes.h"
@@ -48,11 +51,16 @@ public:
     int32_t CoinCount = 0;
     // Seconds of play since the last interstitial.
     float AdTimer = 0;
+    int32_t LastInterstatialShownLevel = -5;
+    // Rewarded videos count as ready whatever the service says (an authoring switch).
+    bool SimulatedRewardVideoReady = false;
     GameOverReason LastGameOverReason = GameOverReason::HostageDead;
 
     Engine::Event<Brisklet::GameState> GameStateChanged;
     Engine::Event<> LevelLoaded;
     Engine::Event<> OnCoinUpdated;
+    // A rewarded video failed or was skipped: nothing was granted.
+    Engine::Event<> RewardFailed;
 
     static inline float WatchAndRewardCoinMultiplier = 2;
     static inline int32_t UnlockRandomPrice = 600;
@@ -109,6 +117,27 @@ public:
 
     const std::vector<std::string>& ActiveLevels() const { return m_ActiveLevels; }
 
+    // Ads. An interstitial shows only when the pacing allows one and one is
+    // ready; the placement names the moment in the trace.
+    void ShowInterstitial(std::string_view placement = "Interstitial");
+    void ConsiderInterstitialShown() { ResetAdConditions(); }
+    bool IsIntersititialBeforeLevelEnd() const { return m_IntersititialBeforeLevelEnd; }
+    bool IsGameOverInterActive() const { return m_GameOverInterActive; }
+    void SetBannerVisible(bool visible);
+    bool IsRewardedVideoReady() const { return SimulatedRewardVideoReady || m_RewardedReady; }
+    // The rewarded videos, one per reward; each does nothing while none is ready.
+    void WatchRewardedAndSkip() { PlayRewardedVideo(RewardReason::SkipLevel); }
+    void WatchRewardedAndGet3x() { PlayRewardedVideo(RewardReason::CoinReward3x); }
+    void WatchRewardedAndGift() { PlayRewardedVideo(RewardReason::GiftReward); }
+    void WatchRewardedGetCoin() { PlayRewardedVideo(RewardReason::WatchAndGetCoin); }
+    void WatchRewardedAndContinueLevel() { PlayRewardedVideo(RewardReason::ContinueLevel); }
+    void WatchRewardedAndGetSpinX() { PlayRewardedVideo(RewardReason::SpinReward); }
+    void PlayRewardedVideo(RewardReason reason);
+    // Coins the watch-for-coins video grants.
+    int32_t GetWatchAndRewardCoinPrice() const;
+    // The banner's height in pixels: 64 density-independent pixels at a whole scale.
+    static float GetBannerHeight(float dpi);
+
 protected:
     void OnCreate() override;
     void OnStart() override;
@@ -116,6 +145,21 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Ads (GameManagerAds.cpp).
+    void SubscribeAds();
+    void UnsubscribeAds();
+    void ReadAdConfig();
+    void LoadBanner();
+    void OnHarbendAdsInitialized(const std::string& adUnitId);
+    void OnBannerLoaded(const std::string& bannerId);
+    void OnRewardResult(Engine::RewardedResult result);
+    // The time pacing starts again from the close; the level pacing keeps the
+    // level the interstitial was shown at, which the pass has moved on since.
+    void OnInterstitialClosed();
+    void ResetAdConditions();
+    void RefreshRewardedReady();
+    void GrantReward(RewardReason reason);
+
     Engine::Sequence GoToSequence(int32_t levelNumber, int32_t preferredLevelIndex,
                                   bool setPlayState);
     Engine::Sequence GoToPathSequence(std::string path);
@@ -156,6 +200,22 @@ private:
     // A level destroyed at the end of the frame, until it is gone.
     Engine::Handle<Level> m_LeavingLevel;
     CrosshairRequests m_Crosshair{*this};
+
+    bool m_RewardedReady = false;
+    bool m_BannerLoadInitiated = false;
+    int32_t m_InterstitialStartLevel = 2;
+    int32_t m_InterstitialIntervalSeconds = 30;
+    bool m_IntersititialBeforeLevelEnd = true;
+    int32_t m_IntersititialLevelInterval = 0;
+    bool m_IntersititialTickRealtime = false;
+    double m_LastInterstatialShownRealTime = -5;
+    RewardReason m_RewardReason = RewardReason::None;
+    bool m_BannerEnabled = true;
+    bool m_GameOverInterActive = false;
+    Engine::Subscription m_AdsInitializedSubscription;
+    Engine::Subscription m_BannerLoadedSubscription;
+    Engine::Subscription m_RewardResultSubscription;
+    Engine::Subscription m_InterstitialClosedSubscription;
 };
 
 }  // namespace Brisklet

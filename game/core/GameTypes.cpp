@@ -32,6 +32,26 @@ std::string_view ToString(GameOverReason reason) {
     return "Unknown";
 }
 
+std::string_view ToString(RewardReason reason) {
+    switch (reason) {
+        case RewardReason::None:
+            return "None";
+        case RewardReason::SkipLevel:
+            return "SkipLevel";
+        case RewardReason::CoinReward3x:
+            return "CoinReward3x";
+        case RewardReason::GiftReward:
+            return "GiftReward";
+        case RewardReason::WatchAndGetCoin:
+            return "WatchAndGetCoin";
+        case RewardReason::ContinueLevel:
+            return "ContinueLevel";
+        case RewardReason::SpinReward:
+            return "SpinReward";
+    }
+    return "Unknown";
+}
+
 std::string_view ToString(Layer layer) {
     switch (layer) {
         case Layer::Default:

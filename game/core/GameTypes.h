@@ -26,6 +26,17 @@ enum class GameOverReason : int32_t {
     ZombiesReachedShelter = 3,
 };
 
+// What a rewarded video is watched for.
+enum class RewardReason : int32_t {
+    None = 0,
+    SkipLevel = 1,
+    CoinReward3x = 2,
+    GiftReward = 3,
+    WatchAndGetCoin = 4,
+    ContinueLevel = 5,
+    SpinReward = 6,
+};
+
 // Physics layers the game assigns and tests; 3 to 7 and 24 are free (1 is the
 // characters' feet sensors).
 enum class Layer : int32_t {
@@ -69,6 +80,7 @@ enum class ResolutionPreset : int32_t {
 
 std::string_view ToString(GameState state);
 std::string_view ToString(GameOverReason reason);
+std::string_view ToString(RewardReason reason);
 // Unassigned layer numbers read "Unassigned".
 std::string_view ToString(Layer layer);
 

@@ -15,7 +15,7 @@ void Minigun::OnFrame() {
     const Brisklet::GameManager* game = Brisklet::GameManager::Instance();
     if (!game || game->GameState() != Brisklet::GameState::Playing) return;
     const Brisklet::GuiManager* gui = Brisklet::GuiManager::Instance();
-    if (gui && gui->SettingsPanel && gui->SettingsPanel->IsOpen()) return;
+    if (gui && gui->IsSettingsOpen()) return;
 
     if (Engine::Input::Of(GetApp()).PointerHeld() && FrontPart) {
         _currentSpeed = std::min(RotationSpeed, _currentSpeed + StepSpeed());

@@ -11,6 +11,7 @@
 #include "game/config/Config.h"
 #include "game/core/GameManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
 
 namespace Brisklet {
 namespace {
@@ -76,6 +77,8 @@ bool PlayerController::IsInputGateOpen() const {
         return false;
     // Frozen time: nothing aims or fires.
     if (!(GetApp().GetTime().TimeScale() > 0)) return false;
+    const GuiManager* gui = GuiManager::Instance();
+    if (gui && gui->IsSettingsOpen()) return false;
     const auto* ui = GetApp().FindModule<Engine::Ui>();
     return !(ui && ui->IsElementSelected());
 }
@@ -102,10 +105,15 @@ void PlayerController::DefaultUpdate(Engine::Vec2 pointer) {
     GameManager* game = GameManager::Instance();
     Gun& gun = *CurrentGun();
     if (IsReloading) {
+        // A press here arms the lift shot for the zoom the reload reopens; a
+        // lift here has nothing to fire.
         if (input.PointerPressedThisFrame()) {
+            _liftShotArmed = true;
             BeginAim(pointer);
         } else if (input.PointerHeld()) {
             ArmAimStep(pointer);
+        } else {
+            _liftShotArmed = false;
         }
         return;
     }

@@ -13,6 +13,7 @@
 #include "game/config/LevelData.h"
 #include "game/core/GameManager.h"
 #include "game/player/CameraManager.h"
+#include "game/player/GunSounds.h"
 #include "game/player/GunTypeNames.h"
 
 namespace Brisklet {
@@ -107,6 +108,7 @@ void PlayerController::SetCurrentGun(Gun* gun) {
     _currentGun = gun;
     GetApp().GetTrace().Write("GunSwitched", {{"from", GunName(previous)}, {"to", GunName(gun)}});
     if (!gun) return;
+    GunSounds::Play(*gun, &GunSounds::SwitchClip);
     gun->GunSelected();
     if (previous) {
         StopSequence(_switchSequence);
@@ -122,7 +124,10 @@ Engine::Sequence PlayerController::SwitchSequence(Engine::Handle<Gun> previous,
     IsSleeping = true;
     if (SwitchGunAnimation) SwitchGunAnimation->Play();
     co_await Engine::WaitForSeconds(duration / 2);
-    if (previous) previous->SetMeshVisible(false);
+    // Every other gun goes, also one that a switch cut short had yet to hide.
+    if (previous)
+        for (const auto& gun : Guns)
+            if (gun && gun != next) gun->SetMeshVisible(false);
     if (next) ShowGun(*next);
     co_await Engine::WaitForSeconds(duration / 2);
     IsSleeping = false;

@@ -7,10 +7,12 @@
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
+#include "engine/render/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/player/CameraManager.h"
+#include "game/player/GunSounds.h"
 #include "game/player/GunStatePanel.h"
 #include "game/player/GunTypeNames.h"
 #include "game/player/PlayerController.h"
@@ -56,6 +58,7 @@ void PlayerController::Shoot() {
     if (gun.MagazineBulletCount <= 0) {
         if (GunStatePanel* panel = GunStatePanel::Current()) panel->ShakeBulletIcon();
         trace.Write("EmptyShot", {{"gun", GunTypeName(gun.GunType)}});
+        GunSounds::Play(gun, &GunSounds::EmptyClip);
     } else {
         gun.PreShoot();
         const Engine::Object* shot = SpawnBullet(gun);
@@ -135,12 +138,21 @@ void PlayerController::PlayShotFeedback(Gun& gun) {
             Engine::Instantiate(GetScene(), *muzzle, point.GetTransform().Position(),
                                 point.GetTransform().Rotation(), &point);
         flash.GetTransform().Rotate(Engine::Vec3(0, -90, 0));
+        // Under a gun hidden by the zoom the burst would wait for the zoom-out:
+        // the shot is heard now, and the burst nobody sees is dropped.
+        if (!flash.ActiveInHierarchy()) {
+            for (Engine::AudioSource* sound :
+                 flash.GetComponentsInChildren<Engine::AudioSource>(true))
+                sound->Play();
+            GetScene().Destroy(flash);
+        }
     }
 }
 
 void PlayerController::ReloadMagazine() {
     IsReloading = true;
     GetApp().GetTrace().Write("ReloadStarted", {{"gun", GunTypeName(CurrentGun()->GunType)}});
+    GunSounds::Play(*CurrentGun(), &GunSounds::ReloadClip);
     if (BunkerLevel* bunker = BunkerOf(CurrentLevel())) {
         BunkerReloadMagazine(*bunker);
     } else {
@@ -225,7 +237,8 @@ void PlayerController::StopReload() {
     if (!IsReloading) return;
     StopSequence(_reloadSequence);
     IsReloading = false;
-    // Cut short, the reload still ends with a full magazine and the gun at rest.
+    // Cut short, the reload still ends as a finished one does: a full magazine,
+    // the gun at rest and the gun buttons back.
     if (Gun* gun = CurrentGun()) {
         if (gun->ReloadAnimation) gun->ReloadAnimation->Stop();
         gun->ResetPositions();
@@ -233,6 +246,7 @@ void PlayerController::StopReload() {
     }
     GetApp().GetTrace().Write("ReloadFinished",
                               {{"gun", CurrentGun() ? GunTypeName(CurrentGun()->GunType) : ""}});
+    if (GunStatePanel* panel = GunStatePanel::Current()) panel->ShowGuns();
 }
 
 }  // namespace Brisklet

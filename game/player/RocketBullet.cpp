@@ -13,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/GameManager.h"
 #include "game/player/BulletProperties.h"
+#include "game/player/RocketFields.h"
 #include "game/services/VibrationManager.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
@@ -36,16 +37,11 @@ bool Contains(const std::vector<Engine::Handle<Engine::Object>>& list,
 
 }  // namespace
 
-void RocketBullet::Describe(Engine::ComponentType<RocketBullet>& type) {
-    DescribeProjectile(type);
-    type.Field("Radius", &RocketBullet::Radius)
-        .Field("Renderer", &RocketBullet::Renderer)
-        .Field("Trail", &RocketBullet::Trail);
-}
+template void RocketBullet::Describe<RocketBullet>(Engine::ComponentType<RocketBullet>& type);
 
 void RocketBullet::OnCreate() {
     Projectile::OnCreate();
-    AimAtViewCentre();
+    Launch();
     const Engine::Transform& transform = GetTransform();
     m_LastStepPosition = transform.Position();
     m_SweptTo = m_LastStepPosition - transform.Forward() * SweepBehind;
@@ -74,10 +70,12 @@ void RocketBullet::OnFrame() {
     transform.SetPosition(transform.Position() +
                           transform.Forward() * (Speed * time.UnscaledDeltaTime()));
     m_FlightTime += time.UnscaledDeltaTime();
-    if (m_FlightTime >= LifeTime) {
-        GetApp().GetTrace().Write("RocketExpired");
-        Remove();
-    }
+    if (m_FlightTime >= LifeTime) Expire();
+}
+
+void RocketBullet::Expire() {
+    GetApp().GetTrace().Write("RocketExpired");
+    Remove();
 }
 
 void RocketBullet::OnPhysicsStep() {
@@ -111,7 +109,7 @@ void RocketBullet::Explode(const Engine::RaycastHit& impact) {
     for (const auto& collider : colliders)
         if (collider) Blast(*collider, point);
 
-    GetApp().GetTrace().Write("RocketExploded", {{"point", Engine::TraceVector(point)},
+    GetApp().GetTrace().Write(ExplodedEvent(), {{"point", Engine::TraceVector(point)},
                                                  {"zombies", m_HurtZombies},
                                                  {"hostages", m_HurtHostages.size()}});
     Brisklet::VibrationManager::Instance(GetApp()).VibrateBombExplode();

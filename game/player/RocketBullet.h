@@ -5,7 +5,8 @@
 // everything within Radius of the impact, also behind walls, and hurts every
 // zombie in it once and every hostage with the full Damage. The spent rocket
 // stays under the level root, hidden. A rocket that meets nothing ends once it
-// has flown LifeTime seconds.
+// has flown LifeTime seconds. The air strike's bombs are rockets that burn out
+// their own way (AirStrikeBomb).
 
 #include <cstdint>
 #include <vector>
@@ -33,20 +34,30 @@ public:
     Engine::Handle<Engine::MeshRenderer> Renderer;
     Engine::Handle<Engine::Object> Trail;
 
-    static void Describe(Engine::ComponentType<RocketBullet>& type);
+    // The rocket's fields, for this class and the bomb alike (RocketFields.h).
+    template <class R>
+    static void Describe(Engine::ComponentType<R>& type);
 
 protected:
     void OnCreate() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
 
+    // On creation: the rocket turns towards whatever lies under the centre of
+    // the player's view; a bomb keeps the heading it was dropped with.
+    virtual void Launch() { AimAtViewCentre(); }
+    // After the blast: the rocket stays hidden with its trail off.
+    virtual void BurnOut();
+    // After LifeTime seconds without meeting anything.
+    virtual void Expire();
+    // The trace event of the blast.
+    virtual const char* ExplodedEvent() const { return "RocketExploded"; }
+
 private:
-    // Turns the rocket towards whatever lies under the centre of the player's view.
     void AimAtViewCentre();
     void Explode(const Engine::RaycastHit& impact);
     // The blast's receiver for one collider inside it.
     void Blast(Engine::Collider& collider, Engine::Vec3 point);
-    void BurnOut();
     void PlayImpactEffects(const Engine::RaycastHit& impact);
 
     // Zombies and hostages the blast reached while they were alive, for the trace.

@@ -82,6 +82,8 @@ public:
 
     void OnShopPressed();
     void CloseShop();
+    // The settings pop-up is up: aiming, shooting and the minigun's spin wait.
+    bool IsSettingsOpen() const { return SettingsPanel && SettingsPanel->IsOpen(); }
 
     // Show or hide a gun's overlay; a gun without one is skipped.
     void OpenCrosshairPanel(CrosshairPanel* panel);

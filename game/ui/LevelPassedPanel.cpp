@@ -19,6 +19,10 @@ void LevelPassedPanel::OnCreate() {
     });
 }
 
+void LevelPassedPanel::OnDisable() {
+    if (ConfettiManager* confetti = ConfettiManager::Instance()) confetti->ResetConfettis();
+}
+
 void LevelPassedPanel::SetState(LevelPassedPanelState state) {
     _state = state;
     StateChanged.Raise();

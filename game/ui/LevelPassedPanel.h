@@ -38,6 +38,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // The screen's effects end with it, however soon it closes.
+    void OnDisable() override;
 
 private:
     LevelPassedPanelState _state = LevelPassedPanelState::Main;

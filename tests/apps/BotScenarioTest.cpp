@@ -90,11 +90,13 @@ TEST_F(BotScenarioTest, AfterALossTheBotTapsRestartAndPlaysTheLevelAgain) {
     EXPECT_TRUE(LevelsOf(events).at(1).Passed);
 }
 
-TEST_F(BotScenarioTest, TheBotWinsLevelEightWithRocketsIntoTheGroupsAndNoHostageHurt) {
+TEST_F(BotScenarioTest, TheBotWinsFromLevelEightOnWithRocketsIntoTheGroupsAndNoHostageHurt) {
     const fs::path script =
         Write("goto.jsonl", R"({"frame": 2, "action": "debug", "command": "goto", "level": 8})");
     const fs::path trace = m_Dir / "rockets.jsonl";
-    const Outcome outcome = Run("--headless --bot --seconds 20 --script '" + script.string() +
+    // The run goes on through the next levels, long enough for the first group
+    // the bot sees to take a rocket and for that rocket to land.
+    const Outcome outcome = Run("--headless --bot --seconds 25 --script '" + script.string() +
                                 "' --trace '" + trace.string() + "'");
     ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
     const auto events = ReadTrace(trace);
@@ -104,7 +106,11 @@ TEST_F(BotScenarioTest, TheBotWinsLevelEightWithRocketsIntoTheGroupsAndNoHostage
     EXPECT_EQ(levels.at(8).Died.size(), ZombiesIn(8));
     std::size_t rockets = 0;
     std::size_t blasts = 0;
+    int level = 0;
     for (const auto& event : events) {
+        if (event["event"] == "LevelLoaded") level = event["levelNumber"];
+        // The level still being played when the run stops may have been bitten.
+        if (!levels.contains(level) || !levels.at(level).Passed) continue;
         if (event["event"] == "ShotFired" && event["gun"] == "RocketLauncher") ++rockets;
         // Every blast took zombies and spared the hostages.
         if (event["event"] == "RocketExploded") {

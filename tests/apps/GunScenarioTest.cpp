@@ -96,6 +96,23 @@ TEST_F(GunScenarioTest, HoldingAnAutomaticGunFiresAtItsCooldownAndNoFaster) {
     EXPECT_LE(shots.back()["frame"].get<int>(), 140);
 }
 
+TEST_F(GunScenarioTest, WhileTheSettingsPopUpIsOpenThePointerNeitherAimsNorShoots) {
+    const auto trace =
+        Play(std::string(Playing) +
+                 R"({"frame": 30, "action": "button", "path": "Canvas/SettingsPanel/SettingsButton"}
+{"frame": 60, "action": "pointer-down", "x": 540, "y": 900}
+{"frame": 70, "action": "pointer-move", "x": 900, "y": 700}
+{"frame": 80, "action": "pointer-up"}
+{"frame": 150, "action": "debug", "command": "report"})",
+             160);
+    EXPECT_TRUE(Statuses(trace).empty());
+    EXPECT_TRUE(Named(trace, "ShotFired").empty());
+    const auto reports = Named(trace, "WorldReport");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0]["yaw"], 0);
+    EXPECT_EQ(trace.back()["errors"], 0);
+}
+
 TEST_F(GunScenarioTest, TappingThePreviousGunButtonSwitchesTheGunAndSavesTheChoice) {
     // Level 8: sniper, minigun and rocket launcher, the last in hand; the buttons sit
     // at the bottom right of the 1080 x 1920 screen.

@@ -160,7 +160,8 @@ TEST_F(RunnerTest, ASecondRunOnTheSameDataFolderSaysSoAndEnds) {
         const Engine::DataFolderLock firstRun(data);
         const Outcome outcome = Run("--headless --frames 5");
         EXPECT_EQ(outcome.ExitCode, 2);
-        EXPECT_EQ(outcome.Err, "brisklet: data folder " + data.string() + " is in use by another run\n");
+        EXPECT_EQ(outcome.Err,
+                  "brisklet: data folder " + data.string() + " is in use by another run\n");
         EXPECT_FALSE(fs::exists(data / "save.db"));
     }
     EXPECT_EQ(Run("--headless --frames 5").ExitCode, 0);

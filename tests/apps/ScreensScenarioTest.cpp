@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -48,6 +50,26 @@ TEST_F(ScreensScenarioTest, ContinueAfterAPassPlaysLevelTwoAndSavesIt) {
     EXPECT_EQ(SavedLevel(), 2);
 }
 
+TEST_F(ScreensScenarioTest, AQuickContinueEndsTheConfettiAndItsPulsesWithTheScreen) {
+    // The three bursts come 0.2, 0.7 and 1.2 s after the screen opens: Continue
+    // at 0.33 s leaves two that must not follow into the next level.
+    const auto trace = Play(R"({"frame": 5, "action": "debug", "command": "vibration", "on": true}
+{"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
+{"frame": 20, "action": "debug", "command": "progress"}
+{"frame": 40, "action": "button", "path": "Canvas/LevelPassed/ContinueButton"})",
+                            160);
+    ASSERT_EQ(States(trace),
+              (std::vector<std::string>{"MainMenu", "Playing", "LevelPassed", "Playing"}));
+    int frameOfNextLevel = 0;
+    for (const auto& line : Named(trace, "GameStateChanged")) frameOfNextLevel = line["frame"];
+    const auto bursts = Named(trace, "ConfettiBurst");
+    ASSERT_FALSE(bursts.empty());
+    for (const auto& burst : bursts) EXPECT_LT(burst["frame"].get<int>(), frameOfNextLevel);
+    ASSERT_FALSE(Named(trace, "Haptic").empty());
+    for (const auto& pulse : Named(trace, "Haptic"))
+        EXPECT_LT(pulse["frame"].get<int>(), frameOfNextLevel) << pulse.dump();
+}
+
 TEST_F(ScreensScenarioTest, RestartAfterAGameOverReplaysTheSameLevel) {
     // The restart button shows a second after the game over.
     const auto trace =
@@ -81,7 +103,8 @@ TEST_F(ScreensScenarioTest, WithVibrationSwitchedOnTheConfettiPulse) {
     EXPECT_EQ(Values(trace, "ConfettiBurst", "index"), (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(Values(trace, "Haptic", "operation"),
               std::vector<std::string>(3, R"("VibrateConfetti")"));
-    EXPECT_EQ(Values(trace, "SoundPlayed", "clip"), std::vector<std::string>{R"("Success")"});
+    // The jingle once, among the music and the voices.
+    EXPECT_EQ(std::ranges::count(Values(trace, "SoundPlayed", "clip"), R"("Success")"), 1);
     EXPECT_EQ(Engine::Store(m_Dir / "data" / "save.db").GetInt("VibrationPrefKey", 0), 1);
 }
 

@@ -1,5 +1,6 @@
 #include "game/config/Config.h"
 
+#include <climits>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -111,7 +112,7 @@ const std::vector<KeyCase>& ScalarKeys() {
         {"shopAutoOpen", 0, &Read<&Config::GetShopAutoOpen>, 0, std::nullopt},
         {"rateUsLevel", 16, &Read<&Config::GetRateUsLevel>, 16, 1},
         {"levelProgressActive", 1, &Read<&Config::GetIsLevelProgressActive>, 1, std::nullopt},
-        {"androidSensitivity", 17, &Read<&Config::GetAndroidSensitivity>, 17, std::nullopt},
+        {"androidSensitivity", 700, &Read<&Config::GetAndroidSensitivity>, 700, std::nullopt},
         {"iosSensitivity", 18, &Read<&Config::GetIosSensitivity>, 18, std::nullopt},
     };
     return keys;
@@ -272,6 +273,42 @@ TEST_F(ConfigTest, EconomyConfigFillsEveryMember) {
     EXPECT_EQ(data->RescueBounty, 6);
     EXPECT_EQ(data->UnlockRandomPriceIncrease, 7);
     EXPECT_EQ(data->MoneyBonus, std::nullopt);
+}
+
+// A negative bounty would take coins away: it is reported and its default used.
+TEST_F(ConfigTest, ANegativeBountyIsReportedAndLeftToItsDefault) {
+    FakeRemoteConfig service;
+    service.Served["economyConfig"] =
+        R"({"MoneyBonus": -500, "HeadshotBounty": 5, "RescueBounty": -1})";
+    Engine::Log::Capture log;
+    const std::optional<EconomyData>& data = Create().GetEconomyData();
+    ASSERT_TRUE(data.has_value());
+    EXPECT_EQ(data->MoneyBonus, std::nullopt);
+    EXPECT_EQ(data->RescueBounty, std::nullopt);
+    EXPECT_EQ(data->HeadshotBounty, 5);
+    EXPECT_TRUE(log.Contains("\"economyConfig\": MoneyBonus is -500, below 0; using the default"));
+    EXPECT_TRUE(log.Contains("RescueBounty is -1"));
+}
+
+// 0 would never move the aim and 2^31-1 would throw it from limit to limit.
+TEST_F(ConfigTest, ASensitivityNoFingerCanAimWithIsReportedAndNotUsed) {
+    FakeRemoteConfig service;
+    service.Served["androidSensitivity"] = 900;
+    Config& config = Create();
+    for (const int32_t bad : {0, 59, 6001, INT32_MAX}) {
+        SCOPED_TRACE(bad);
+        Engine::Log::Capture log;
+        service.Deliver({{"androidSensitivity", bad}});
+        EXPECT_EQ(config.GetAndroidSensitivity(), 900) << "the last good value stays";
+        EXPECT_TRUE(log.Contains(fmt::format(
+            "remote configuration \"androidSensitivity\" is {}, outside 60 to 6000; keeping 900",
+            bad)));
+    }
+    Config::Reset();
+    service.Served["androidSensitivity"] = 0;
+    EXPECT_EQ(Create().GetAndroidSensitivity(), std::nullopt) << "the player's default applies";
+    service.Deliver({{"androidSensitivity", 6000}});
+    EXPECT_EQ(Config::Instance().GetAndroidSensitivity(), 6000);
 }
 
 TEST_F(ConfigTest, ABadEconomyConfigStopsTheReadAtItsKey) {

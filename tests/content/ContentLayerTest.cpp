@@ -11,7 +11,8 @@
 namespace {
 
 TEST(ContentLayer, IncludesOnlyTheCoreAndItself) {
-    const std::filesystem::path folder = std::filesystem::path(BRISKLET_SOURCE_DIR) / "engine/content";
+    const std::filesystem::path folder =
+        std::filesystem::path(BRISKLET_SOURCE_DIR) / "engine/content";
     const std::regex include(R"re(#include "(engine/[^/"]+)/)re");
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {

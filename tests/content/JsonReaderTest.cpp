@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -180,9 +180,9 @@ TEST(JsonParseTest, MalformedTextThrowsWithItsPosition) {
 
 TEST(JsonParseTest, ANulByteAnywhereIsRefusedWithItsPlace) {
     using namespace std::string_view_literals;
-    for (const auto& [text, place] :
-         {std::pair{"{\"a\": 1}\0{\"b\": 2}"sv, "line 1, column 9"},
-          std::pair{"{\"a\":\n \"x\0\"}"sv, "line 2, column 4"}, std::pair{"\0"sv, "line 1, column 1"}}) {
+    for (const auto& [text, place] : {std::pair{"{\"a\": 1}\0{\"b\": 2}"sv, "line 1, column 9"},
+                                      std::pair{"{\"a\":\n \"x\0\"}"sv, "line 2, column 4"},
+                                      std::pair{"\0"sv, "line 1, column 1"}}) {
         try {
             Json::Parse(text);
             ADD_FAILURE() << "no JsonError at " << place;

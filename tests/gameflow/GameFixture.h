@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
@@ -16,6 +17,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
+#include "engine/services/LocalAds.h"
 #include "engine/services/RemoteConfig.h"
 #include "game/GameComponents.h"
 #include "game/config/Config.h"
@@ -111,6 +113,12 @@ protected:
         app = std::make_unique<Engine::App>(Engine::AppOptions{seed, m_Folder.Path() / "data"});
         Engine::InstallContent(*app, m_Folder.Path() / "content", m_Registry);
         Brisklet::Registry::Open(m_Folder.Path() / "data" / "save.db", &app->GetTrace());
+        if (adSettings) {
+            Engine::AdSettings settings = *adSettings;
+            settings.Account = {std::string(86, 'k'), {"0123456789abcdef"}, {"1123456789abcdef"},
+                                {"2123456789abcdef"}};
+            ads = &app->Install(std::make_unique<Engine::LocalAds>(*app, settings));
+        }
         app->LoadSceneNow("Game");
     }
     // Ends this run without saving, as when the process is killed, and starts again.
@@ -143,6 +151,9 @@ protected:
     }
 
     FakeRemoteConfig remote;
+    // When set, Start installs the test-mode ads with these settings and a good account.
+    std::optional<Engine::AdSettings> adSettings;
+    Engine::LocalAds* ads = nullptr;
     std::unique_ptr<Engine::App> app;
     // More roots of the game scene, e.g. {"template": "Ui/Canvas"}.
     nlohmann::json sceneExtras = nlohmann::json::array();

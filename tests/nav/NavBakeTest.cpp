@@ -3,10 +3,13 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <recastnavigation/DetourNavMesh.h>
 
 #include "NavScenes.h"
 #include "engine/core/Log.h"
@@ -15,6 +18,7 @@
 #include "engine/nav/NavBakes.h"
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavSurface.h"
+#include "engine/nav/NavTileCheck.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "tests/support/ScratchFolder.h"
@@ -108,6 +112,110 @@ TEST_P(BadTileTest, IsRefusedBeforeDetourReadsIt) {
     EXPECT_EQ(NavMesh::FromTile(tile, error), nullptr);
     EXPECT_NE(error.find(GetParam().Error), std::string::npos) << error;
 }
+
+// Rewrites item i of the part at `offset` of the tile through `change`.
+template <class T>
+std::function<void(std::vector<unsigned char>&)> Poke(std::size_t TileLayout::*part, int i,
+                                                      std::function<void(T&)> change) {
+    return [=](std::vector<unsigned char>& tile) {
+        const std::size_t at = TileLayoutOf(tile).*part + sizeof(T) * static_cast<std::size_t>(i);
+        ASSERT_LE(at + sizeof(T), tile.size());
+        T item;
+        std::memcpy(&item, tile.data() + at, sizeof item);
+        change(item);
+        std::memcpy(tile.data() + at, &item, sizeof item);
+    };
+}
+
+std::function<void(std::vector<unsigned char>&)> PokeHeader(
+    std::function<void(dtMeshHeader&)> change) {
+    return [=](std::vector<unsigned char>& tile) {
+        dtMeshHeader header;
+        std::memcpy(&header, tile.data(), sizeof header);
+        change(header);
+        std::memcpy(tile.data(), &header, sizeof header);
+    };
+}
+
+struct Point {
+    float Coordinates[3];
+};
+
+constexpr float NotANumber = std::numeric_limits<float>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Inside, BadTileTest,
+    ::testing::Values(
+        BadTile{"VertexIndex",
+                Poke<dtPoly>(&TileLayout::Polys, 1, [](dtPoly& p) { p.verts[2] = 60000; }),
+                "polygon 1 names vertex 60000"},
+        BadTile{"NeighbourIndex",
+                Poke<dtPoly>(&TileLayout::Polys, 0, [](dtPoly& p) { p.neis[0] = 9999; }),
+                "polygon 0 names neighbour 9998"},
+        BadTile{"VertexCount",
+                Poke<dtPoly>(&TileLayout::Polys, 0, [](dtPoly& p) { p.vertCount = 9; }),
+                "polygon 0 has 9 vertices"},
+        BadTile{"OffMeshType",
+                Poke<dtPoly>(&TileLayout::Polys, 0,
+                             [](dtPoly& p) { p.setType(DT_POLYTYPE_OFFMESH_CONNECTION); }),
+                "not a ground polygon"},
+        BadTile{"DetailVertexBase",
+                Poke<dtPolyDetail>(&TileLayout::DetailMeshes, 0,
+                                   [](dtPolyDetail& d) { d.vertBase = 0xfffffff0u; }),
+                "detail mesh of polygon 0 reaches past"},
+        BadTile{"DetailTriangleBase",
+                Poke<dtPolyDetail>(&TileLayout::DetailMeshes, 0,
+                                   [](dtPolyDetail& d) { d.triBase = 1000000; }),
+                "detail mesh of polygon 0 reaches past"},
+        BadTile{"DetailTriangleCorner",
+                [](std::vector<unsigned char>& tile) {
+                    dtPolyDetail detail;
+                    std::memcpy(&detail, tile.data() + TileLayoutOf(tile).DetailMeshes,
+                                sizeof detail);
+                    tile[TileLayoutOf(tile).DetailTris + 4 * detail.triBase + 1] = 250;
+                },
+                "a detail triangle of polygon 0 names vertex 250"},
+        BadTile{"TreeIndex",
+                Poke<dtBVNode>(&TileLayout::BvTree, 0, [](dtBVNode& n) { n.i = 5000; }),
+                "bounding volume 0 names polygon 5000"},
+        BadTile{"TreeSkip",
+                Poke<dtBVNode>(&TileLayout::BvTree, 0, [](dtBVNode& n) { n.i = -100000; }),
+                "bounding volume 0 skips past the last one"},
+        BadTile{"NaNVertex",
+                Poke<Point>(&TileLayout::Verts, 3, [](Point& v) { v.Coordinates[1] = NotANumber; }),
+                "vertex 3 lies outside the tile's bounds"},
+        BadTile{"HugeVertex",
+                Poke<Point>(&TileLayout::Verts, 2, [](Point& v) { v.Coordinates[0] = 1e30f; }),
+                "vertex 2 lies outside the tile's bounds"},
+        BadTile{"NoDetailTriangles",
+                Poke<dtPolyDetail>(&TileLayout::DetailMeshes, 1,
+                                   [](dtPolyDetail& d) { d.triCount = 0; }),
+                "the detail mesh of polygon 1 has no outer edge"},
+        BadTile{"TurnedInsideOut",
+                Poke<dtPoly>(&TileLayout::Polys, 0,
+                             [](dtPoly& p) { std::swap(p.verts[0], p.verts[1]); }),
+                "polygon 0 is not convex"},
+        BadTile{"OneSidedNeighbour",
+                Poke<dtPoly>(&TileLayout::Polys, 0,
+                             [](dtPoly& p) {
+                                 for (int v = 0; v < p.vertCount; ++v)
+                                     if (p.neis[v] == 0) p.neis[v] = 1;  // itself
+                             }),
+                "polygon 0 and its neighbour 0 do not share their edge"},
+        BadTile{"HugeBounds", PokeHeader([](dtMeshHeader& h) { h.bmax[2] = 1e20f; }),
+                "bounds reach beyond"},
+        BadTile{"NaNBounds", PokeHeader([](dtMeshHeader& h) { h.bmax[1] = NotANumber; }),
+                "header is not finite"},
+        BadTile{"InsideOutBounds", PokeHeader([](dtMeshHeader& h) { h.bmin[0] = h.bmax[0] + 1; }),
+                "inside out"},
+        BadTile{"TooFewLinks", PokeHeader([](dtMeshHeader& h) { h.maxLinkCount = 0; }),
+                "shared edges"},
+        BadTile{"TooFewDetailMeshes", PokeHeader([](dtMeshHeader& h) { --h.detailMeshCount; }),
+                "detail meshes for"},
+        BadTile{"OffTheGrid", PokeHeader([](dtMeshHeader& h) { h.x = 3; }), "grid's origin"},
+        BadTile{"OffMeshConnections", PokeHeader([](dtMeshHeader& h) { h.offMeshBase = 0; }),
+                "off-mesh connections"}),
+    [](const auto& testCase) { return std::string(testCase.param.Name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, BadTileTest,
@@ -270,6 +378,25 @@ TEST_F(BakedSurfaceTest, BuildsWhenItsBakeIsDamagedAndWarnsOnce) {
                                     }),
               1)
         << testing::PrintToString(log.Lines());
+}
+
+// A bake whose checksum holds but whose tile is bad inside is rebuilt, as a stale one is.
+TEST_F(BakedSurfaceTest, BuildsWhenItsTileIsBadInsideAndWarns) {
+    Bake("Level001.nav");
+    UseTheFolder();
+    std::string error;
+    auto bake = NavBake::Read(folder.Path() / "Level001.nav", error);
+    ASSERT_TRUE(bake) << error;
+    Poke<dtPoly>(&TileLayout::Polys, 0, [](dtPoly& p) { p.neis[1] = 9999; })(bake->Tile);
+    ASSERT_TRUE(bake->Write(folder.Path() / "Level001.nav", error)) << error;
+
+    ASSERT_TRUE(surface.Build());
+
+    EXPECT_FALSE(surface.MeshFromBake());
+    EXPECT_TRUE(log.Contains("navigation bake Level001.nav: polygon 0 names neighbour 9998"))
+        << testing::PrintToString(log.Lines());
+    NavPath path;
+    ASSERT_TRUE(Navigation::Of(app).CalculatePath({-6, 0, 0}, {6, 0, 0}, path));
 }
 
 TEST_F(BakedSurfaceTest, WithoutContentBuilds) {

@@ -117,15 +117,49 @@ TEST_F(FiringTest, AReloadCutShortByALevelLoadLeavesAFullMagazineAndNoReload) {
     StartPlaying();
     Select(GunType::Minigun);
     PressAndZoom();
-    StepSeconds(0.45);
+    StepSeconds(0.7);  // the reload's zoom-out is over, its refill to come
     ASSERT_TRUE(Player().IsReloading);
+    ASSERT_FALSE(Active("Canvas/GunStatePanel/Guns"));
     Release();
     Game().Restart();
     Step(3);
     EXPECT_FALSE(Player().IsReloading);
     EXPECT_EQ(GunOf(GunType::Minigun).MagazineBulletCount, 4);
+    // Ended as a finished reload ends: the gun buttons are back.
+    EXPECT_TRUE(Active("Canvas/GunStatePanel/Guns"));
     StepSeconds(1);
     EXPECT_FALSE(Player().IsReloading);
+}
+
+TEST_F(FiringTest, AFingerPressedDuringAReloadFiresASemiAutomaticGunWhenItLiftsAfterIt) {
+    StartPlaying();
+    Select(GunType::Shotgun);  // semi-automatic, with a reload to play
+    GunOf(GunType::Shotgun).MagazineBulletCount = 1;
+    PressAndZoom();
+    Release();
+    ASSERT_EQ(Shots(), 1u);
+    ASSERT_TRUE(Player().IsReloading);
+    Press();  // and held through the reload, which zooms in again
+    ASSERT_GE(StepUntil(CrosshairStatus::Opened, 120), 0);
+    ASSERT_FALSE(Player().IsReloading);
+    Release();
+    EXPECT_EQ(Shots(), 2u);
+    EXPECT_EQ(GunOf(GunType::Shotgun).MagazineBulletCount, 5);
+}
+
+TEST_F(FiringTest, ATapDuringAReloadFiresNothingAfterIt) {
+    StartPlaying();
+    Select(GunType::Shotgun);
+    GunOf(GunType::Shotgun).MagazineBulletCount = 1;
+    PressAndZoom();
+    Release();
+    ASSERT_TRUE(Player().IsReloading);
+    Press();
+    Release();
+    StepSeconds(1.5);
+    ASSERT_FALSE(Player().IsReloading);
+    EXPECT_EQ(Status(), CrosshairStatus::Closed);
+    EXPECT_EQ(Shots(), 1u);
 }
 
 TEST_F(FiringTest, ABunkerReloadGoesThroughTheReloadAndScopeCamerasBackToThePlayersView) {

@@ -6,7 +6,8 @@
 // Guns (type: unlock level, firing, cooldown in s, magazine, reload):
 //   Sniper 1 semi 0.5 / 3 / instant      Minigun 1 auto 0.1 / 4 / 0.5 s timeline
 //   RocketLauncher 1 semi 30 / 2 / inst. M4 2 auto 0.1 / 30 / instant
-//   AirStrike 1 semi 0.5 / none, closes right after its shot   Shotgun 3 semi 0.5 / 6
+//   AirStrike 1 semi 0.5 / none, closes right after its shot
+//   Shotgun 3 semi 0.5 / 6 / 0.5 s timeline
 
 #include <optional>
 #include <stdexcept>
@@ -41,7 +42,7 @@ inline const std::vector<GunSetup>& GunSetups() {
     static const std::vector<GunSetup> setups = {
         {"Sniper", 1, false, 0.5f, 3, false, 1},       {"Minigun", 1, true, 0.1f, 4, true, 2},
         {"RocketLauncher", 1, false, 30, 2, false, 1}, {"M4", 2, true, 0.1f, 30, false, 2},
-        {"AirStrike", 1, false, 0.5f, 0, false, 0},    {"Shotgun", 3, false, 0.5f, 6, false, 1},
+        {"AirStrike", 1, false, 0.5f, 0, false, 0},    {"Shotgun", 3, false, 0.5f, 6, true, 1},
     };
     return setups;
 }
@@ -123,6 +124,18 @@ protected:
         throw std::invalid_argument("no object " + path);
     }
     bool Active(const std::string& path) { return Find(path).ActiveInHierarchy(); }
+    // The object named `name` in a JSON list of objects.
+    static nlohmann::json& Named(nlohmann::json& objects, const std::string& name) {
+        for (auto& object : objects)
+            if (object["name"] == name) return object;
+        throw std::invalid_argument("no object " + name);
+    }
+    // The guns under the player's arm in a scene's JSON.
+    static nlohmann::json& GunsIn(nlohmann::json& scene) {
+        nlohmann::json& recoil = Named(
+            Named(Named(scene["objects"], "Player")["children"], "Arm")["children"], "Recoil");
+        return Named(recoil["children"], "Guns")["children"];
+    }
     Brisklet::GunStatePanel& Panel() { return *Brisklet::GuiManager::Instance()->GunStatePanel; }
 
 private:

@@ -23,21 +23,12 @@ namespace {
 constexpr int SniperIcons = 4;  // one more than the sniper's magazine of 3
 constexpr float MinigunSpeed = 600;
 
-// The object named `name` in a JSON list of objects.
-nlohmann::json& Named(nlohmann::json& objects, const std::string& name) {
-    for (auto& object : objects)
-        if (object["name"] == name) return object;
-    throw std::invalid_argument("no object " + name);
-}
-
 class SpecialGunsTest : public PlayerTest::PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
         nlohmann::json scene = nlohmann::json::parse(sceneText);
-        nlohmann::json& recoil = Named(
-            Named(Named(scene["objects"], "Player")["children"], "Arm")["children"], "Recoil");
-        nlohmann::json& guns = Named(recoil["children"], "Guns")["children"];
+        nlohmann::json& guns = GunsIn(scene);
         Named(guns, "Sniper")["components"][0]["type"] = "SniperGun";
         Named(guns, "Shotgun")["components"][0]["type"] = "Shotgun";
         Named(guns, "Shotgun")["components"][0]["Bullet"] = "Choke";

@@ -54,5 +54,23 @@ TEST(BrowserKeysTest, BrowserKeyNamesBecomeTheNamesTheGameReads) {
         EXPECT_EQ(Engine::SdlKeyNameOfBrowserKey(browser), sdl) << '"' << browser << '"';
 }
 
+TEST(BrowserKeysTest, ThePageKeepsDeveloperAndScrollingKeysAndLetsTheRestThrough) {
+    struct Case {
+        const char* Key;
+        bool WithModifier;
+        bool Kept;
+    };
+    for (const Case& c : {Case{"F5", false, true}, Case{"F12", false, true},
+                          Case{"F1", false, true}, Case{" ", false, true},
+                          Case{"ArrowDown", false, true}, Case{"PageUp", false, true},
+                          Case{"F5", true, false},  // Ctrl+F5: the browser's hard reload
+                          Case{"r", true, false}, Case{"+", true, false}, Case{"0", true, false},
+                          Case{"-", true, false}, Case{"a", false, false},
+                          Case{"Escape", false, false}, Case{"F", false, false},
+                          Case{"Fx", false, false}})
+        EXPECT_EQ(Engine::PageKeepsBrowserKey(c.Key, c.WithModifier), c.Kept)
+            << '"' << c.Key << '"' << (c.WithModifier ? " with a modifier" : "");
+}
+
 }  // namespace
 }  // namespace RenderTest

@@ -55,6 +55,13 @@ TEST_F(FrameBuilderTest, SwappingARenderersMaterialChangesHowItDraws) {
     EXPECT_TRUE(frame.Cameras[0].Opaque.empty());
     ASSERT_EQ(frame.Cameras[0].Transparent.size(), 1u);
     EXPECT_EQ(frame.Cameras[0].Transparent[0].Tint, Glass);
+    EXPECT_FALSE(frame.Cameras[0].Transparent[0].Glow);
+
+    Engine::Materials::Of(app).Set("Flash", {Red, false, true});
+    renderer.Material = "Flash";
+    frame = Build();
+    ASSERT_EQ(frame.Cameras[0].Opaque.size(), 1u);
+    EXPECT_TRUE(frame.Cameras[0].Opaque[0].Glow);
 }
 
 TEST_F(FrameBuilderTest, SettingTheMaterialOfATreeReachesHiddenRenderersToo) {

@@ -13,16 +13,18 @@ using Engine::Material;
 using Engine::Materials;
 using MaterialsTest = RenderFixture;
 
-TEST_F(MaterialsTest, TheContentFolderGivesColoursAndTransparency) {
+TEST_F(MaterialsTest, TheContentFolderGivesColoursTransparencyAndGlow) {
     folder.Write("Materials.json", R"({
         "Zombie": {"Color": [0.4, 0.6, 0.3, 1]},
         "Rack": {"Color": [1, 1, 1, 0.4], "Transparent": true},
+        "Flash": {"Color": [1, 0.9, 0.5, 1], "Glow": true},
         "Plain": {}
     })");
     Materials& materials = Materials::Of(app);
 
     EXPECT_EQ(materials.Find("Zombie"), (Material{{0.4f, 0.6f, 0.3f, 1}, false}));
     EXPECT_EQ(materials.Find("Rack"), (Material{{1, 1, 1, 0.4f}, true}));
+    EXPECT_EQ(materials.Find("Flash"), (Material{{1, 0.9f, 0.5f, 1}, false, true}));
     EXPECT_EQ(materials.Find("Plain"), (Material{Color(1), false}));
     EXPECT_EQ(&Materials::Of(app), &materials);
 }

@@ -366,16 +366,16 @@ TEST_P(StoreBadRowTest, IsReportedAndReadsAsAbsentWhileTheFileAndEveryOtherKeyAr
 
 INSTANTIATE_TEST_SUITE_P(
     BadRows, StoreBadRowTest,
-    ::testing::Values(
-        BadRowCase{"BeyondThirtyTwoBits", "('coins', 4294967296, NULL)", "coins",
-                   "holds 4294967296, beyond the 32-bit range"},
-        BadRowCase{"RealNumber", "('coins', 5.5, NULL)", "coins",
-                   "holds a real number where an integer belongs"},
-        BadRowCase{"TextWhereAnIntegerBelongs", "('coins', 'lots', NULL)", "coins",
-                   "holds text where an integer belongs"},
-        BadRowCase{"BlobWhereTextBelongs", "('hat', NULL, x'00ff')", "hat",
-                   "holds a blob where text belongs"},
-        BadRowCase{"KeyThatIsNotText", "(x'6b6579', 1, NULL)", "key", "is not a text key"}),
+    ::testing::Values(BadRowCase{"BeyondThirtyTwoBits", "('coins', 4294967296, NULL)", "coins",
+                                 "holds 4294967296, beyond the 32-bit range"},
+                      BadRowCase{"RealNumber", "('coins', 5.5, NULL)", "coins",
+                                 "holds a real number where an integer belongs"},
+                      BadRowCase{"TextWhereAnIntegerBelongs", "('coins', 'lots', NULL)", "coins",
+                                 "holds text where an integer belongs"},
+                      BadRowCase{"BlobWhereTextBelongs", "('hat', NULL, x'00ff')", "hat",
+                                 "holds a blob where text belongs"},
+                      BadRowCase{"KeyThatIsNotText", "(x'6b6579', 1, NULL)", "key",
+                                 "is not a text key"}),
     [](const ::testing::TestParamInfo<BadRowCase>& test) { return test.param.name; });
 
 struct SalvageCase {
@@ -435,6 +435,26 @@ void CorruptKeyIndex(const fs::path& path) {
     WriteBytes(path, bytes);
 }
 
+// A real save whose key index lacks one of its rows: the index page of a save
+// that never held "hat", which only the full integrity check notices.
+void StaleKeyIndex(const fs::path& path) {
+    const fs::path without = WithSuffix(path, ".without");
+    for (const fs::path& file : {path, without}) {
+        Store store(file);
+        store.SetInt("coins", 777);
+        store.SetInt("level", 12);
+        if (file == path) store.SetInt("hat", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    std::string bytes = ReadBytes(path);
+    const std::string stale = ReadBytes(without);
+    ASSERT_EQ(bytes.size(), 3u * 4096);
+    ASSERT_EQ(stale.size(), bytes.size());
+    std::copy(stale.begin() + 2 * 4096, stale.end(), bytes.begin() + 2 * 4096);  // page 3
+    WriteBytes(path, bytes);
+    fs::remove(without);
+}
+
 void CreateUntypedColumns(const fs::path& path) {
     ASSERT_EQ(ExecuteSql(path,
                          "CREATE TABLE prefs(key, int_value, string_value);"
@@ -476,6 +496,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   CorruptKeyIndex,
                                   "integrity check failed",
                                   {{"coins", 777}, {"level", 12}}},
+                      SalvageCase{"StaleKeyIndex",
+                                  StaleKeyIndex,
+                                  "missing from index",
+                                  {{"coins", 777}, {"level", 12}, {"hat", 3}}},
                       SalvageCase{"UntypedColumnsWithADuplicateKey",
                                   CreateUntypedColumns,
                                   "prefs table has columns (key, int_value, string_value)",
@@ -567,8 +591,9 @@ TEST_F(StoreTest, FlushWritesOnlyKeysWhoseValueChanged) {
         ASSERT_TRUE(store.Flush());
     }
     Store store(SavePath());
-    ASSERT_EQ(ExecuteSql(SavePath(), "UPDATE prefs SET string_value = 'elsewhere' WHERE key = "
-                                     "'owned'; UPDATE prefs SET int_value = 5 WHERE key = 'coins'"),
+    ASSERT_EQ(ExecuteSql(SavePath(),
+                         "UPDATE prefs SET string_value = 'elsewhere' WHERE key = "
+                         "'owned'; UPDATE prefs SET int_value = 5 WHERE key = 'coins'"),
               SQLITE_OK);
     store.SetString("owned", large);
     store.SetInt("coins", 1);
@@ -662,7 +687,8 @@ INSTANTIATE_TEST_SUITE_P(Unusable, StoreUnusableTest,
 // A crash at any step of a recovery loses nothing: the process ends there, as a
 // kill would end it, and the next start has every readable key and the damaged
 // file kept aside as it was.
-class StoreRecoveryCrashTest : public StoreTest, public ::testing::WithParamInterface<const char*> {};
+class StoreRecoveryCrashTest : public StoreTest,
+                               public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(StoreRecoveryCrashTest, LosesNothingAndTheNextStartFinishes) {
     const fs::path path = SavePath();

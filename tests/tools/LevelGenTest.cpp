@@ -42,6 +42,7 @@
 #include "tests/tools/ScratchContent.h"
 #include "tools/common/LevelNaming.h"
 #include "tools/levelgen/CrowdLevel.h"
+#include "tools/levelgen/FeatureLevels.h"
 #include "tools/levelgen/Layout.h"
 #include "tools/levelgen/LevelDesigner.h"
 #include "tools/levelgen/LevelFiles.h"
@@ -181,7 +182,10 @@ void ExpectStandingOnTheMesh(const Engine::NavMesh& mesh, const Engine::Object& 
 // and it can be walked to; the others give none.
 void ExpectEscapesReachable(const Engine::NavMesh& mesh, int number,
                             const std::vector<Hostage*>& hostages) {
-    const Brisklet::LevelGen::LevelPlan plan = Brisklet::LevelGen::DesignLevel(number, 1);
+    // A feature level stands in for the regular one at its number.
+    const Brisklet::LevelGen::LevelPlan plan =
+        Brisklet::LevelGen::DesignFeatureLevel(number, 1).value_or(
+            Brisklet::LevelGen::DesignLevel(number, 1));
     for (const Hostage* hostage : hostages) {
         const auto* escape = hostage->GetObject().GetComponent<EscapeOnZombieCloseBehaviour>();
         ASSERT_NE(escape, nullptr);

@@ -1,12 +1,17 @@
 // The web build in headless Chromium at a phone's size with touch: the page
-// loads to the main menu, a tap on PLAY starts a level, progress made there
-// survives a reload, and the screen shows the game. Reads the game's trace
-// from the console.
+// loads to the main menu with nothing wrong in the console and the bundle
+// compressed, every button is a finger's size and keeps to the safe area, a
+// tap on PLAY starts a level, the page keeps the developer keys and lets the
+// browser's own through, progress made there survives a reload, the game
+// starts offline from its service worker, and a landscape or desktop window
+// shows it in a portrait frame. Reads the game's trace from the console;
+// screenshots go to the --out folder.
 //
-//   node browser-test.mjs --url URL --chromium PATH --content DIR --out DIR
+//   node browser-test.mjs --url URL --chromium PATH --out DIR
 //
-// Prints one line per check and the figures (time to the main menu, mean
-// frame time while playing); exits 1 when a check fails.
+// Prints one line per check and the figures (download size, time to the main
+// menu, frame rates at pixel ratios 1 and 2.625 against a page that only
+// clears its canvas, work per frame); exits 1 when a check fails.
 
 import fs from "node:fs";
 import path from "node:path";
@@ -16,32 +21,29 @@ import puppeteer from "puppeteer-core";
 const options = Object.fromEntries(
     process.argv.slice(2).reduce((pairs, word, i, words) =>
         word.startsWith("--") ? [...pairs, [word.slice(2), words[i + 1]]] : pairs, []));
-for (const name of ["url", "chromium", "content", "out"])
+for (const name of ["url", "chromium", "out"])
     if (!options[name]) throw new Error(`missing --${name}`);
 
 const Phone = {width: 412, height: 915, deviceScaleFactor: 1, isMobile: true, hasTouch: true};
+const Landscape = {width: 915, height: 412, deviceScaleFactor: 1, isMobile: true, hasTouch: true,
+                   isLandscape: true};
+const Desktop = {width: 1280, height: 800, deviceScaleFactor: 1, isMobile: false, hasTouch: false};
+const FingerPixels = 48;
+const PortraitAspect = 9 / 16;
+const DownloadBudget = 2 * 1024 * 1024;
 const Timeout = 90_000;
 
-// Where the main menu's PLAY button sits on the phone: its rect in the menu's
-// layout, scaled as the canvas scales its reference resolution.
-function startButtonCentre() {
-    const menu = JSON.parse(fs.readFileSync(path.join(options.content, "Ui/MainMenu.json"), "utf8"));
-    const find = (node, name) => node.name === name ? node
-        : (node.children || []).map((child) => find(child, name)).find(Boolean);
-    const part = (node, type) => (node.components || []).find((c) => c.type === type) || {};
-    const canvas = part(menu, "Canvas");
-    const rect = part(find(menu, "StartButton"), "RectTransform");
-    const [referenceWidth, referenceHeight] = canvas.ReferenceResolution;
-    const match = canvas.MatchWidthOrHeight || 0;
-    const scale = Math.exp((1 - match) * Math.log(Phone.width / referenceWidth) +
-                           match * Math.log(Phone.height / referenceHeight));
-    const anchor = rect.AnchorMin || [0.5, 0.5];
-    const offset = rect.AnchoredPosition || [0, 0];
-    const pivot = rect.Pivot || [0.5, 0.5];
-    const size = rect.SizeDelta || [0, 0];
-    const x = anchor[0] * Phone.width + (offset[0] + (0.5 - pivot[0]) * size[0]) * scale;
-    const y = anchor[1] * Phone.height + (offset[1] + (0.5 - pivot[1]) * size[1]) * scale;
-    return {x, y: Phone.height - y};
+// The button at that object path as the page reports it (CSS pixels), once it
+// shows and can be tapped.
+async function buttonAt(page, objectPath) {
+    const handle = await page.waitForFunction((wanted) =>
+        typeof Module.buttons === "function" && Module.buttons().find((b) => b.path === wanted),
+        {timeout: Timeout}, objectPath);
+    return handle.jsonValue();
+}
+
+async function tap(page, button) {
+    await page.touchscreen.tap(button.left + button.width / 2, button.top + button.height / 2);
 }
 
 // The trace lines the page has logged, and a way to wait for one.
@@ -88,14 +90,9 @@ class TraceReader {
 }
 
 const results = [];
-let skipped = 0;
 function check(name, ok, detail = "") {
     results.push(ok);
     console.log(`${ok ? "ok  " : "FAIL"} ${name}${detail ? `: ${detail}` : ""}`);
-}
-function skip(name, reason) {
-    ++skipped;
-    console.log(`skip ${name}: ${reason}`);
 }
 
 // Share of the screenshot's pixels unlike its most common colour, and how
@@ -120,53 +117,247 @@ async function screenVariety(page, file) {
     }, data);
 }
 
-// Whether the scenes show the main menu: some content file other than the
-// menu's own layout places it.
-function scenesShowMainMenu() {
-    const files = fs.readdirSync(options.content, {recursive: true}).filter((f) => f.endsWith(".json"));
-    return files.some((file) => file !== path.join("Ui", "MainMenu.json") &&
-        /"Ui\/MainMenu"/.test(fs.readFileSync(path.join(options.content, file), "utf8")));
-}
-
-// PLAY on the main menu, tapped; content without the menu in its scenes is
-// started with the developer key instead, and the tap is reported skipped.
+// PLAY on the main menu, tapped as a finger would.
 async function startLevel(page, trace) {
-    if (scenesShowMainMenu()) {
-        const centre = startButtonCentre();
-        await page.touchscreen.tap(centre.x, centre.y);
-    } else {
-        skip("a tap on PLAY", "no scene places Ui/MainMenu; started with F5");
-        await page.keyboard.press("F5");
-    }
+    await tap(page, await buttonAt(page, "Canvas/MainMenu/StartButton"));
     const loaded = await trace.waitFor("LevelLoaded", (e) => e.event === "LevelLoaded");
     await trace.state("Playing");
     return loaded;
 }
+
+// What the page asked the network for, as it came: each response's URL,
+// status, encoding and bytes on the wire; and what went wrong on the way.
+class NetworkLog {
+    static async attach(page) {
+        const log = new NetworkLog();
+        const client = await page.createCDPSession();
+        await client.send("Network.enable");
+        const byId = new Map();
+        client.on("Network.responseReceived", ({requestId, response}) => byId.set(requestId, {
+            url: response.url, status: response.status, fromWorker: response.fromServiceWorker,
+            encoding: Object.entries(response.headers)
+                .find(([name]) => name.toLowerCase() === "content-encoding")?.[1] ?? "",
+            bytes: 0}));
+        client.on("Network.loadingFinished", ({requestId, encodedDataLength}) => {
+            const entry = byId.get(requestId);
+            if (entry) log.responses.push({...entry, bytes: encodedDataLength});
+        });
+        page.on("console", (message) => {
+            if (message.type() === "error") log.errors.push(message.text());
+        });
+        page.on("pageerror", (error) => log.errors.push(String(error)));
+        page.on("response", (response) => {
+            if (response.status() >= 400) log.errors.push(`${response.status()} ${response.url()}`);
+        });
+        return log;
+    }
+    constructor() {
+        this.responses = [];
+        this.errors = [];
+    }
+    clear() {
+        this.responses = [];
+        this.errors = [];
+    }
+    named(file) {
+        return this.responses.filter((r) => new URL(r.url).pathname.endsWith(`/${file}`));
+    }
+}
+
+function wait(ms) {
+    return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// Frames the browser showed a second, counted over two seconds.
+function framesPerSecond(page) {
+    return page.evaluate(() => new Promise((resolve) => {
+        const start = performance.now();
+        let frames = 0;
+        const count = () => {
+            ++frames;
+            const elapsed = performance.now() - start;
+            if (elapsed < 2000) requestAnimationFrame(count);
+            else resolve(frames / (elapsed / 1000));
+        };
+        requestAnimationFrame(count);
+    }));
+}
+
+// The canvas's place on the page.
+function canvasRect(page) {
+    return page.evaluate(() => {
+        const r = document.getElementById("canvas").getBoundingClientRect();
+        return {left: r.left, top: r.top, width: r.width, height: r.height};
+    });
+}
+
+function inside(button, area, slack = 0.5) {
+    return button.left >= area.left - slack && button.top >= area.top - slack &&
+        button.left + button.width <= area.left + area.width + slack &&
+        button.top + button.height <= area.top + area.height + slack;
+}
+
+function describe(buttons) {
+    return buttons.map((b) => `${b.path} ${b.width.toFixed(0)}x${b.height.toFixed(0)}`).join(", ");
+}
+
+// Every button a finger can tap is at least FingerPixels CSS pixels each way.
+async function checkTouchTargets(page, where) {
+    const buttons = await page.evaluate(() => Module.buttons());
+    const small = buttons.filter((b) => b.width < FingerPixels - 0.5 || b.height < FingerPixels - 0.5);
+    check(`every button ${where} is at least ${FingerPixels} CSS pixels`,
+          buttons.length > 0 && small.length === 0,
+          small.length ? `too small: ${describe(small)}` : `${buttons.length} buttons`);
+}
+
+// Insets as a phone with a notch and a home indicator has them.
+async function setSafeArea(page, insets) {
+    const client = await page.createCDPSession();
+    try {
+        await client.send("Emulation.setSafeAreaInsetsOverride", {insets});
+        return "the browser's safe-area insets";
+    } catch {
+        // An older browser: the page's own probe of env(safe-area-inset-*).
+        await page.evaluate(({top, right, bottom, left}) => {
+            document.getElementById("safe-area").style.padding = `${top}px ${right}px ${bottom}px ${left}px`;
+        }, insets);
+        return "the page's safe-area probe";
+    }
+}
+
+async function checkSafeArea(page) {
+    const insets = {top: 47, right: 0, bottom: 34, left: 0};
+    const how = await setSafeArea(page, insets);
+    await wait(500);
+    const area = {left: 0, top: insets.top, width: Phone.width, height: Phone.height - insets.top - insets.bottom};
+    const buttons = await page.evaluate(() => Module.buttons());
+    const outside = buttons.filter((b) => !inside(b, area));
+    check("the buttons keep to the safe area", buttons.length > 0 && outside.length === 0,
+          `${insets.top} px notch and ${insets.bottom} px home indicator through ${how}` +
+          (outside.length ? `; outside: ${describe(outside)}` : ""));
+    await page.screenshot({path: path.join(options.out, "safe-area.png")});
+    await setSafeArea(page, {top: 0, right: 0, bottom: 0, left: 0});
+}
+
+// The function keys (the developer keys; F4 does nothing in the game) stay
+// the game's; the browser's reload and zoom keys pass.
+async function checkKeys(page) {
+    const kept = await page.evaluate(() => [["F4", false], ["r", true], ["=", true], ["0", true]]
+        .map(([key, ctrlKey]) => {
+            const event = new KeyboardEvent("keydown", {key, ctrlKey, cancelable: true, bubbles: true});
+            window.dispatchEvent(event);
+            window.dispatchEvent(new KeyboardEvent("keyup", {key, ctrlKey, bubbles: true}));
+            return event.defaultPrevented;
+        }));
+    check("the page keeps the function keys and lets Ctrl+R, Ctrl+= and Ctrl+0 through",
+          kept[0] && !kept[1] && !kept[2] && !kept[3], `kept: ${kept.join(", ")}`);
+}
+
+// The game in a portrait frame in a window that is not a portrait phone.
+async function checkPortraitFrame(page, trace, viewport, name) {
+    await page.setViewport(viewport);
+    trace.clear();
+    await page.reload();
+    await trace.state("MainMenu");
+    await buttonAt(page, "Canvas/MainMenu/StartButton");
+    const frame = await canvasRect(page);
+    const centred = Math.abs(frame.left + frame.width / 2 - viewport.width / 2) < 1;
+    const portrait = Math.abs(frame.height - viewport.height) < 1 &&
+        frame.width <= frame.height * PortraitAspect + 1;
+    const buttons = await page.evaluate(() => Module.buttons());
+    const clipped = buttons.filter((b) => !inside(b, frame));
+    const shot = path.join(options.out, `${name}.png`);
+    await page.screenshot({path: shot});
+    check(`a ${name} window shows the game in a centred portrait frame`,
+          centred && portrait && buttons.length > 0 && clipped.length === 0,
+          `${frame.width.toFixed(0)}x${frame.height.toFixed(0)} at ${frame.left.toFixed(0)} in ` +
+          `${viewport.width}x${viewport.height}${clipped.length ? `; clipped: ${describe(clipped)}` : ""}, ${shot}`);
+    return frame;
+}
+
+// Frames a second at a pixel ratio: the game on a level, and a page that
+// only clears a canvas of the same size, which is what the browser can show.
+async function frameRates(browser, ratio) {
+    const page = await browser.newPage();
+    const viewport = {...Phone, deviceScaleFactor: ratio};
+    await page.emulate({userAgent: await browser.userAgent(), viewport});
+    const trace = new TraceReader(page);
+    await page.goto(options.url);
+    await trace.state("MainMenu");
+    await startLevel(page, trace);
+    await wait(3000);
+    const game = await framesPerSecond(page);
+    const work = await page.evaluate(() => Module.frameTime());
+    const scale = await page.evaluate(() => Module.sceneScale());
+    await page.goto(new URL("browser-test/baseline.html", options.url).href);
+    const baseline = await framesPerSecond(page);
+    await page.close();
+    return {ratio, game, work, scale, baseline};
+}
+
+const BaselinePage = `<!doctype html>
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<style>html, body { margin: 0; height: 100%; } canvas { display: block; width: 100%; height: 100%; }</style>
+<canvas id="c"></canvas>
+<script>
+  const canvas = document.getElementById("c");
+  canvas.width = canvas.clientWidth * devicePixelRatio;
+  canvas.height = canvas.clientHeight * devicePixelRatio;
+  const gl = canvas.getContext("webgl2", {antialias: false});
+  const frame = (t) => { gl.clearColor(0.2, 0.3, (t / 1000) % 1, 1); gl.clear(gl.COLOR_BUFFER_BIT); requestAnimationFrame(frame); };
+  requestAnimationFrame(frame);
+</script>`;
 
 const root = process.getuid && process.getuid() === 0;
 const browser = await puppeteer.launch({
     executablePath: options.chromium,
     headless: true,
     userDataDir: fs.mkdtempSync(path.join(options.out, "profile-")),
-    // WebGL2 without a GPU: Chromium's software renderer. As root Chromium
-    // refuses to start inside its sandbox.
+    // WebGL2 without a GPU: Chromium's software renderer; no background
+    // connections. As root Chromium refuses to start inside its sandbox.
     args: ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--ignore-gpu-blocklist",
+           "--disable-background-networking", "--disable-component-update", "--disable-sync",
+           "--no-first-run",
            "--autoplay-policy=no-user-gesture-required", ...(root ? ["--no-sandbox"] : [])],
 });
-let failed = false;
+fs.writeFileSync(path.join(options.out, "baseline.html"), BaselinePage);
 try {
     const page = await browser.newPage();
     await page.emulate({userAgent: await browser.userAgent(), viewport: Phone});
     const trace = new TraceReader(page);
+    const network = await NetworkLog.attach(page);
 
     const opened = Date.now();
     await page.goto(options.url);
     const menu = await trace.state("MainMenu");
-    check("the page loads to the main menu", true,
-          `${((menu.seenAt - opened) / 1000).toFixed(1)} s to the main menu`);
+    const toMenu = (menu.seenAt - opened) / 1000;
+    check("the page loads to the main menu", true, `${toMenu.toFixed(1)} s to the main menu`);
+    await buttonAt(page, "Canvas/MainMenu/StartButton");
+    await page.screenshot({path: path.join(options.out, "portrait.png")});
+
+    const bundle = ["brisklet.wasm", "brisklet.data", "brisklet.js"];
+    const plain = bundle.filter((file) => !["br", "gzip"].includes(network.named(file)[0]?.encoding));
+    const downloaded = network.responses.reduce((sum, r) => sum + r.bytes, 0);
+    const sizes = fs.readdirSync(path.join(options.out, ".."))
+        .filter((file) => bundle.includes(file) || file === "index.html")
+        .reduce((sum, file) => sum + fs.statSync(path.join(options.out, "..", file)).size, 0);
+    check("the bundle comes compressed", plain.length === 0 && downloaded < DownloadBudget,
+          `${(downloaded / 1048576).toFixed(2)} MB downloaded (${network.named("brisklet.wasm")[0]?.encoding}), ` +
+          `${(sizes / 1048576).toFixed(2)} MB uncompressed${plain.length ? `; not compressed: ${plain.join(", ")}` : ""}`);
+    check("a normal load logs no error", network.errors.length === 0 && trace.problems.length === 0,
+          [...network.errors, ...trace.problems].join(" | "));
+
+    await checkTouchTargets(page, "on the main menu");
+    const settings = await buttonAt(page, "Canvas/SettingsPanel/SettingsButton");
+    await tap(page, settings);
+    await buttonAt(page, "Canvas/SettingsPanel/InsidePanel/SoundButton");
+    await checkTouchTargets(page, "with the settings open");
+    await tap(page, settings);
+    await checkSafeArea(page);
 
     const first = await startLevel(page, trace);
     check("the level starts", true, `level ${first.levelNumber}`);
+    await checkTouchTargets(page, "while playing");
 
     // Progress to keep: the next level, and coins the store flushes.
     const coinsBefore = trace.events.filter((e) => e.event === "CoinUpdated").at(-1)?.coins ?? 0;
@@ -179,28 +370,24 @@ try {
     check("the store flushes the progress", saved.ok === true,
           `level ${next.levelNumber}, ${coins.coins} coins`);
     await page.waitForFunction(() => Module.storageIdle === true, {timeout: Timeout});
+    await checkKeys(page);
 
     // A few seconds of play for the frame time and the screenshot.
-    await new Promise((resolve) => setTimeout(resolve, 5000));
+    await wait(5000);
     const frameTime = await page.evaluate(() => Module.frameTime());
-    const framesPerSecond = await page.evaluate(() => new Promise((resolve) => {
-        const start = performance.now();
-        let frames = 0;
-        const count = () => {
-            ++frames;
-            const elapsed = performance.now() - start;
-            if (elapsed < 2000) requestAnimationFrame(count);
-            else resolve(frames / (elapsed / 1000));
-        };
-        requestAnimationFrame(count);
-    }));
+    const shown = await framesPerSecond(page);
     const shot = path.join(options.out, "playing.png");
     await page.screenshot({path: shot});
     const variety = await screenVariety(page, shot);
     check("the screenshot shows the game", variety.colours > 16 && variety.other > 0.05,
           `${shot}, ${variety.colours} colours, ${(variety.other * 100).toFixed(0)}% unlike the commonest`);
     console.log(`while playing: ${(frameTime * 1000).toFixed(2)} ms of work a frame, ` +
-                `${framesPerSecond.toFixed(1)} frames a second shown`);
+                `${shown.toFixed(1)} frames a second shown`);
+
+    await page.keyboard.press("F6");
+    await trace.state("GameOver");
+    await wait(1500);
+    await checkTouchTargets(page, "on the game over screen");
 
     trace.clear();
     await page.reload();
@@ -211,11 +398,54 @@ try {
           `level ${resumed.levelNumber}, expected ${next.levelNumber}`);
     check("a reload keeps the coins", resumedCoins === coins.coins,
           `${resumedCoins} coins, expected ${coins.coins}`);
+
+    // The service worker has the bundle by now; without a network it serves it.
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, {timeout: Timeout});
+    trace.clear();
+    network.clear();
+    await page.setOfflineMode(true);
+    await page.reload();
+    await trace.state("MainMenu");
+    const offline = await startLevel(page, trace);
+    const fromWorker = network.named("brisklet.wasm")[0]?.fromWorker === true;
+    check("the game starts offline from its service worker", fromWorker && offline.levelNumber === next.levelNumber,
+          `level ${offline.levelNumber}, the bundle ${fromWorker ? "from" : "not from"} the service worker`);
+    await page.setOfflineMode(false);
+
+    network.clear();
+    await checkPortraitFrame(page, trace, Landscape, "landscape");
+    const tapped = await startLevel(page, trace);
+    check("PLAY takes a tap in the landscape frame", tapped.levelNumber === next.levelNumber,
+          `level ${tapped.levelNumber}`);
+    await checkPortraitFrame(page, trace, Desktop, "desktop");
+    check("nothing logs an error", network.errors.length === 0, network.errors.join(" | "));
+
+    // A level won, on the phone again: the level-passed screens' buttons.
+    await page.setViewport(Phone);
+    trace.clear();
+    await page.reload();
+    await trace.state("MainMenu");
+    await startLevel(page, trace);
+    await page.keyboard.press("F10");
+    await trace.state("LevelPassed");
+    await wait(3000);
+    await checkTouchTargets(page, "after a level is won");
+    await page.screenshot({path: path.join(options.out, "level-passed.png")});
+    await page.close();
+
+    // Figures: the frame rate at pixel ratios 1 and 2.625, beside the baseline page.
+    for (const ratio of [1, 2.625]) {
+        const rate = await frameRates(browser, ratio);
+        console.log(`pixel ratio ${ratio}: ${rate.game.toFixed(1)} frames a second playing ` +
+                    `(scene at ${(rate.scale * 100).toFixed(0)}% of the canvas, ` +
+                    `${(rate.work * 1000).toFixed(2)} ms of work a frame), ` +
+                    `${rate.baseline.toFixed(1)} on a page that only clears its canvas`);
+    }
 } catch (error) {
-    check("the browser test runs through", false, error.message);
+    check("the browser test runs through", false, error.stack || error.message);
 } finally {
     await browser.close();
 }
-failed = results.some((ok) => !ok);
-console.log(`${results.filter(Boolean).length} passed, ${results.filter((ok) => !ok).length} failed, ${skipped} skipped`);
-process.exit(failed ? 1 : 0);
+console.log(`${results.filter(Boolean).length} passed, ${results.filter((ok) => !ok).length} failed`);
+process.exit(results.some((ok) => !ok) ? 1 : 0);

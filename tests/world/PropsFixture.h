@@ -50,11 +50,11 @@ protected:
         return CurrentLevel()->GetObject().Find(path) != nullptr;
     }
 
-    // A shipped bullet leaving `from` towards `to`.
-    Engine::Handle<Engine::Object> FireBullet(Engine::Vec3 from, Engine::Vec3 to) {
+    // A shipped bullet (the rifle's unless named) leaving `from` towards `to`.
+    Engine::Handle<Engine::Object> FireBullet(Engine::Vec3 from, Engine::Vec3 to,
+                                              const char* bullet = "Prefabs/Bullets/Bullet") {
         auto* resources = app->FindModule<Engine::Resources>();
-        return &Engine::Instantiate(app->GetScene(),
-                                    *resources->LoadTemplate("Prefabs/Bullets/Bullet"), from,
+        return &Engine::Instantiate(app->GetScene(), *resources->LoadTemplate(bullet), from,
                                     Engine::LookRotation(glm::normalize(to - from)));
     }
     // Frames enough for exactly one physics step.

@@ -28,7 +28,6 @@ constexpr int MostObstacles = 5;
 constexpr float CloseZoomChance = 0.15f;
 constexpr int SettingsFromLevel = 3;
 constexpr float LightOverrideChance = 0.12f;
-constexpr float ShadowlessChance = 0.1f;
 // Sun directions other than the game's default (50, -30, 0): evening, noon, morning.
 constexpr Engine::Vec3 SunRotations[] = {{22, 65, 0}, {80, -10, 0}, {30, -125, 0}};
 
@@ -200,7 +199,6 @@ void ChooseSettings(LevelPlan& plan, Engine::Random& random) {
     if (random.Value() < LightOverrideChance)
         plan.LightRotation =
             SunRotations[random.Range(0, static_cast<int>(std::size(SunRotations)))];
-    if (random.Value() < ShadowlessChance) plan.ShadowsEnabled = false;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "tools/common/LevelNaming.h"
 #include "tools/levelgen/CrowdLevel.h"
+#include "tools/levelgen/FeatureLevels.h"
 #include "tools/levelgen/JsonText.h"
 #include "tools/levelgen/LevelDesigner.h"
 #include "tools/levelgen/LevelTemplate.h"
@@ -13,7 +14,8 @@
 namespace Brisklet::LevelGen {
 
 std::string LevelText(int number, uint64_t seed) {
-    return FormatJson(LevelTemplate(DesignLevel(number, seed)));
+    const auto feature = DesignFeatureLevel(number, seed);
+    return FormatJson(LevelTemplate(feature ? *feature : DesignLevel(number, seed)));
 }
 
 void WriteCrowdLevel(const std::filesystem::path& contentDir) {

@@ -50,7 +50,6 @@ struct LevelPlan {
     // Set: the hostages run for this point when a zombie comes close.
     std::optional<Engine::Vec3> EscapePoint;
     std::vector<GunFov> GunOverrides;
-    std::optional<bool> ShadowsEnabled;         // set: the level overrides the sun's shadows
     std::optional<Engine::Vec3> LightRotation;  // set: the level turns the sun
     std::optional<SkyLook> Sky;                 // set: the place's own sky and haze
 };

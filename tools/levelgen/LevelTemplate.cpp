@@ -76,10 +76,6 @@ Json LevelComponent(const LevelPlan& plan) {
     }
     level["ArmRotation"] = plan.ArmRotation == ArmRotation::Plain ? "Plain" : "TopDown";
     level["ZombieDestinationPoint"] = ZombieDestinationName;
-    if (plan.ShadowsEnabled) {
-        level["IsOverrideShadowSettings"] = true;
-        level["IsShadowsEnabled"] = *plan.ShadowsEnabled;
-    }
     if (plan.LightRotation) {
         level["IsOverrideLightSettings"] = true;
         level["LightRotation"] = Vector(*plan.LightRotation);

@@ -25,6 +25,8 @@ struct Sprite {
 
 std::vector<Sprite> HudSprites(const std::filesystem::path& fontFile);
 std::vector<Sprite> UiSprites();
+// The game's icon at the sizes the web page's manifest names, under Sprites/App.
+std::vector<Sprite> AppIcons();
 
 // Throws std::runtime_error when the font or a file cannot be read or written.
 void WriteAll(const std::filesystem::path& contentDir,

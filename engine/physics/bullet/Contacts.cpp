@@ -103,7 +103,10 @@ void Deliver(const ContactEvent& event, bool aSide) {
 }  // namespace
 
 bool PhysicsSimulation::Touching(const std::vector<TouchingPair>& pairs, const PairKey& key) {
-    const auto found = std::ranges::lower_bound(pairs, key, {}, &TouchingPair::Key);
+    const auto found = std::lower_bound(pairs.begin(), pairs.end(), key,
+                                        [](const TouchingPair& pair, const PairKey& wanted) {
+                                            return pair.Key < wanted;
+                                        });
     return found != pairs.end() && found->Key == key;
 }
 

@@ -25,7 +25,7 @@ EM_JS(void, PrepareFilesInPage,
         resolve();
     }));
     const fetches = sources.map((url, i) => fetch(url)
-        .then((response) => response.ok ? response.arrayBuffer() : null)
+        .then((response) => response.status === 200 ? response.arrayBuffer() : null)
         .then((bytes) => { if (bytes) FS.writeFile(targets[i], new Uint8Array(bytes)); })
         .catch(() => {}));
     Module.storageIdle = true;

@@ -3,48 +3,12 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/window/Offscreen.h"
+
 namespace Engine::Window {
-namespace {
-
-// A framebuffer of its own for drawing offscreen, freed on leaving scope.
-class Offscreen {
-public:
-    explicit Offscreen(glm::ivec2 size) {
-        glGenFramebuffers(1, &m_Framebuffer);
-        glGenRenderbuffers(2, m_Buffers.data());
-        glBindRenderbuffer(GL_RENDERBUFFER, m_Buffers[0]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_Buffers[1]);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glBindFramebuffer(GL_FRAMEBUFFER, m_Framebuffer);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  m_Buffers[0]);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                  m_Buffers[1]);
-        m_Complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    }
-    ~Offscreen() {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDeleteRenderbuffers(2, m_Buffers.data());
-        glDeleteFramebuffers(1, &m_Framebuffer);
-    }
-    Offscreen(const Offscreen&) = delete;
-    Offscreen& operator=(const Offscreen&) = delete;
-
-    bool Complete() const { return m_Complete; }
-    GLuint Framebuffer() const { return m_Framebuffer; }
-
-private:
-    GLuint m_Framebuffer = 0;
-    std::array<GLuint, 2> m_Buffers{};
-    bool m_Complete = false;
-};
-
-}  // namespace
 
 void SaveFramePng(const Frame& frame, const std::filesystem::path& file,
                   const std::function<void(GLuint target)>& draw) {

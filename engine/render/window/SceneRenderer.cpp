@@ -53,14 +53,17 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::Draw(const Frame& frame, GLuint target) {
+    Draw(frame, target, glm::ivec2(frame.ScreenSize));
+}
+
+void SceneRenderer::Draw(const Frame& frame, GLuint target, glm::ivec2 size) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
     if (frame.Sun && frame.Sun->Shadows) DrawShadowMap(frame);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target);
-    glViewport(0, 0, static_cast<GLsizei>(frame.ScreenSize.x),
-               static_cast<GLsizei>(frame.ScreenSize.y));
+    glViewport(0, 0, size.x, size.y);
     glClearColor(frame.ClearColour.r, frame.ClearColour.g, frame.ClearColour.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (std::size_t i = 0; i < frame.Cameras.size(); ++i) {
@@ -132,6 +135,7 @@ void SceneRenderer::DrawMeshes(const std::vector<MeshDraw>& meshes, const Camera
         m_Lit.Set("uModel", mesh.World);
         m_Lit.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(mesh.World))));
         m_Lit.Set("uTint", mesh.Tint);
+        m_Lit.Set("uGlow", mesh.Glow ? 1 : 0);
         m_Meshes.Draw(mesh.Mesh);
     }
 }

@@ -19,8 +19,10 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // Draws into target, a framebuffer of the frame's screen size.
+    // Draws into target, a framebuffer of the frame's screen size, or of
+    // another size of the same shape.
     void Draw(const Frame& frame, GLuint target);
+    void Draw(const Frame& frame, GLuint target, glm::ivec2 size);
 
 private:
     static constexpr int ShadowMapSize = 2048;

@@ -33,6 +33,7 @@ inline constexpr const char* LitFragment = BRISKLET_GLSL_VERSION R"(in vec3 vWor
 in vec3 vNormal;
 in vec4 vShadow;
 uniform vec4 uTint;
+uniform int uGlow;
 uniform vec3 uAmbient;
 uniform vec3 uSunColour;
 uniform vec3 uSunDirection;
@@ -59,6 +60,10 @@ float Sunlit() {
 }
 
 void main() {
+    if (uGlow != 0) {
+        oColour = uTint;
+        return;
+    }
     vec3 normal = normalize(vNormal);
     float facing = max(dot(normal, -uSunDirection), 0.0);
     vec3 colour = uTint.rgb * (uAmbient + uSunColour * facing * (facing > 0.0 ? Sunlit() : 1.0));

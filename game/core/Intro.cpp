@@ -1,0 +1,20 @@
+#include "game/core/Intro.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/services/Ads.h"
+
+namespace Brisklet {
+
+void Intro::InitAds() {
+    Engine::Ads* ads = Engine::Ads::Current();
+    if (!ads) return;
+    try {
+        ads->Initialize(ads->Account(), false);
+    } catch (const std::exception& e) {
+        Engine::Log::Warning("ads: the initialisation failed: {}", e.what());
+    }
+}
+
+}  // namespace Brisklet
