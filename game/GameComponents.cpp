@@ -47,6 +47,10 @@
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/DestroyBuilding.h"
+#include "game/world/buildings/Floor.h"
+#include "game/world/buildings/FloorJoint.h"
 #include "game/world/props/BarrelBulletCollision.h"
 #include "game/world/props/BridgeRoadBulletCollision.h"
 #include "game/world/props/CarBulletCollision.h"
@@ -90,6 +94,10 @@ void RegisterPropComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Money>("Money");
     registry.Register<ImpactBehaviour>("ImpactBehaviour");
     registry.Register<Sea>("Sea");
+    registry.Register<Floor>("Floor");
+    registry.Register<FloorJoint>("FloorJoint");
+    registry.Register<Building>("Building");
+    registry.Register<DestroyBuilding>("DestroyBuilding");
 }
 
 }  // namespace

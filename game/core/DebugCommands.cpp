@@ -83,7 +83,7 @@ void DamageZombie(const Level& level, const nlohmann::json& line) {
 }
 
 // The object "aim-at" names: a zombie of the level by name, or any object by
-// its path from the scene's roots or by its name inside the level.
+// its path from the scene's roots, its path inside the level or its name there.
 const Engine::Object* AimTargetOf(const GameManager& game, const nlohmann::json& line) {
     const Level* level = game.CurrentLevel.Get();
     if (line.contains("zombie")) {
@@ -95,7 +95,9 @@ const Engine::Object* AimTargetOf(const GameManager& game, const nlohmann::json&
     }
     const std::string name = RequireString(line, "object");
     if (const Engine::Object* found = game.GetScene().FindByPath(name)) return found;
-    return level ? FindNamed(level->GetObject(), name) : nullptr;
+    if (!level) return nullptr;
+    if (const Engine::Object* found = level->GetObject().Find(name)) return found;
+    return FindNamed(level->GetObject(), name);
 }
 
 void AimAt(GameManager& game, const nlohmann::json& line) {

@@ -15,14 +15,6 @@ constexpr const char* Trace = R"({"frame":1,"time":0.5,"event":"LevelLoaded","le
 {"frame":4,"time":1.6,"event":"ShotFired","gun":"M4"}
 {"frame":4,"time":1.6,"event":"BulletHit","layer":"Zombie","object":"Torso"}
 {"frame":4,"time":1.6,"event":"BulletHit","layer":"Ground","object":"Roof"}
-{"frame":4,"time":1.6,"event":"ZombieDamaged","zombie":"Zombie1","source":"Bullet"}
-{"frame":4,"time":1.6,"event":"ZombieDamaged","zombie":"Zombie1","source":"Explosion"}
-{"frame":4,"time":1.6,"event":"ZombieDamaged","zombie":"Zombie2","source":"Bullet"}
-{"frame":4,"time":1.6,"event":"ZombieDamaged","zombie":"Zombie3","source":"Bullet"}
-{"frame":4,"time":1.7,"event":"ZombieDied","zombie":"Zombie1","headshot":false}
-{"frame":4,"time":1.7,"event":"ZombieDied","zombie":"Zombie2","headshot":true}
-{"frame":4,"time":1.7,"event":"ZombieDamaged","zombie":"Zombie3","source":"Fall"}
-{"frame":4,"time":1.7,"event":"ZombieDied","zombie":"Zombie3","headshot":false}
 {"frame":5,"time":2,"event":"HostageDied","hostage":"Hostage2"}
 not a line of JSON
 {"frame":6,"time":3,"event":"GameStateChanged","state":"LevelPassed"}
@@ -41,19 +33,38 @@ TEST(LevelRecap, ReadsEachEndedLevelWithItsShotsHitsHostagesAndMostUsedGun) {
     EXPECT_EQ(LevelRecap::Format(levels[0]),
               "level 4: won in 2.5 s, 3 shots, 1 hits, 1 of 2 hostages saved");
     EXPECT_EQ(levels[0].Gun, "M4");
-    // Each kill goes to the last damage before it: the blast after the bullet,
-    // the head, the fall after the bullet.
-    using LevelRecap::Cause;
-    const auto kills = [&](std::size_t level, Cause cause) {
-        return levels[level].Kills[static_cast<int>(cause)];
-    };
-    EXPECT_EQ(kills(0, Cause::Explosion), 1);
-    EXPECT_EQ(kills(0, Cause::Headshot), 1);
-    EXPECT_EQ(kills(0, Cause::Fall), 1);
-    EXPECT_EQ(kills(0, Cause::Bullet), 0);
-    EXPECT_EQ(kills(1, Cause::Explosion), 0);
     EXPECT_EQ(LevelRecap::Format(levels[1]),
               "level 5: lost in 2.0 s, 1 shots, 0 hits, 0 of 1 hostages saved");
 }
 
 }  // namespace
+
+// Deaths by their last blow; a blast and a demolition are told after the deaths
+// of their frame, and name them; a bullet's kill through the head is a headshot.
+TEST(LevelRecap, CountsTheKillsOfALevelByWhatDealtTheLastBlow) {
+    std::istringstream in(R"({"frame":1,"time":0,"event":"LevelLoaded","levelNumber":22}
+{"frame":2,"time":1,"event":"ZombieDamaged","zombie":"Z1","source":"Bullet"}
+{"frame":2,"time":1,"event":"ZombieDied","zombie":"Z1"}
+{"frame":3,"time":2,"event":"ZombieDamaged","zombie":"Z2","source":"Explosion"}
+{"frame":3,"time":2,"event":"ZombieDied","zombie":"Z2"}
+{"frame":3,"time":2,"event":"ZombieDamaged","zombie":"Z3","source":"Explosion"}
+{"frame":3,"time":2,"event":"ZombieDied","zombie":"Z3"}
+{"frame":3,"time":2,"event":"BombExploded","zombies":2,"hostages":0}
+{"frame":4,"time":3,"event":"ZombieDamaged","zombie":"Z4","source":"Explosion"}
+{"frame":4,"time":3,"event":"RocketExploded","zombies":1,"hostages":0}
+{"frame":5,"time":4,"event":"ZombieDamaged","zombie":"Z4","source":"Fall"}
+{"frame":5,"time":4,"event":"ZombieDied","zombie":"Z4"}
+{"frame":6,"time":5,"event":"ZombieDamaged","zombie":"Z5","source":"Bullet"}
+{"frame":7,"time":6,"event":"ZombieDamaged","zombie":"Z7","source":"Bullet"}
+{"frame":7,"time":6,"event":"ZombieDied","zombie":"Z7","headshot":true}
+{"frame":9,"time":8,"event":"ZombieDied","zombie":"Z5"}
+{"frame":9,"time":8,"event":"ZombieDied","zombie":"Z6"}
+{"frame":9,"time":8,"event":"DemolitionStarted"}
+{"frame":10,"time":9,"event":"GameStateChanged","state":"LevelPassed"}
+)");
+    const auto levels = LevelRecap::Read(in);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(LevelRecap::FormatKills(levels[0].KillsByCause),
+              "AirStrike 2, Bullet 1, Demolition 2, Fall 1, Headshot 1");
+    EXPECT_EQ(LevelRecap::FormatKills({}), "-");
+}

@@ -5,8 +5,6 @@
 // stands its zombies the way the new gun likes them: a crowd for the minigun,
 // groups for the rocket launcher, close pairs for the shotgun's spread.
 
-#include "tools/levelgen/FeatureLevels.h"  // AirStrikeLevel
-
 namespace Brisklet::LevelGen {
 
 enum class Formation {
@@ -23,7 +21,8 @@ struct LevelShape {
 
 // The levels the guns unlock on, as the game scene's guns give them (the
 // sniper from the first level on needs no showcase).
-inline constexpr int MinigunLevel = 4, RocketLauncherLevel = 8, M4Level = 12, ShotgunLevel = 25;
+inline constexpr int MinigunLevel = 4, RocketLauncherLevel = 8, M4Level = 12, AirStrikeLevel = 18,
+                     ShotgunLevel = 25;
 
 LevelShape ShapeOfLevel(int number);
 

@@ -3,19 +3,12 @@
 // for whoever played it (the bot, mostly). The demo prints these lines and the
 // balance report tabulates them.
 
-#include <array>
 #include <istream>
+#include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace LevelRecap {
-
-// What killed a zombie: the source of the last damage it took before it died,
-// a bullet's kill split by whether it took the head.
-enum class Cause { Bullet, Headshot, Explosion, Fire, Fall, Prop, Count };
-inline constexpr std::array<std::string_view, static_cast<int>(Cause::Count)> CauseNames = {
-    "bullet", "headshot", "explosion", "fire", "fall", "prop"};
 
 struct Recap {
     int Level = 0;
@@ -25,9 +18,15 @@ struct Recap {
     int Hits = 0;  // zombies struck by bullets; one bullet through two counts twice
     int Hostages = 0;
     int HostagesSaved = 0;
-    std::string Gun;                                          // the gun that fired most
-    std::array<int, static_cast<int>(Cause::Count)> Kills{};  // by cause
+    std::string Gun;  // the gun that fired most
+    // Zombies killed, by what dealt the last blow: "Bullet" ("Headshot" through the
+    // head), "AirStrike", "Rocket", "Barrel" (a blast of each), "Fall", "Fire", "Impact",
+    // "Headless", "Demolition".
+    std::map<std::string, int> KillsByCause;
 };
+
+// "AirStrike 7, Bullet 3"; "-" for none.
+std::string FormatKills(const std::map<std::string, int>& kills);
 
 // The levels that ended (passed or lost) in the trace, in the order they ended.
 // Lines that are not JSON are skipped.

@@ -1,6 +1,5 @@
 // Prints one line per level that ended in a run's trace; with --table, tab-separated
-// columns (level, won, seconds, shots, hits, hostages lost, gun, then the kills by
-// cause: bullet, headshot, explosion, fire, fall, prop) for tools.
+// columns (level, won, seconds, shots, hits, hostages lost, gun, kills by cause) for tools.
 
 #include <fstream>
 #include <iostream>
@@ -24,12 +23,10 @@ int main(int argc, char** argv) {
     }
     for (const auto& recap : LevelRecap::Read(trace)) {
         if (table) {
-            std::cout << fmt::format("{}\t{}\t{:.1f}\t{}\t{}\t{}\t{}", recap.Level,
-                                     recap.Won ? "won" : "lost", recap.Seconds, recap.Shots,
-                                     recap.Hits, recap.Hostages - recap.HostagesSaved,
-                                     recap.Gun.empty() ? "-" : recap.Gun);
-            for (const int kills : recap.Kills) std::cout << '\t' << kills;
-            std::cout << '\n';
+            std::cout << fmt::format(
+                "{}\t{}\t{:.1f}\t{}\t{}\t{}\t{}\t{}\n", recap.Level, recap.Won ? "won" : "lost",
+                recap.Seconds, recap.Shots, recap.Hits, recap.Hostages - recap.HostagesSaved,
+                recap.Gun.empty() ? "-" : recap.Gun, LevelRecap::FormatKills(recap.KillsByCause));
         } else {
             std::cout << LevelRecap::Format(recap) << '\n';
         }
