@@ -12,6 +12,7 @@
 #include "game/player/AirStrikeTarget.h"
 #include "game/player/Bullet.h"
 #include "game/player/CameraManager.h"
+#include "game/player/CrosshairFeedback.h"
 #include "game/player/CrosshairPanel.h"
 #include "game/player/Gun.h"
 #include "game/player/GunButton.h"
@@ -39,7 +40,14 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
+#include "game/ui/CoinsAnimation.h"
+#include "game/ui/GunRoomPanel.h"
+#include "game/ui/LevelStatsBadgePanel.h"
+#include "game/ui/LevelStatsPanel.h"
+#include "game/ui/PraisedLevelPassedPanel.h"
+#include "game/ui/RewardVariants.h"
 #include "game/world/CharacterVoice.h"
+#include "game/world/HostageLook.h"
 #include "game/world/CharacterAnimation.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/GroundContacts.h"
@@ -111,6 +119,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
     registry.Register<GunSounds>("GunSounds");
+    registry.Register<CrosshairFeedback>("CrosshairFeedback");
     registry.Register<SniperGun>("SniperGun");
     registry.Register<Shotgun>("Shotgun");
     registry.Register<ShotgunChoke>("ShotgunChoke");
@@ -131,6 +140,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Hostage>("Hostage");
     registry.Register<ZombieVoice>("ZombieVoice");
     registry.Register<HostageVoice>("HostageVoice");
+    registry.Register<HostageLook>("HostageLook");
     registry.Register<GuiManager>("GuiManager");
     registry.Register<MainMenuPanel>("MainMenuPanel");
     registry.Register<PlayPanel>("PlayPanel");
@@ -141,6 +151,17 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CoinPanel>("CoinPanel");
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<ShopPanel>("ShopPanel");
+    registry.Register<GunRoomPanel>("GunRoomPanel");
+    registry.Register<CoinsAnimation>("CoinsAnimation");
+    registry.Register<LevelStatsRow>("LevelStatsRow");
+    registry.Register<LevelStatsPanel>("LevelStatsPanel");
+    registry.Register<LevelStatsBadge>("LevelStatsBadge");
+    registry.Register<LevelStatsBadgePanel>("LevelStatsBadgePanel");
+    registry.Register<PraisedLevelPassedPanel>("PraisedLevelPassedPanel");
+    registry.Register<MainLevelPassedPanel>("MainLevelPassedPanel");
+    registry.Register<ActualLightMainLevelPassedPanel>("ActualLightMainLevelPassedPanel");
+    registry.Register<ActualSpinMainLevelPassedPanel>("ActualSpinMainLevelPassedPanel");
+    registry.Register<ActualBonusLevelPassedPanel>("ActualBonusLevelPassedPanel");
     registry.Register<VibrationManager>("VibrationManager");
     registry.Register<AudioManager>("AudioManager");
     registry.Register<GameSound>("GameSound");
