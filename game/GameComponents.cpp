@@ -12,6 +12,7 @@
 #include "game/player/AirStrikeTarget.h"
 #include "game/player/Bullet.h"
 #include "game/player/CameraManager.h"
+#include "game/player/CrosshairFeedback.h"
 #include "game/player/CrosshairPanel.h"
 #include "game/player/Gun.h"
 #include "game/player/GunButton.h"
@@ -45,7 +46,9 @@
 #include "game/ui/LevelStatsPanel.h"
 #include "game/ui/PraisedLevelPassedPanel.h"
 #include "game/ui/RewardVariants.h"
+#include "game/ui/UiSounds.h"
 #include "game/world/CharacterVoice.h"
+#include "game/world/HostageLook.h"
 #include "game/world/CharacterAnimation.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/GroundContacts.h"
@@ -117,6 +120,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
     registry.Register<GunSounds>("GunSounds");
+    registry.Register<CrosshairFeedback>("CrosshairFeedback");
     registry.Register<SniperGun>("SniperGun");
     registry.Register<Shotgun>("Shotgun");
     registry.Register<ShotgunChoke>("ShotgunChoke");
@@ -137,6 +141,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Hostage>("Hostage");
     registry.Register<ZombieVoice>("ZombieVoice");
     registry.Register<HostageVoice>("HostageVoice");
+    registry.Register<HostageLook>("HostageLook");
     registry.Register<GuiManager>("GuiManager");
     registry.Register<MainMenuPanel>("MainMenuPanel");
     registry.Register<PlayPanel>("PlayPanel");
@@ -161,6 +166,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<VibrationManager>("VibrationManager");
     registry.Register<AudioManager>("AudioManager");
     registry.Register<GameSound>("GameSound");
+    registry.Register<UiSounds>("UiSounds");
     registry.Register<ConfettiManager>("ConfettiManager");
     registry.Register<ZombieLimb>("ZombieLimb");
     registry.Register<EscapeOnZombieCloseBehaviour>("EscapeOnZombieCloseBehaviour");
