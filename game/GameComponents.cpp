@@ -15,6 +15,7 @@
 #include "game/player/CrosshairPanel.h"
 #include "game/player/Gun.h"
 #include "game/player/GunButton.h"
+#include "game/player/GunSounds.h"
 #include "game/player/GunStatePanel.h"
 #include "game/player/Minigun.h"
 #include "game/player/PlayerController.h"
@@ -26,6 +27,7 @@
 #include "game/player/SniperGun.h"
 #include "game/services/AudioManager.h"
 #include "game/services/ConfettiManager.h"
+#include "game/services/GameSound.h"
 #include "game/services/VibrationManager.h"
 #include "game/ui/CoinPanel.h"
 #include "game/ui/GameoverPanel.h"
@@ -37,6 +39,7 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
+#include "game/world/CharacterVoice.h"
 #include "game/world/CharacterAnimation.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/GroundContacts.h"
@@ -44,6 +47,10 @@
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
+#include "game/world/buildings/Building.h"
+#include "game/world/buildings/DestroyBuilding.h"
+#include "game/world/buildings/Floor.h"
+#include "game/world/buildings/FloorJoint.h"
 #include "game/world/props/BarrelBulletCollision.h"
 #include "game/world/props/BridgeRoadBulletCollision.h"
 #include "game/world/props/CarBulletCollision.h"
@@ -87,6 +94,10 @@ void RegisterPropComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Money>("Money");
     registry.Register<ImpactBehaviour>("ImpactBehaviour");
     registry.Register<Sea>("Sea");
+    registry.Register<Floor>("Floor");
+    registry.Register<FloorJoint>("FloorJoint");
+    registry.Register<Building>("Building");
+    registry.Register<DestroyBuilding>("DestroyBuilding");
 }
 
 }  // namespace
@@ -99,6 +110,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<BunkerLevel>("BunkerLevel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
+    registry.Register<GunSounds>("GunSounds");
     registry.Register<SniperGun>("SniperGun");
     registry.Register<Shotgun>("Shotgun");
     registry.Register<ShotgunChoke>("ShotgunChoke");
@@ -117,6 +129,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GunButton>("GunButton");
     registry.Register<Zombie>("Zombie");
     registry.Register<Hostage>("Hostage");
+    registry.Register<ZombieVoice>("ZombieVoice");
+    registry.Register<HostageVoice>("HostageVoice");
     registry.Register<GuiManager>("GuiManager");
     registry.Register<MainMenuPanel>("MainMenuPanel");
     registry.Register<PlayPanel>("PlayPanel");
@@ -129,6 +143,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ShopPanel>("ShopPanel");
     registry.Register<VibrationManager>("VibrationManager");
     registry.Register<AudioManager>("AudioManager");
+    registry.Register<GameSound>("GameSound");
     registry.Register<ConfettiManager>("ConfettiManager");
     registry.Register<ZombieLimb>("ZombieLimb");
     registry.Register<EscapeOnZombieCloseBehaviour>("EscapeOnZombieCloseBehaviour");

@@ -23,7 +23,8 @@ TileLayout TileLayoutOf(std::span<const unsigned char> tile);
 
 // What is wrong with the tile, or none for a whole tile of the kind our builder
 // makes: one ground tile at the origin of the grid, no off-mesh connections,
-// every index in range and every number finite.
+// every index in range, every point within the tile's bounds (which are finite
+// and of a level's size) and every polygon's detail mesh with an outer edge.
 std::optional<std::string> FindTileFault(std::span<const unsigned char> tile);
 
 }  // namespace Engine

@@ -55,8 +55,12 @@ public:
     // Draws a frame offscreen at its own ScreenSize and writes it as a PNG;
     // throws std::runtime_error naming the file when it cannot.
     virtual void SavePng(const Frame& frame, const std::filesystem::path& file) = 0;
-    // Plays a WAV file once, mixed with whatever else is playing.
-    virtual void PlaySound(const std::filesystem::path& file, float volume) = 0;
+    // Plays a WAV file once, mixed with whatever else is playing, at volume
+    // 0..1 and panned from -1 (left) to 1 (right).
+    virtual void PlaySound(const std::filesystem::path& file, float volume, float pan) = 0;
+    // Loops a WAV file as the music in place of any music; an empty path stops it.
+    virtual void PlayMusic(const std::filesystem::path& file, float volume) = 0;
+    virtual void SetMusicVolume(float volume) = 0;
     // Shakes a rumble controller, if one is plugged in, at strength 0..1 for
     // that long, replacing a rumble still playing; without one it does nothing.
     virtual void Rumble(float /*strength*/, double /*seconds*/) {}

@@ -79,8 +79,16 @@ void FrontEndDriver::Warning(const std::string& message) {
     Log::Warning("window: {}", message);
 }
 
-void FrontEndDriver::Play(const std::filesystem::path& file, float volume) {
-    m_FrontEnd.PlaySound(file, volume);
+void FrontEndDriver::Play(const std::filesystem::path& file, float volume, float pan) {
+    m_FrontEnd.PlaySound(file, volume, pan);
+}
+
+void FrontEndDriver::PlayMusic(const std::filesystem::path& file, float volume) {
+    m_FrontEnd.PlayMusic(file, volume);
+}
+
+void FrontEndDriver::SetMusicVolume(float volume) {
+    m_FrontEnd.SetMusicVolume(volume);
 }
 
 void FrontEndDriver::Capture(const std::filesystem::path& file, int scale) {

@@ -49,7 +49,9 @@ private:
     void KeyDown(const std::string& key) override;
     void KeyUp(const std::string& key) override;
     void Warning(const std::string& message) override;
-    void Play(const std::filesystem::path& file, float volume) override;
+    void Play(const std::filesystem::path& file, float volume, float pan) override;
+    void PlayMusic(const std::filesystem::path& file, float volume) override;
+    void SetMusicVolume(float volume) override;
     void Capture(const std::filesystem::path& file, int scale) override;
     void ReportScreen();
 

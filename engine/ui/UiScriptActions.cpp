@@ -1,12 +1,12 @@
 #include "engine/ui/UiScriptActions.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ButtonActionCheck.h"
 
 namespace Engine {
 namespace {
@@ -30,16 +30,9 @@ void ClickButtonAt(App& app, std::string_view path) {
 }  // namespace
 
 void RegisterUiScriptActions(InputScript& script) {
-    script.SetHandler(
-        "button",
-        [](const nlohmann::json& line) {
-            if (!line.contains("path") || !line["path"].is_string() ||
-                line["path"].get<std::string>().empty())
-                throw std::invalid_argument("needs an object path \"path\"");
-        },
-        [](App& app, const ScriptAction& action) {
-            ClickButtonAt(app, action.Line["path"].get<std::string>());
-        });
+    script.SetHandler("button", ValidateButtonAction, [](App& app, const ScriptAction& action) {
+        ClickButtonAt(app, action.Line["path"].get<std::string>());
+    });
 }
 
 }  // namespace Engine

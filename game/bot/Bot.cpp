@@ -489,6 +489,7 @@ void Bot::NoteTarget(Engine::App& app, Zombie& zombie) {
 std::optional<Bot::Mark> Bot::PickTarget(Engine::App& app, const Sight& sight) {
     const Level* level = World::CurrentLevel();
     if (!level) return std::nullopt;
+    if (auto joint = PickJoint(app, sight)) return joint;
     struct Choice {
         Mark Aim;
         float Seconds = 0;  // before it bites

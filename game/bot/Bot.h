@@ -18,6 +18,7 @@
 #include "game/bot/BotRewards.h"
 #include "game/bot/BotSight.h"
 
+class Building;
 class Explosive;
 class Gun;
 class RocketBullet;
@@ -94,6 +95,10 @@ private:
     Engine::Vec3 MuzzleOf(const Engine::Camera& camera, const ::Gun& launcher);
     void AimRocket(Engine::App& app, const Sight& sight, const ::Gun& gun,
                    const RocketBullet& rocket);
+    // Buildings (BotJoints.cpp): a joint of the floor that would bring down
+    // the most zombies standing on it and above.
+    std::optional<Mark> PickJoint(Engine::App& app, const Sight& sight);
+    std::vector<const ::Building*> BuildingsOf(const Level& level) const;
     // Air strike (BotStrike.cpp): the ground point where the salvo takes a group
     // and reaches no hostage, the air strike while there is one, and the hold.
     std::optional<Engine::Vec3> PlanStrike(Engine::App& app, const Sight& sight, const ::Gun& gun);
@@ -148,6 +153,9 @@ private:
     mutable Engine::Handle<Level> m_BarrelsLevel;
     mutable std::vector<Engine::Handle<Explosive>> m_Barrels;
     uint64_t m_GunChoiceUntil = 0;
+    // The buildings of the level they were looked up in.
+    mutable Engine::Handle<Level> m_BuildingsLevel;
+    mutable std::vector<Engine::Handle<::Building>> m_Buildings;
     // The point the held strike is for, and the last one called until its bombs are down.
     std::optional<Engine::Vec3> m_StrikePoint;
     Engine::Vec3 m_CalledPoint{0};

@@ -32,6 +32,8 @@ struct IntKey {
 constexpr IntKey RateusGivenKey{"RateusGivenKey"};
 constexpr IntKey VibrationPrefKey{"VibrationPrefKey"};
 constexpr IntKey SoundPrefKey{"SoundPrefKey", 1};
+// The music's volume in percent.
+constexpr IntKey MusicVolumeKey{"MusicVolumeKey", 70, 0, 100};
 constexpr IntKey ShopAutoOpenOnceKey{"ShopAutoOpenOnceKey"};
 constexpr IntKey CoinCountKey{"CoinCountKey"};
 // Level numbers start at 1.
@@ -192,6 +194,12 @@ bool Registry::SoundEnabled() {
 }
 void Registry::SetSoundEnabled(bool value) {
     SetBool(SoundPrefKey, value);
+}
+int32_t Registry::MusicVolume() {
+    return ReadInt(MusicVolumeKey);
+}
+void Registry::SetMusicVolume(int32_t percent) {
+    WriteInt(MusicVolumeKey, std::clamp(percent, MusicVolumeKey.Min, MusicVolumeKey.Max));
 }
 bool Registry::ShopAutoOpenOnce() {
     return GetBool(ShopAutoOpenOnceKey);

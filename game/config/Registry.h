@@ -43,6 +43,9 @@ public:
     static void SetVibrationEnabled(bool value);
     static bool SoundEnabled();
     static void SetSoundEnabled(bool value);
+    // The music's volume, 0 to 100 percent (70 until the player sets it).
+    static int32_t MusicVolume();
+    static void SetMusicVolume(int32_t percent);
     static bool ShopAutoOpenOnce();
     static void SetShopAutoOpenOnce(bool value);
 

@@ -1,7 +1,5 @@
 #include "game/core/DebugCommands.h"
 
-#include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -13,6 +11,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/services/LocalAds.h"
 #include "game/config/Registry.h"
+#include "game/core/DebugCommandCheck.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelNumber.h"
 #include "game/levels/Level.h"
@@ -27,30 +26,6 @@
 namespace Brisklet {
 namespace {
 
-constexpr std::array<std::string_view, 16> Commands = {
-    "progress",      "gameover", "restart",    "coins",   "goto",      "kill-zombies",
-    "kill-hostages", "aim",      "select-gun", "report",  "vibration", "damage-zombie",
-    "goto-path",     "aim-at",   "ad",         "rewarded"};
-
-constexpr std::array AdResults = {Engine::RewardedResult::Finished, Engine::RewardedResult::Skipped,
-                                  Engine::RewardedResult::Failed};
-constexpr std::array WatchReasons = {RewardReason::SkipLevel,     RewardReason::CoinReward3x,
-                                     RewardReason::GiftReward,    RewardReason::WatchAndGetCoin,
-                                     RewardReason::ContinueLevel, RewardReason::SpinReward};
-
-template <class Value, std::size_t Count>
-Value RequireNamed(const nlohmann::json& line, const char* member,
-                   const std::array<Value, Count>& values) {
-    const auto it = line.find(member);
-    if (it != line.end() && it->is_string())
-        for (const Value value : values)
-            if (ToString(value) == it->get<std::string>()) return value;
-    std::string names;
-    for (const Value value : values)
-        names += (names.empty() ? "" : ", ") + std::string(ToString(value));
-    throw std::invalid_argument(std::string("needs a \"") + member + "\": one of " + names);
-}
-
 // Ends the test-mode ad on screen with a result, as its buttons or its end would.
 void EndAd(Engine::RewardedResult result) {
     auto* ads = dynamic_cast<Engine::LocalAds*>(Engine::Ads::Current());
@@ -59,22 +34,6 @@ void EndAd(Engine::RewardedResult result) {
         return;
     }
     ads->EndShownAd(result);
-}
-
-double RequireNumber(const nlohmann::json& line, const char* member) {
-    const auto it = line.find(member);
-    if (it == line.end() || !it->is_number() || !std::isfinite(it->get<double>()))
-        throw std::invalid_argument(std::string("needs a number \"") + member + "\"");
-    return it->get<double>();
-}
-
-GunType RequireGunType(const nlohmann::json& line) {
-    const auto it = line.find("gun");
-    if (it == line.end() || !it->is_string())
-        throw std::invalid_argument("needs a gun type name \"gun\"");
-    for (const auto& [name, value] : GunTypeNames())
-        if (name == it->get<std::string>()) return static_cast<GunType>(value);
-    throw std::invalid_argument("unknown gun \"" + it->get<std::string>() + "\"");
 }
 
 // The selection a gun button makes, for guns the player has and may use.
@@ -101,23 +60,6 @@ const Engine::Object* FindNamed(const Engine::Object& root, const std::string& n
     return nullptr;
 }
 
-int32_t RequireInt(const nlohmann::json& line, const char* member) {
-    const auto it = line.find(member);
-    if (it == line.end() || !it->is_number_integer())
-        throw std::invalid_argument(std::string("needs an integer \"") + member + "\"");
-    const auto value = it->get<int64_t>();
-    if (value < INT32_MIN || value > INT32_MAX)
-        throw std::invalid_argument(std::string("\"") + member + "\" is out of range");
-    return static_cast<int32_t>(value);
-}
-
-std::string RequireString(const nlohmann::json& line, const char* member) {
-    const auto it = line.find(member);
-    if (it == line.end() || !it->is_string() || it->get<std::string>().empty())
-        throw std::invalid_argument(std::string("needs a \"") + member + "\" text");
-    return it->get<std::string>();
-}
-
 // A bullet's worth of damage through one limb, as if it came from the camera side.
 void DamageZombie(const Level& level, const nlohmann::json& line) {
     const std::string name = RequireString(line, "zombie");
@@ -141,7 +83,7 @@ void DamageZombie(const Level& level, const nlohmann::json& line) {
 }
 
 // The object "aim-at" names: a zombie of the level by name, or any object by
-// its path from the scene's roots or by its name inside the level.
+// its path from the scene's roots, its path inside the level or its name there.
 const Engine::Object* AimTargetOf(const GameManager& game, const nlohmann::json& line) {
     const Level* level = game.CurrentLevel.Get();
     if (line.contains("zombie")) {
@@ -153,7 +95,9 @@ const Engine::Object* AimTargetOf(const GameManager& game, const nlohmann::json&
     }
     const std::string name = RequireString(line, "object");
     if (const Engine::Object* found = game.GetScene().FindByPath(name)) return found;
-    return level ? FindNamed(level->GetObject(), name) : nullptr;
+    if (!level) return nullptr;
+    if (const Engine::Object* found = level->GetObject().Find(name)) return found;
+    return FindNamed(level->GetObject(), name);
 }
 
 void AimAt(GameManager& game, const nlohmann::json& line) {
@@ -176,41 +120,6 @@ void KillAll(const Victims& victims) {
 
 }  // namespace
 
-void ValidateDebugCommand(const nlohmann::json& line) {
-    const auto it = line.find("command");
-    if (it == line.end() || !it->is_string()) throw std::invalid_argument("needs a \"command\"");
-    const std::string command = it->get<std::string>();
-    if (std::ranges::find(Commands, command) == Commands.end())
-        throw std::invalid_argument("unknown debug command \"" + command + "\"");
-    if (command == "coins") RequireInt(line, "amount");
-    if (command == "goto" && RequireInt(line, "level") < 1)
-        throw std::invalid_argument("\"level\" must be 1 or more");
-    if (command == "vibration") {
-        const auto on = line.find("on");
-        if (on == line.end() || !on->is_boolean())
-            throw std::invalid_argument("needs a true or false \"on\"");
-    }
-    if (command == "aim") {
-        RequireNumber(line, "yaw");
-        RequireNumber(line, "pitch");
-    }
-    if (command == "select-gun") RequireGunType(line);
-    if (command == "damage-zombie") {
-        RequireString(line, "zombie");
-        RequireString(line, "limb");
-        if (RequireInt(line, "amount") < 0)
-            throw std::invalid_argument("\"amount\" cannot be negative");
-    }
-    if (command == "goto-path") RequireString(line, "path");
-    if (command == "ad") RequireNamed(line, "result", AdResults);
-    if (command == "rewarded") RequireNamed(line, "reason", WatchReasons);
-    if (command == "aim-at") {
-        if (line.contains("zombie") == line.contains("object"))
-            throw std::invalid_argument("needs either a \"zombie\" or an \"object\" name");
-        RequireString(line, line.contains("zombie") ? "zombie" : "object");
-    }
-}
-
 void RunDebugCommand(const nlohmann::json& line) {
     GameManager* game = GameManager::Instance();
     const std::string command = line.at("command").get<std::string>();
@@ -222,7 +131,7 @@ void RunDebugCommand(const nlohmann::json& line) {
     }
     // The ad service outlives the game scene.
     if (command == "ad") {
-        EndAd(RequireNamed(line, "result", AdResults));
+        EndAd(RequireAdResult(line));
         return;
     }
     if (!game) {
@@ -246,7 +155,7 @@ void RunDebugCommand(const nlohmann::json& line) {
             game->Player->SetAim(static_cast<float>(RequireNumber(line, "yaw")),
                                  static_cast<float>(RequireNumber(line, "pitch")));
     } else if (command == "rewarded") {
-        game->PlayRewardedVideo(RequireNamed(line, "reason", WatchReasons));
+        game->PlayRewardedVideo(RequireWatchReason(line));
     } else if (command == "aim-at") {
         AimAt(*game, line);
     } else if (command == "select-gun") {

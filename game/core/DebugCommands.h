@@ -27,8 +27,6 @@ namespace Brisklet {
 // Registers the "debug" script action.
 void RegisterDebugCommands(Engine::InputScript& script);
 
-// Throws std::invalid_argument saying what is wrong with a command line.
-void ValidateDebugCommand(const nlohmann::json& line);
 // Runs a validated command against the game scene's coordinator, if there is one.
 void RunDebugCommand(const nlohmann::json& line);
 

@@ -1,6 +1,7 @@
 #include "game/levels/LevelInfo.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <ranges>
 
@@ -24,6 +25,12 @@ constexpr std::pair<std::string_view, int32_t LevelMeta::*> MetaCounts[] = {
     {"ZombieBossCount", &LevelMeta::ZombieBossCount},
     {"ZombieBomberCount", &LevelMeta::ZombieBomberCount},
 };
+// Their names, for checking an entry's members.
+constexpr auto MetaMembers = [] {
+    std::array<std::string_view, std::size(MetaCounts)> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = MetaCounts[i].first;
+    return names;
+}();
 
 // One JSON object of the catalogue together with its place, for messages such as
 // "LevelInfo.json: LevelMetas[3].HostageCount: expected an integer, got "two"".
@@ -115,7 +122,7 @@ LevelInfo LevelInfo::FromJson(const Json& json, std::string_view source) {
         return LevelSet{set.String("Name"), set.LevelCount("Count")};
     });
     info.LevelMetas = root.List("LevelMetas", [&](const Json& element, std::string place) {
-        const ObjectReader entry(element, source, std::move(place), std::views::keys(MetaCounts));
+        const ObjectReader entry(element, source, std::move(place), MetaMembers);
         LevelMeta meta;
         for (const auto& [name, count] : MetaCounts) meta.*count = entry.Count(name);
         return meta;

@@ -13,6 +13,7 @@
 #include "game/config/LevelData.h"
 #include "game/core/GameManager.h"
 #include "game/player/CameraManager.h"
+#include "game/player/GunSounds.h"
 #include "game/player/GunTypeNames.h"
 
 namespace Brisklet {
@@ -107,6 +108,7 @@ void PlayerController::SetCurrentGun(Gun* gun) {
     _currentGun = gun;
     GetApp().GetTrace().Write("GunSwitched", {{"from", GunName(previous)}, {"to", GunName(gun)}});
     if (!gun) return;
+    GunSounds::Play(*gun, &GunSounds::SwitchClip);
     gun->GunSelected();
     if (previous) {
         StopSequence(_switchSequence);

@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/player/CameraManager.h"
+#include "game/player/GunSounds.h"
 #include "game/player/GunStatePanel.h"
 #include "game/player/GunTypeNames.h"
 #include "game/player/PlayerController.h"
@@ -57,6 +58,7 @@ void PlayerController::Shoot() {
     if (gun.MagazineBulletCount <= 0) {
         if (GunStatePanel* panel = GunStatePanel::Current()) panel->ShakeBulletIcon();
         trace.Write("EmptyShot", {{"gun", GunTypeName(gun.GunType)}});
+        GunSounds::Play(gun, &GunSounds::EmptyClip);
     } else {
         gun.PreShoot();
         const Engine::Object* shot = SpawnBullet(gun);
@@ -150,6 +152,7 @@ void PlayerController::PlayShotFeedback(Gun& gun) {
 void PlayerController::ReloadMagazine() {
     IsReloading = true;
     GetApp().GetTrace().Write("ReloadStarted", {{"gun", GunTypeName(CurrentGun()->GunType)}});
+    GunSounds::Play(*CurrentGun(), &GunSounds::ReloadClip);
     if (BunkerLevel* bunker = BunkerOf(CurrentLevel())) {
         BunkerReloadMagazine(*bunker);
     } else {

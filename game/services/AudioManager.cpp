@@ -18,7 +18,6 @@ void AudioManager::PlaySuccessSound() {
     Engine::AudioSource* sound = SuccessSound.Get();
     if (!sound) return;
     sound->Play();
-    GetApp().GetTrace().Write("SoundPlayed", {{"clip", sound->Clip}});
 }
 
 }  // namespace Brisklet

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "game/config/Registry.h"
+#include "game/services/GameSound.h"
 
 namespace Brisklet {
 
@@ -64,6 +65,10 @@ void SettingsPanel::OnVibrationClicked() {
 void SettingsPanel::OnSoundClicked() {
     mSoundOn = !mSoundOn;
     ShowSwitches();
+    // Kept, and heard at once, as the vibration switch is.
+    Registry::SetSoundEnabled(mSoundOn);
+    Registry::Save();
+    GameSound::ApplySettings(GetApp());
 }
 
 }  // namespace Brisklet

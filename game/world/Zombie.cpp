@@ -290,6 +290,7 @@ void Zombie::Bite() {
                                              {"damage", Damage}});
     hostage->ZombieDamage(Damage, GetTransform().Position());
     _lastAttackTime = Now();
+    OnBite.Raise(*this, *hostage);
 }
 
 Engine::Sequence Zombie::BitePause() {

@@ -59,6 +59,8 @@ public:
 
     // The zombie and whether its head was off before the killing blow.
     Engine::Event<Zombie&, bool> OnDead;
+    // The zombie and the hostage it has just bitten.
+    Engine::Event<Zombie&, Hostage&> OnBite;
 
     static void Describe(Engine::ComponentType<Zombie>& type);
 

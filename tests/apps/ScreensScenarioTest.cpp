@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -101,7 +103,8 @@ TEST_F(ScreensScenarioTest, WithVibrationSwitchedOnTheConfettiPulse) {
     EXPECT_EQ(Values(trace, "ConfettiBurst", "index"), (std::vector<std::string>{"0", "1", "2"}));
     EXPECT_EQ(Values(trace, "Haptic", "operation"),
               std::vector<std::string>(3, R"("VibrateConfetti")"));
-    EXPECT_EQ(Values(trace, "SoundPlayed", "clip"), std::vector<std::string>{R"("Success")"});
+    // The jingle once, among the music and the voices.
+    EXPECT_EQ(std::ranges::count(Values(trace, "SoundPlayed", "clip"), R"("Success")"), 1);
     EXPECT_EQ(Engine::Store(m_Dir / "data" / "save.db").GetInt("VibrationPrefKey", 0), 1);
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -177,9 +178,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadTile{"TreeIndex",
                 Poke<dtBVNode>(&TileLayout::BvTree, 0, [](dtBVNode& n) { n.i = 5000; }),
                 "bounding volume 0 names polygon 5000"},
+        BadTile{"TreeSkip",
+                Poke<dtBVNode>(&TileLayout::BvTree, 0, [](dtBVNode& n) { n.i = -100000; }),
+                "bounding volume 0 skips past the last one"},
         BadTile{"NaNVertex",
                 Poke<Point>(&TileLayout::Verts, 3, [](Point& v) { v.Coordinates[1] = NotANumber; }),
-                "vertex 3 is not finite"},
+                "vertex 3 lies outside the tile's bounds"},
+        BadTile{"HugeVertex",
+                Poke<Point>(&TileLayout::Verts, 2, [](Point& v) { v.Coordinates[0] = 1e30f; }),
+                "vertex 2 lies outside the tile's bounds"},
+        BadTile{"NoDetailTriangles",
+                Poke<dtPolyDetail>(&TileLayout::DetailMeshes, 1,
+                                   [](dtPolyDetail& d) { d.triCount = 0; }),
+                "the detail mesh of polygon 1 has no outer edge"},
+        BadTile{"TurnedInsideOut",
+                Poke<dtPoly>(&TileLayout::Polys, 0,
+                             [](dtPoly& p) { std::swap(p.verts[0], p.verts[1]); }),
+                "polygon 0 is not convex"},
+        BadTile{"OneSidedNeighbour",
+                Poke<dtPoly>(&TileLayout::Polys, 0,
+                             [](dtPoly& p) {
+                                 for (int v = 0; v < p.vertCount; ++v)
+                                     if (p.neis[v] == 0) p.neis[v] = 1;  // itself
+                             }),
+                "polygon 0 and its neighbour 0 do not share their edge"},
+        BadTile{"HugeBounds", PokeHeader([](dtMeshHeader& h) { h.bmax[2] = 1e20f; }),
+                "bounds reach beyond"},
         BadTile{"NaNBounds", PokeHeader([](dtMeshHeader& h) { h.bmax[1] = NotANumber; }),
                 "header is not finite"},
         BadTile{"InsideOutBounds", PokeHeader([](dtMeshHeader& h) { h.bmin[0] = h.bmax[0] + 1; }),

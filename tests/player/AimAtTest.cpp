@@ -10,6 +10,7 @@
 
 #include "PlayerFixture.h"
 #include "engine/physics/Collider.h"
+#include "game/core/DebugCommandCheck.h"
 #include "game/core/DebugCommands.h"
 
 namespace {

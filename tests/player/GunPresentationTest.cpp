@@ -22,7 +22,11 @@ nlohmann::json& Named(nlohmann::json& objects, const std::string& name) {
 
 class CountedAudio final : public Engine::AudioOutput {
 public:
-    void Play(const std::filesystem::path& /*file*/, float /*volume*/) override { ++Plays; }
+    void Play(const std::filesystem::path& /*file*/, float /*volume*/, float /*pan*/) override {
+        ++Plays;
+    }
+    void PlayMusic(const std::filesystem::path& /*file*/, float /*volume*/) override {}
+    void SetMusicVolume(float /*volume*/) override {}
     int Plays = 0;
 };
 

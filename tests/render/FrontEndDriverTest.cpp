@@ -34,9 +34,11 @@ public:
         if (FailSaving) throw std::runtime_error(file.string() + ": cannot be written");
         Saved.emplace_back(file, frame.ScreenSize);
     }
-    void PlaySound(const std::filesystem::path& file, float volume) override {
+    void PlaySound(const std::filesystem::path& file, float volume, float /*pan*/) override {
         Sounds.emplace_back(file, volume);
     }
+    void PlayMusic(const std::filesystem::path& file, float /*volume*/) override { Music = file; }
+    void SetMusicVolume(float /*volume*/) override {}
     void Rumble(float strength, double seconds) override {
         Rumbles.emplace_back(strength, seconds);
     }
@@ -50,6 +52,7 @@ public:
     std::vector<Engine::Frame> Presented;
     std::vector<std::pair<std::filesystem::path, Vec2>> Saved;
     std::vector<std::pair<std::filesystem::path, float>> Sounds;
+    std::filesystem::path Music;
     std::vector<std::pair<float, double>> Rumbles;
 };
 
@@ -173,6 +176,8 @@ TEST_F(FrontEndDriverTest, SoundsAndWarningsGoThroughTheWindow) {
     Engine::Audio::Of(app).Play("Shot", 0.5f);
     ASSERT_EQ(window.Sounds.size(), 1u);
     EXPECT_EQ(window.Sounds[0].first, folder.Path() / "Sounds/Shot.wav");
+    Engine::Audio::Of(app).PlayMusic("Shot");
+    EXPECT_EQ(window.Music, folder.Path() / "Sounds/Shot.wav");
 
     const Engine::Log::Capture log;
     window.Host->Warning("no sound device");

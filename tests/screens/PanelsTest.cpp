@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Trace.h"
+#include "engine/render/Audio.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -155,14 +156,22 @@ TEST_F(PanelsTest, TheVibrationSwitchIsSavedAtOnceAndShownWhenThePopUpOpens) {
     EXPECT_TRUE(Brisklet::Registry::VibrationEnabled());
 }
 
-TEST_F(PanelsTest, TheSoundSwitchLastsOnlyUntilThePopUpOpensAgain) {
+TEST_F(PanelsTest, TheSoundSwitchSilencesTheGameAndIsKeptForTheNextStart) {
     StartWithScreens();
     Tap("SettingsPanel/SettingsButton");
     Tap("SettingsPanel/InsidePanel/SoundButton");
     EXPECT_FALSE(Gui().SettingsPanel->SoundOn());
+    EXPECT_FALSE(Engine::Audio::Of(*app).Enabled());
     Tap("SettingsPanel/SettingsButton");
     Tap("SettingsPanel/SettingsButton");
-    EXPECT_TRUE(Gui().SettingsPanel->SoundOn());
+    EXPECT_FALSE(Gui().SettingsPanel->SoundOn());
+    StartAgain();
+    Step(3);
+    EXPECT_FALSE(Brisklet::Registry::SoundEnabled());
+
+    Tap("SettingsPanel/SettingsButton");
+    Tap("SettingsPanel/InsidePanel/SoundButton");
+    EXPECT_TRUE(Engine::Audio::Of(*app).Enabled());
 }
 
 TEST_F(PanelsTest, PlayClosesTheSettingsPopUp) {
@@ -195,6 +204,23 @@ TEST_F(PanelsTest, TheCoinCounterShowsCoinsThatChangedWhileItWasHidden) {
     PassLevel();
     EXPECT_TRUE(IsShown("CoinPanel"));
     EXPECT_EQ(Element("CoinPanel/CoinText").GetComponent<Engine::Text>()->Value, "40");
+}
+
+TEST_F(PanelsTest, TheMenuMusicLoopsOnTheScreensAndThePlayMusicOnALevel) {
+    Write("Sounds/Menu.wav", "RIFF");
+    Write("Sounds/Level.wav", "RIFF");
+    sceneExtras.push_back(
+        {{"name", "Sound"},
+         {"components", {{{"type", "GameSound"}, {"MenuMusic", "Menu"}, {"PlayMusic", "Level"}}}}});
+    StartWithScreens();
+    Step(2);
+    const Engine::Audio& audio = Engine::Audio::Of(*app);
+    EXPECT_EQ(audio.Music(), "Menu");
+    Play();
+    EXPECT_EQ(audio.Music(), "Level");
+    PassLevel();
+    EXPECT_EQ(audio.Music(), "Menu");
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 0.7f);
 }
 
 }  // namespace

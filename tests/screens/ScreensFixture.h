@@ -29,6 +29,7 @@ public:
              fs::directory_iterator(fs::path(BRISKLET_SOURCE_DIR) / "content/Ui"))
             Write("Ui/" + file.path().filename().string(), TestSupport::ReadText(file.path()));
         sceneExtras.push_back({{"template", "Ui/Canvas"}});
+        Write("Sounds/Success.wav", "RIFF");
         sceneExtras.push_back(
             {{"name", "AudioManager"},
              {"components", {{{"type", "AudioManager"}, {"SuccessSound", "AudioManager/Sound"}}}},

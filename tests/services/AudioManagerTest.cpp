@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <memory>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "game/services/AudioManager.h"
 #include "tests/services/FeedbackFixture.h"
+#include "tests/support/ScratchFolder.h"
 
 using namespace FeedbackTest;
 using Brisklet::AudioManager;
@@ -15,6 +19,9 @@ namespace {
 class AudioManagerTest : public FeedbackFixture {};
 
 TEST_F(AudioManagerTest, TheSuccessSoundPlaysItsClipAndIsTraced) {
+    const TestSupport::ScratchFolder clips;
+    std::ofstream(clips.Path() / "Success.wav") << "RIFF";
+    app.Install(std::make_unique<Engine::Audio>(app, clips.Path()));
     Engine::Object& root = app.GetScene().CreateObject("AudioManager");
     auto& manager = root.AddComponent<AudioManager>();
     auto& sound = app.GetScene().CreateObject("Sound", &root).AddComponent<Engine::AudioSource>();

@@ -435,6 +435,26 @@ void CorruptKeyIndex(const fs::path& path) {
     WriteBytes(path, bytes);
 }
 
+// A real save whose key index lacks one of its rows: the index page of a save
+// that never held "hat", which only the full integrity check notices.
+void StaleKeyIndex(const fs::path& path) {
+    const fs::path without = WithSuffix(path, ".without");
+    for (const fs::path& file : {path, without}) {
+        Store store(file);
+        store.SetInt("coins", 777);
+        store.SetInt("level", 12);
+        if (file == path) store.SetInt("hat", 3);
+        ASSERT_TRUE(store.Flush());
+    }
+    std::string bytes = ReadBytes(path);
+    const std::string stale = ReadBytes(without);
+    ASSERT_EQ(bytes.size(), 3u * 4096);
+    ASSERT_EQ(stale.size(), bytes.size());
+    std::copy(stale.begin() + 2 * 4096, stale.end(), bytes.begin() + 2 * 4096);  // page 3
+    WriteBytes(path, bytes);
+    fs::remove(without);
+}
+
 void CreateUntypedColumns(const fs::path& path) {
     ASSERT_EQ(ExecuteSql(path,
                          "CREATE TABLE prefs(key, int_value, string_value);"
@@ -476,6 +496,10 @@ INSTANTIATE_TEST_SUITE_P(
                                   CorruptKeyIndex,
                                   "integrity check failed",
                                   {{"coins", 777}, {"level", 12}}},
+                      SalvageCase{"StaleKeyIndex",
+                                  StaleKeyIndex,
+                                  "missing from index",
+                                  {{"coins", 777}, {"level", 12}, {"hat", 3}}},
                       SalvageCase{"UntypedColumnsWithADuplicateKey",
                                   CreateUntypedColumns,
                                   "prefs table has columns (key, int_value, string_value)",

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -22,11 +23,14 @@
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/buildings/Floor.h"
 #include "game/world/props/Explosive.h"
 #include "game/world/props/MoneyBubble.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/tools/ScratchContent.h"
 #include "tools/common/LevelNaming.h"
+#include "tools/levelgen/BuildingLevel.h"
+#include "tools/levelgen/BuildingPrefabs.h"
 #include "tools/levelgen/CrowdLevel.h"
 #include "tools/levelgen/Layout.h"
 #include "tools/levelgen/LevelDesigner.h"
@@ -163,6 +167,20 @@ void ExpectStandingOnTheMesh(const Engine::NavMesh& mesh, const Engine::Object& 
     EXPECT_LE(glm::distance(at, PlayerPosition), fromPlayer.Max) << character.Path();
 }
 
+// Whether `at` lies on the slab of one of the floors of a building in `world`.
+bool StandsOnAFloor(const Engine::Object& world, Engine::Vec3 at) {
+    for (const Floor* floor : world.GetComponentsInChildren<Floor>()) {
+        const Engine::Object* slab = floor->GetObject().Find("Slab");
+        if (!slab) continue;
+        const Engine::Transform& transform = slab->GetTransform();
+        const Engine::Vec3 half = transform.LocalScale() / 2.0f;  // under unscaled parents
+        const Engine::Vec3 d = at - transform.Position();
+        if (std::abs(d.x) <= half.x && std::abs(d.z) <= half.z && std::abs(d.y - half.y) < 0.3f)
+            return true;
+    }
+    return false;
+}
+
 // Levels that let hostages flee give every hostage the level's escape point,
 // and it can be walked to; the others give none.
 void ExpectEscapesReachable(const Engine::NavMesh& mesh, int number,
@@ -207,6 +225,8 @@ TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOf
             ExpectStandingOnTheMesh(
                 mesh, zombie->GetObject(),
                 {Brisklet::LevelGen::ZombieMinDistance, Brisklet::LevelGen::ZombieMaxDistance});
+            // One up on a building's floor comes down with the floor instead.
+            if (StandsOnAFloor(world, zombie->GetTransform().Position())) continue;
             for (const Hostage* hostage : hostages) {
                 Engine::NavPath path;
                 EXPECT_TRUE(mesh.CalculatePath(zombie->GetTransform().Position(),
@@ -318,3 +338,35 @@ TEST(CrowdLevel, HoldsTwoHundredZombiesOfEveryKindAndTwentyHostagesAndIsCommitte
 }
 
 }  // namespace
+
+TEST(BuildingPrefabs, AreCommittedAsWrittenWithAtLeastThreeFloorsOnJointsEach) {
+    ScratchContent written;
+    Brisklet::LevelGen::WriteBuildingPrefabs(written.Path());
+    for (const auto& design : Brisklet::LevelGen::BuildingDesigns()) {
+        SCOPED_TRACE(design.Name);
+        EXPECT_GE(design.Floors, 3);
+        EXPECT_GE(static_cast<int>(design.Joints.size()), design.JointCountToDestroy);
+        const std::string path = std::string("Prefabs/Buildings/") + design.Name + ".json";
+        EXPECT_EQ(
+            written.Read(path),
+            TestSupport::ReadText(std::filesystem::path(BRISKLET_SOURCE_DIR) / "content" / path))
+            << "run brisklet_levelgen to rewrite the building prefabs";
+    }
+}
+
+TEST(BuildingLevels, StandABuildingOnAStreetWithZombiesUpOnItsFloors) {
+    int buildings = 0, demolitions = 0;
+    for (int number = 1; number <= GeneratedCount; ++number) {
+        const auto design = Brisklet::LevelGen::BuildingOfLevel(number, 1);
+        if (!design) continue;
+        SCOPED_TRACE(number);
+        ++buildings;
+        if (Brisklet::LevelGen::BuildingDesignNamed(*design).Demolition) ++demolitions;
+        const auto plan = Brisklet::LevelGen::DesignBuildingLevel(number, 1, *design);
+        const auto upstairs = std::ranges::count_if(
+            plan.Zombies, [](const auto& zombie) { return zombie.Position.y > 1; });
+        EXPECT_GE(upstairs, 2);
+    }
+    EXPECT_GE(buildings, 3);
+    EXPECT_GE(demolitions, 1);
+}

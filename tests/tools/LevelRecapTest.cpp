@@ -38,3 +38,31 @@ TEST(LevelRecap, ReadsEachEndedLevelWithItsShotsHitsHostagesAndMostUsedGun) {
 }
 
 }  // namespace
+
+// Deaths by their last blow; a blast and a demolition are told after the deaths
+// of their frame, and name them.
+TEST(LevelRecap, CountsTheKillsOfALevelByWhatDealtTheLastBlow) {
+    std::istringstream in(R"({"frame":1,"time":0,"event":"LevelLoaded","levelNumber":22}
+{"frame":2,"time":1,"event":"ZombieDamaged","zombie":"Z1","source":"Bullet"}
+{"frame":2,"time":1,"event":"ZombieDied","zombie":"Z1"}
+{"frame":3,"time":2,"event":"ZombieDamaged","zombie":"Z2","source":"Explosion"}
+{"frame":3,"time":2,"event":"ZombieDied","zombie":"Z2"}
+{"frame":3,"time":2,"event":"ZombieDamaged","zombie":"Z3","source":"Explosion"}
+{"frame":3,"time":2,"event":"ZombieDied","zombie":"Z3"}
+{"frame":3,"time":2,"event":"BombExploded","zombies":2,"hostages":0}
+{"frame":4,"time":3,"event":"ZombieDamaged","zombie":"Z4","source":"Explosion"}
+{"frame":4,"time":3,"event":"RocketExploded","zombies":1,"hostages":0}
+{"frame":5,"time":4,"event":"ZombieDamaged","zombie":"Z4","source":"Fall"}
+{"frame":5,"time":4,"event":"ZombieDied","zombie":"Z4"}
+{"frame":6,"time":5,"event":"ZombieDamaged","zombie":"Z5","source":"Bullet"}
+{"frame":9,"time":8,"event":"ZombieDied","zombie":"Z5"}
+{"frame":9,"time":8,"event":"ZombieDied","zombie":"Z6"}
+{"frame":9,"time":8,"event":"DemolitionStarted"}
+{"frame":10,"time":9,"event":"GameStateChanged","state":"LevelPassed"}
+)");
+    const auto levels = LevelRecap::Read(in);
+    ASSERT_EQ(levels.size(), 1u);
+    EXPECT_EQ(LevelRecap::FormatKills(levels[0].KillsByCause),
+              "AirStrike 2, Bullet 1, Demolition 2, Fall 1");
+    EXPECT_EQ(LevelRecap::FormatKills({}), "-");
+}

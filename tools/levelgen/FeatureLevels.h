@@ -9,9 +9,6 @@
 
 namespace Brisklet::LevelGen {
 
-// The level that unlocks the air strike (its UnlockLevel in the game scene).
-inline constexpr int AirStrikeLevel = 18;
-
 // The feature level at that number, if there is one.
 std::optional<LevelPlan> DesignFeatureLevel(int number, uint64_t seed);
 

@@ -1,5 +1,7 @@
 #include "tools/levelgen/JsonText.h"
 
+#include <cmath>
+
 namespace Brisklet::LevelGen {
 
 namespace {
@@ -84,6 +86,16 @@ std::string FormatJson(const Json& root) {
         out += std::next(it) == root.end() ? "\n" : ",\n";
     }
     return out + "}\n";
+}
+
+nlohmann::ordered_json JsonNumber(float value) {
+    const double rounded = std::round(static_cast<double>(value) * 100) / 100;
+    if (rounded == std::floor(rounded)) return static_cast<int64_t>(rounded);
+    return rounded;
+}
+
+nlohmann::ordered_json JsonVector(Engine::Vec3 v) {
+    return nlohmann::ordered_json::array({JsonNumber(v.x), JsonNumber(v.y), JsonNumber(v.z)});
 }
 
 }  // namespace Brisklet::LevelGen

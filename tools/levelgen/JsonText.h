@@ -8,11 +8,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Math.h"
+
 namespace Brisklet::LevelGen {
 
 inline constexpr std::size_t JsonLineWidth = 110;
 
 // Ends with a newline.
 std::string FormatJson(const nlohmann::ordered_json& root);
+
+// Whole numbers without a decimal point, others to the centimetre.
+nlohmann::ordered_json JsonNumber(float value);
+nlohmann::ordered_json JsonVector(Engine::Vec3 v);
 
 }  // namespace Brisklet::LevelGen

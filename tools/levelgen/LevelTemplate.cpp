@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/common/LevelNaming.h"
+#include "tools/levelgen/JsonText.h"
 
 namespace Brisklet::LevelGen {
 
@@ -12,21 +13,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Whole numbers without a decimal point, others to the centimetre.
-Json Number(float value) {
-    const double rounded = std::round(static_cast<double>(value) * 100) / 100;
-    if (rounded == std::floor(rounded)) return static_cast<int64_t>(rounded);
-    return rounded;
-}
-
-Json Vector(Engine::Vec3 v) {
-    return Json::array({Number(v.x), Number(v.y), Number(v.z)});
-}
-
 Json Node(const Placement& placement) {
     Json node = {{"template", placement.Template}, {"name", placement.Name}};
-    if (placement.Position != Engine::Vec3(0)) node["position"] = Vector(placement.Position);
-    if (placement.Yaw != 0) node["rotation"] = Vector({0, placement.Yaw, 0});
+    if (placement.Position != Engine::Vec3(0)) node["position"] = JsonVector(placement.Position);
+    if (placement.Yaw != 0) node["rotation"] = JsonVector({0, placement.Yaw, 0});
     return node;
 }
 
@@ -56,15 +46,15 @@ Json LevelComponent(const LevelPlan& plan) {
         for (const GunFov& gun : plan.GunOverrides)
             guns.push_back({{"GunType", gun.GunType},
                             {"IsOverrideFOV", true},
-                            {"CrosshairCameraFOV", Number(gun.CrosshairCameraFOV)},
-                            {"DefaultCameraFOV", Number(gun.DefaultCameraFOV)}});
+                            {"CrosshairCameraFOV", JsonNumber(gun.CrosshairCameraFOV)},
+                            {"DefaultCameraFOV", JsonNumber(gun.DefaultCameraFOV)}});
         level["GunAttributes"] = std::move(guns);
     }
     level["ArmRotation"] = plan.ArmRotation == ArmRotation::Plain ? "Plain" : "TopDown";
     level["ZombieDestinationPoint"] = ZombieDestinationName;
     if (plan.LightRotation) {
         level["IsOverrideLightSettings"] = true;
-        level["LightRotation"] = Vector(*plan.LightRotation);
+        level["LightRotation"] = JsonVector(*plan.LightRotation);
     }
     return level;
 }
@@ -75,9 +65,10 @@ Json LevelTemplate(const LevelPlan& plan) {
     Json children = Json::array();
     for (const Placement& block : plan.Blocks) children.push_back(Node(block));
     children.push_back(
-        {{"name", ZombieDestinationName}, {"position", Vector(plan.ZombieDestination)}});
+        {{"name", ZombieDestinationName}, {"position", JsonVector(plan.ZombieDestination)}});
     if (plan.EscapePoint)
-        children.push_back({{"name", EscapePointName}, {"position", Vector(*plan.EscapePoint)}});
+        children.push_back(
+            {{"name", EscapePointName}, {"position", JsonVector(*plan.EscapePoint)}});
     if (!plan.Obstacles.empty()) children.push_back(Group("Obstacles", plan.Obstacles));
     children.push_back(
         Group("Hostages", plan.Hostages, plan.EscapePoint ? EscapeOverrides() : Json(nullptr)));

@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "tools/levelgen/BuildingPrefabs.h"
 #include "tools/levelgen/CrowdLevel.h"
 #include "tools/levelgen/LevelFiles.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
             std::cout << "brisklet_levelgen: removed " << name << '\n';
         std::cout << "brisklet_levelgen: wrote " << count << " levels to "
                   << (contentDir / Brisklet::LevelGen::GeneratedSetName).string() << '\n';
+        Brisklet::LevelGen::WriteBuildingPrefabs(contentDir);
+        std::cout << "brisklet_levelgen: wrote the building prefabs\n";
         Brisklet::LevelGen::WriteCrowdLevel(contentDir);
         std::cout << "brisklet_levelgen: wrote " << Brisklet::LevelGen::CrowdLevelPath << '\n';
     } catch (const std::exception& error) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -15,12 +16,41 @@ struct Running {
     double Start = 0;
     int HostagesDied = 0;
     std::map<std::string, int> ShotsByGun;
+    // Each zombie's last damage by source, and the frame's deaths by theirs: a
+    // blast and a demolition are told after the deaths they cause in their frame.
+    std::map<std::string, std::string> LastBlow;
+    int Frame = 0;
+    std::vector<std::string> FrameDeaths;
+    std::string FrameBlast = "Explosion";
+    bool FrameDemolition = false;
 };
 
 std::string MostUsed(const std::map<std::string, int>& shots) {
     const auto best =
         std::ranges::max_element(shots, {}, [](const auto& gun) { return gun.second; });
     return best == shots.end() ? "" : best->first;
+}
+
+// The blast of a frame, by the event that told of it.
+std::optional<std::string> BlastOf(const std::string& event) {
+    if (event == "BombExploded") return "AirStrike";
+    if (event == "RocketExploded") return "Rocket";
+    if (event == "ExplosiveExploded") return "Barrel";
+    return std::nullopt;
+}
+
+// Counts the frame's deaths now that its blasts and demolition are known.
+void CloseFrame(Running& running) {
+    for (const std::string& blow : running.FrameDeaths) {
+        const std::string cause = running.FrameDemolition ? "Demolition"
+                                  : blow == "Explosion"   ? running.FrameBlast
+                                  : blow.empty()          ? "Other"
+                                                          : blow;
+        ++running.Level.KillsByCause[cause];
+    }
+    running.FrameDeaths.clear();
+    running.FrameBlast = "Explosion";
+    running.FrameDemolition = false;
 }
 
 }  // namespace
@@ -44,7 +74,17 @@ std::vector<Recap> Read(std::istream& trace) {
             levels.back().Hostages += levels.back().HostagesSaved;
         }
         if (!running) continue;
-        if (name == "ShotFired") {
+        if (const int frame = event.value("frame", 0); frame != running->Frame) {
+            CloseFrame(*running);
+            running->Frame = frame;
+        }
+        if (const auto blast = BlastOf(name)) running->FrameBlast = *blast;
+        if (name == "DemolitionStarted") running->FrameDemolition = true;
+        if (name == "ZombieDamaged") {
+            running->LastBlow[event.value("zombie", "")] = event.value("source", "");
+        } else if (name == "ZombieDied") {
+            running->FrameDeaths.push_back(running->LastBlow[event.value("zombie", "")]);
+        } else if (name == "ShotFired") {
             ++running->Level.Shots;
             ++running->ShotsByGun[event.value("gun", "")];
         } else if (name == "BulletHit" && event.value("layer", "") == "Zombie") {
@@ -54,6 +94,7 @@ std::vector<Recap> Read(std::istream& trace) {
         } else if (name == "GameStateChanged") {
             const std::string state = event.value("state", "");
             if (state != "LevelPassed" && state != "GameOver") continue;
+            CloseFrame(*running);
             Recap recap = running->Level;
             recap.Won = state == "LevelPassed";
             recap.Seconds = time - running->Start;
@@ -65,6 +106,13 @@ std::vector<Recap> Read(std::istream& trace) {
         }
     }
     return levels;
+}
+
+std::string FormatKills(const std::map<std::string, int>& kills) {
+    std::string text;
+    for (const auto& [cause, count] : kills)
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", cause, count);
+    return text.empty() ? "-" : text;
 }
 
 std::string Format(const Recap& recap) {

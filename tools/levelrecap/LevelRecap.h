@@ -4,6 +4,7 @@
 // balance report tabulates them.
 
 #include <istream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,13 @@ struct Recap {
     int Hostages = 0;
     int HostagesSaved = 0;
     std::string Gun;  // the gun that fired most
+    // Zombies killed, by what dealt the last blow: "Bullet", "AirStrike", "Rocket",
+    // "Barrel" (a blast of each), "Fall", "Fire", "Impact", "Headless", "Demolition".
+    std::map<std::string, int> KillsByCause;
 };
+
+// "AirStrike 7, Bullet 3"; "-" for none.
+std::string FormatKills(const std::map<std::string, int>& kills);
 
 // The levels that ended (passed or lost) in the trace, in the order they ended.
 // Lines that are not JSON are skipped.

@@ -1,5 +1,5 @@
 // Prints one line per level that ended in a run's trace; with --table, tab-separated
-// columns (level, won, seconds, shots, hits, hostages lost, gun) for tools.
+// columns (level, won, seconds, shots, hits, hostages lost, gun, kills by cause) for tools.
 
 #include <fstream>
 #include <iostream>
@@ -23,10 +23,10 @@ int main(int argc, char** argv) {
     }
     for (const auto& recap : LevelRecap::Read(trace)) {
         if (table) {
-            std::cout << fmt::format("{}\t{}\t{:.1f}\t{}\t{}\t{}\t{}\n", recap.Level,
-                                     recap.Won ? "won" : "lost", recap.Seconds, recap.Shots,
-                                     recap.Hits, recap.Hostages - recap.HostagesSaved,
-                                     recap.Gun.empty() ? "-" : recap.Gun);
+            std::cout << fmt::format(
+                "{}\t{}\t{:.1f}\t{}\t{}\t{}\t{}\t{}\n", recap.Level, recap.Won ? "won" : "lost",
+                recap.Seconds, recap.Shots, recap.Hits, recap.Hostages - recap.HostagesSaved,
+                recap.Gun.empty() ? "-" : recap.Gun, LevelRecap::FormatKills(recap.KillsByCause));
         } else {
             std::cout << LevelRecap::Format(recap) << '\n';
         }

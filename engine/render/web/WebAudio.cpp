@@ -8,14 +8,24 @@ namespace {
 // The page's side is JavaScript, laid out by hand.
 // clang-format off
 
-// The context and the decoded clips live on the page, keyed by file.
-EM_JS(void, PlayClip, (const char* file, float volume), {
+// The context, the decoded clips (keyed by file) and the music live on the page.
+EM_JS(void, PlayClip, (const char* file, float volume, float pan, int music), {
     const audio = Module.audio || (Module.audio = (() => {
         const Context = window.AudioContext || window.webkitAudioContext;
-        return Context ? {context: new Context(), clips: new Map()} : null;
+        if (!Context) return null;
+        const context = new Context();
+        const musicGain = context.createGain();
+        musicGain.connect(context.destination);
+        return {context: context, clips: new Map(), music: null, musicGain: musicGain};
     })());
     if (!audio) return;
     const path = UTF8ToString(file);
+    if (music) {
+        if (audio.music) audio.music.stop();
+        audio.music = null;
+        audio.musicGain.gain.value = volume;
+        if (!path) return;
+    }
     let clip = audio.clips.get(path);
     if (!clip) {
         let bytes;
@@ -28,15 +38,31 @@ EM_JS(void, PlayClip, (const char* file, float volume), {
         clip = audio.context.decodeAudioData(bytes.buffer.slice(0)).catch(() => null);
         audio.clips.set(path, clip);
     }
+    const source = audio.context.createBufferSource();
+    if (music) audio.music = source;
     clip.then((buffer) => {
-        if (!buffer) return;
-        const source = audio.context.createBufferSource();
-        const gain = audio.context.createGain();
-        gain.gain.value = volume;
+        if (!buffer || (music && audio.music !== source)) return;
         source.buffer = buffer;
-        source.connect(gain).connect(audio.context.destination);
+        if (music) {
+            source.loop = true;
+            source.connect(audio.musicGain);
+        } else {
+            const gain = audio.context.createGain();
+            gain.gain.value = volume;
+            let out = source.connect(gain);
+            if (audio.context.createStereoPanner) {
+                const panner = audio.context.createStereoPanner();
+                panner.pan.value = pan;
+                out = out.connect(panner);
+            }
+            out.connect(audio.context.destination);
+        }
         source.start();
     });
+});
+
+EM_JS(void, SetMusicGain, (float volume), {
+    if (Module.audio) Module.audio.musicGain.gain.value = volume;
 });
 
 EM_JS(void, ResumeAudio, (), {
@@ -47,8 +73,16 @@ EM_JS(void, ResumeAudio, (), {
 
 }  // namespace
 
-void WebAudio::Play(const std::string& file, float volume) {
-    PlayClip(file.c_str(), volume);
+void WebAudio::Play(const std::string& file, float volume, float pan) {
+    PlayClip(file.c_str(), volume, pan, 0);
+}
+
+void WebAudio::PlayMusic(const std::string& file, float volume) {
+    PlayClip(file.c_str(), volume, 0, 1);
+}
+
+void WebAudio::SetMusicVolume(float volume) {
+    SetMusicGain(volume);
 }
 
 void WebAudio::Resume() {

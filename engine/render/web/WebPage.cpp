@@ -237,8 +237,16 @@ void WebPage::SavePng(const Frame& frame, const std::filesystem::path& file) {
     Window::SaveFramePng(frame, file, [&](GLuint target) { Draw(frame, target); });
 }
 
-void WebPage::PlaySound(const std::filesystem::path& file, float volume) {
-    m_Audio.Play(file.string(), volume);
+void WebPage::PlaySound(const std::filesystem::path& file, float volume, float pan) {
+    m_Audio.Play(file.string(), volume, pan);
+}
+
+void WebPage::PlayMusic(const std::filesystem::path& file, float volume) {
+    m_Audio.PlayMusic(file.string(), volume);
+}
+
+void WebPage::SetMusicVolume(float volume) {
+    m_Audio.SetMusicVolume(volume);
 }
 
 }  // namespace Engine::Web

@@ -39,7 +39,9 @@ public:
     ScreenInsets SafeInsets() const override;
     void Present(const Frame& frame) override;
     void SavePng(const Frame& frame, const std::filesystem::path& file) override;
-    void PlaySound(const std::filesystem::path& file, float volume) override;
+    void PlaySound(const std::filesystem::path& file, float volume, float pan) override;
+    void PlayMusic(const std::filesystem::path& file, float volume) override;
+    void SetMusicVolume(float volume) override;
 
     // Called from the browser's event handlers; positions in CSS pixels from the top-left.
     void OnPointerDown(int finger, Vec2 css);

@@ -1,6 +1,7 @@
 #include "engine/render/window/AudioMixer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Engine::Window {
@@ -66,13 +67,48 @@ std::shared_ptr<const AudioMixer::Samples> AudioMixer::Load(const std::string& f
     return clip;
 }
 
-void AudioMixer::Play(const std::string& file, float volume) {
+void AudioMixer::Play(const std::string& file, float volume, float pan) {
     if (!Open()) return;
     std::shared_ptr<const Samples> clip = Load(file);
     if (!clip) return;
+    // Equal power: a sound in the middle is as loud as one at either side.
+    const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1) * 0.25f * 3.14159265f;
+    const float left = std::cos(angle) * 1.41421356f * volume;
+    const float right = std::sin(angle) * 1.41421356f * volume;
     SDL_LockAudioDevice(m_Device);
-    m_Voices.push_back({std::move(clip), 0, volume});
+    m_Voices.push_back({std::move(clip), 0, std::min(left, volume), std::min(right, volume)});
     SDL_UnlockAudioDevice(m_Device);
+}
+
+void AudioMixer::PlayMusic(const std::string& file, float volume) {
+    std::shared_ptr<const Samples> clip;
+    if (!file.empty() && Open()) clip = Load(file);
+    if (!m_Device) return;
+    SDL_LockAudioDevice(m_Device);
+    m_Music.reset();
+    if (clip && !clip->empty()) m_Music = Voice{std::move(clip), 0, volume, volume};
+    SDL_UnlockAudioDevice(m_Device);
+}
+
+void AudioMixer::SetMusicVolume(float volume) {
+    if (!m_Device) return;
+    SDL_LockAudioDevice(m_Device);
+    if (m_Music) m_Music->Left = m_Music->Right = volume;
+    SDL_UnlockAudioDevice(m_Device);
+}
+
+bool AudioMixer::MixInto(Voice& voice, float* out, std::size_t count, bool loop) const {
+    const Samples& clip = *voice.Clip;
+    const bool stereo = m_Spec.channels == 2;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (voice.At >= clip.size()) {
+            if (!loop) return false;
+            voice.At = 0;
+        }
+        const bool left = !stereo || (voice.At % 2) == 0;
+        out[i] += clip[voice.At++] * (left ? voice.Left : voice.Right);
+    }
+    return voice.At < clip.size() || loop;
 }
 
 void AudioMixer::Fill(void* self, Uint8* stream, int bytes) {
@@ -81,12 +117,9 @@ void AudioMixer::Fill(void* self, Uint8* stream, int bytes) {
     float* out = reinterpret_cast<float*>(stream);
     const std::size_t count = static_cast<std::size_t>(bytes) / sizeof(float);
     std::fill(out, out + count, 0.0f);
-    for (Voice& voice : mixer.m_Voices) {
-        const std::size_t n = std::min(count, voice.Clip->size() - voice.At);
-        for (std::size_t i = 0; i < n; ++i) out[i] += (*voice.Clip)[voice.At + i] * voice.Volume;
-        voice.At += n;
-    }
-    std::erase_if(mixer.m_Voices, [](const Voice& v) { return v.At >= v.Clip->size(); });
+    if (mixer.m_Music) mixer.MixInto(*mixer.m_Music, out, count, true);
+    std::erase_if(mixer.m_Voices,
+                  [&](Voice& voice) { return !mixer.MixInto(voice, out, count, false); });
     std::for_each(out, out + count,
                   [](float& sample) { sample = std::clamp(sample, -1.0f, 1.0f); });
 }

@@ -161,8 +161,16 @@ void SdlWindow::SavePng(const Frame& frame, const std::filesystem::path& file) {
     SaveFramePng(frame, file, [&](GLuint target) { Draw(frame, target); });
 }
 
-void SdlWindow::PlaySound(const std::filesystem::path& file, float volume) {
-    m_Audio->Play(file.string(), volume);
+void SdlWindow::PlaySound(const std::filesystem::path& file, float volume, float pan) {
+    m_Audio->Play(file.string(), volume, pan);
+}
+
+void SdlWindow::PlayMusic(const std::filesystem::path& file, float volume) {
+    m_Audio->PlayMusic(file.string(), volume);
+}
+
+void SdlWindow::SetMusicVolume(float volume) {
+    m_Audio->SetMusicVolume(volume);
 }
 
 void SdlWindow::Rumble(float strength, double seconds) {

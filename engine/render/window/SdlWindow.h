@@ -30,7 +30,9 @@ public:
     float Dpi() const override;
     void Present(const Frame& frame) override;
     void SavePng(const Frame& frame, const std::filesystem::path& file) override;
-    void PlaySound(const std::filesystem::path& file, float volume) override;
+    void PlaySound(const std::filesystem::path& file, float volume, float pan) override;
+    void PlayMusic(const std::filesystem::path& file, float volume) override;
+    void SetMusicVolume(float volume) override;
     void Rumble(float strength, double seconds) override;
 
 private:

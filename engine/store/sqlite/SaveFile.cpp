@@ -98,9 +98,12 @@ private:
     sqlite3* m_Database;
 };
 
-// Reads every page, so corruption anywhere shows at open rather than at a later flush.
+// Reads every page, so corruption anywhere shows at open rather than at a later
+// flush. The full check, for it also matches the key index against the rows: a
+// key missing from the index would let a save add a second row for it, which
+// the next open reads as the old value.
 void CheckIntegrity(sqlite3* database) {
-    const Statement check = Prepare(database, "PRAGMA quick_check");
+    const Statement check = Prepare(database, "PRAGMA integrity_check");
     if (!Step(database, check.get())) return;
     std::string findings(ColumnText(check.get(), 0));
     if (findings == "ok") return;
