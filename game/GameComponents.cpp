@@ -39,6 +39,12 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
+#include "game/ui/CoinsAnimation.h"
+#include "game/ui/GunRoomPanel.h"
+#include "game/ui/LevelStatsBadgePanel.h"
+#include "game/ui/LevelStatsPanel.h"
+#include "game/ui/PraisedLevelPassedPanel.h"
+#include "game/ui/RewardVariants.h"
 #include "game/world/CharacterVoice.h"
 #include "game/world/CharacterAnimation.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
@@ -141,6 +147,17 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CoinPanel>("CoinPanel");
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<ShopPanel>("ShopPanel");
+    registry.Register<GunRoomPanel>("GunRoomPanel");
+    registry.Register<CoinsAnimation>("CoinsAnimation");
+    registry.Register<LevelStatsRow>("LevelStatsRow");
+    registry.Register<LevelStatsPanel>("LevelStatsPanel");
+    registry.Register<LevelStatsBadge>("LevelStatsBadge");
+    registry.Register<LevelStatsBadgePanel>("LevelStatsBadgePanel");
+    registry.Register<PraisedLevelPassedPanel>("PraisedLevelPassedPanel");
+    registry.Register<MainLevelPassedPanel>("MainLevelPassedPanel");
+    registry.Register<ActualLightMainLevelPassedPanel>("ActualLightMainLevelPassedPanel");
+    registry.Register<ActualSpinMainLevelPassedPanel>("ActualSpinMainLevelPassedPanel");
+    registry.Register<ActualBonusLevelPassedPanel>("ActualBonusLevelPassedPanel");
     registry.Register<VibrationManager>("VibrationManager");
     registry.Register<AudioManager>("AudioManager");
     registry.Register<GameSound>("GameSound");

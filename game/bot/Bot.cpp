@@ -41,7 +41,6 @@ using Engine::Vec3;
 
 // The buttons that move the game on, as the screens show them.
 constexpr std::array ScreenButtons = {"Canvas/MainMenu/StartButton",
-                                      "Canvas/LevelPassed/ContinueButton",
                                       "Canvas/Gameover/RestartButton"};
 // Guns the bot would rather hold, best first: quick hit-scan guns before the
 // slow and the area ones.

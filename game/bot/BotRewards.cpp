@@ -1,10 +1,15 @@
 #include "game/bot/BotRewards.h"
 
 #include <array>
+#include <optional>
 
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Ads.h"
 #include "game/bot/BotButtons.h"
+#include "game/config/Registry.h"
+#include "game/core/GameManager.h"
 
 namespace Brisklet {
 namespace {
@@ -12,17 +17,82 @@ namespace {
 // The close buttons of the ads, as the screen shows them when the ad is over.
 constexpr std::array AdCloseButtons = {"Ads/Interstitial/Card/CloseButton",
                                        "Ads/Rewarded/EndCard/CloseButton"};
+// The screens the reward screen opens, with the buttons that leave them.
+constexpr std::array CoveringScreens = {"Canvas/Shop/ExitButton", "Canvas/GunRoom/ExitButton"};
+// The reward step of each variant.
+constexpr std::array RewardSteps = {
+    "Canvas/LevelPassed/LightMainPanel/ActualPanel", "Canvas/LevelPassed/SpinMainPanel/ActualPanel",
+    "Canvas/LevelPassed/BonusPanel/ActualPanel", "Canvas/LevelPassed/MainPanel"};
+// Frames a claim waits for its video before the bot declines instead.
+constexpr int VideoWaitFrames = 120;
+// Of a hundred levels, how many it claims on, and how many it looks into the shop on.
+constexpr int32_t ClaimPercent = 55;
+constexpr int32_t ShopPercent = 10;
+
+std::optional<Engine::Vec2> PointOf(Engine::App& app, const Engine::Object& step,
+                                    const char* button) {
+    return ButtonPoint(step.Find(button));
+}
 
 }  // namespace
 
 bool BotRewards::Act(Engine::App& app, const Tap& tap) {
-    const Engine::Ads* ads = Engine::Ads::Current();
-    if (!ads || !ads->IsShowing()) return false;
-    for (const char* path : AdCloseButtons)
+    if (const Engine::Ads* ads = Engine::Ads::Current(); ads && ads->IsShowing()) {
+        for (const char* path : AdCloseButtons)
+            if (const auto at = ButtonPoint(app.GetScene().FindByPath(path))) {
+                tap(*at);
+                break;
+            }
+        return true;
+    }
+    for (const char* path : CoveringScreens)
         if (const auto at = ButtonPoint(app.GetScene().FindByPath(path))) {
             tap(*at);
-            break;
+            return true;
         }
+    const GameManager* game = GameManager::Instance();
+    if (!game || game->GameState() != GameState::LevelPassed) return false;
+    return ActOnRewardStep(app, tap);
+}
+
+void BotRewards::Choose(Engine::App& app, int32_t level) {
+    m_Level = level;
+    m_Claimed = false;
+    m_ShopSeen = false;
+    m_WaitFrames = 0;
+    Engine::Random random(app.GetRandom().Seed() * 1000003u + static_cast<uint64_t>(level));
+    const int32_t draw = random.Range(0, 100);
+    m_Choice = draw < ClaimPercent                 ? Choice::Claim
+               : draw < ClaimPercent + ShopPercent ? Choice::ShopThenDecline
+                                                   : Choice::Decline;
+}
+
+bool BotRewards::ActOnRewardStep(Engine::App& app, const Tap& tap) {
+    const Engine::Object* step = nullptr;
+    for (const char* path : RewardSteps) {
+        const Engine::Object* found = app.GetScene().FindByPath(path);
+        if (found && found->ActiveInHierarchy()) step = found;
+    }
+    // The praise before the step, or the step gone: wait.
+    if (!step) return true;
+    if (Registry::CurrentLevelNo() != m_Level) Choose(app, Registry::CurrentLevelNo());
+    if (m_Choice == Choice::ShopThenDecline && !m_ShopSeen) {
+        if (const auto at = PointOf(app, *step, "ShopButton")) {
+            m_ShopSeen = true;
+            tap(*at);
+        }
+        return true;
+    }
+    if (m_Choice == Choice::Claim && !m_Claimed) {
+        if (const auto at = PointOf(app, *step, "ClaimButton")) {
+            m_Claimed = true;
+            tap(*at);
+        }
+        return true;
+    }
+    // After a claim the video comes, or it was not ready: then decline.
+    if (m_Choice == Choice::Claim && ++m_WaitFrames < VideoWaitFrames) return true;
+    if (const auto at = PointOf(app, *step, "NoClaimButton")) tap(*at);
     return true;
 }
 

@@ -285,21 +285,29 @@ Engine::Sequence GameManager::GoToSequence(int32_t levelNumber, int32_t preferre
 }
 
 void GameManager::GoToPath(const std::string& path) {
+    // Looked up before anything goes: a path that names no level keeps the one in play.
+    std::shared_ptr<const Engine::Template> levelTemplate;
+    try {
+        levelTemplate = FindLevelTemplate(path);
+    } catch (const Engine::ContentError& e) {
+        Engine::Log::Error("goto-path: {}", e.what());
+        return;
+    }
+    if (!levelTemplate) {
+        Engine::Log::Error("goto-path: no level template at \"{}\"; the level in play stays", path);
+        return;
+    }
     StopSequence(m_GoToSequence);
-    m_GoToSequence = StartSequence(GoToPathSequence(path));
+    m_GoToSequence = StartSequence(GoToPathSequence(path, std::move(levelTemplate)));
 }
 
-Engine::Sequence GameManager::GoToPathSequence(std::string path) {
+Engine::Sequence GameManager::GoToPathSequence(std::string path,
+                                               std::shared_ptr<const Engine::Template> level) {
     DestroyCurrentLevel(true);
-    const auto levelTemplate = FindLevelTemplate(path);
     if (Player) Player->DeactiveCurrentGunMesh();
     co_await Engine::NextPhysicsStep();
     if (Level* leaving = m_LeavingLevel.Get()) GetScene().DestroyImmediate(leaving->GetObject());
-    if (!levelTemplate) {
-        Engine::Log::Error("no level template at \"{}\"", path);
-        co_return;
-    }
-    PlaceLevel(*levelTemplate);
+    PlaceLevel(*level);
     if (Player) Player->PlayLevelStartGunAnimation();
     if (CurrentLevel) AnnounceLevel(Registry::CurrentLevelNo(), path, false, true);
 }
@@ -424,6 +432,11 @@ void GameManager::UpdateCoins(int32_t coins, bool updateRegistry) {
     }
     GetApp().GetTrace().Write("CoinUpdated", {{"coins", coins}});
     OnCoinUpdated.Raise();
+}
+
+bool GameManager::IsShopAutoOpen() const {
+    return Config::Instance().GetShopAutoOpen().value_or(false) && !Registry::ShopAutoOpenOnce() &&
+           Registry::CoinCount() >= UnlockRandomPrice;
 }
 
 int32_t GameManager::GetLevelIndex(int32_t levelNumber) {

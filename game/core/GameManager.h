@@ -83,7 +83,8 @@ public:
     // The go-to sequence: loads the level for levelNumber after the next physics step.
     void GoTo(int32_t levelNumber, int32_t preferredLevelIndex, bool setPlayState);
     // Plays the level template at a content path, in or outside the catalogue,
-    // under the current level number.
+    // under the current level number. A path that names no level template is an
+    // error and the level in play stays.
     void GoToPath(const std::string& path);
     void ProgressGame();
     void GameOver(GameOverReason reason);
@@ -133,6 +134,9 @@ public:
     void WatchRewardedAndContinueLevel() { PlayRewardedVideo(RewardReason::ContinueLevel); }
     void WatchRewardedAndGetSpinX() { PlayRewardedVideo(RewardReason::SpinReward); }
     void PlayRewardedVideo(RewardReason reason);
+    // Whether the level-passed screen opens the shop by itself: the remote
+    // "shopAutoOpen" is on, it never did before, and the coins cover the unlock price.
+    bool IsShopAutoOpen() const;
     // Coins the watch-for-coins video grants.
     int32_t GetWatchAndRewardCoinPrice() const;
     // The banner's height in pixels: 64 density-independent pixels at a whole scale.
@@ -162,7 +166,8 @@ private:
 
     Engine::Sequence GoToSequence(int32_t levelNumber, int32_t preferredLevelIndex,
                                   bool setPlayState);
-    Engine::Sequence GoToPathSequence(std::string path);
+    Engine::Sequence GoToPathSequence(std::string path,
+                                      std::shared_ptr<const Engine::Template> level);
     Engine::Sequence RestartSequence();
     // Places a level template as the current level, under the navigation surface.
     Level* PlaceLevel(const Engine::Template& levelTemplate);

@@ -11,6 +11,7 @@
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ScreenProjection.h"
+#include "engine/ui/Ui.h"
 #include "game/config/Config.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
@@ -145,8 +146,9 @@ void GameManager::OnBannerLoaded(const std::string&) {
         // reference's units, at the middle of the screen.
         const Engine::Input& input = Engine::Input::Of(GetApp());
         const float middle = input.ScreenSize().x / 2;
+        const float bottom = Engine::Ui::Of(GetApp()).SafeArea().Min.y;
         const float height = GetBannerHeight(input.Dpi());
-        const auto edge = Engine::ScreenToLocalPoint(*gui->ScreenReference, {middle, 0});
+        const auto edge = Engine::ScreenToLocalPoint(*gui->ScreenReference, {middle, bottom});
         const auto top = Engine::ScreenToLocalPoint(*gui->ScreenReference, {middle, height});
         if (edge && top) {
             gui->BannerBackground->SizeDelta.y = top->y;
@@ -198,6 +200,8 @@ void GameManager::OnRewardResult(Engine::RewardedResult result) {
 
 void GameManager::GrantReward(RewardReason reason) {
     int32_t coins = 0;
+    GuiManager* gui = GuiManager::Instance();
+    Brisklet::LevelPassedPanel* passed = gui ? gui->LevelPassedPanel.Get() : nullptr;
     switch (reason) {
         case RewardReason::SkipLevel:
             SetGameState(Brisklet::GameState::LevelPassed);
@@ -210,10 +214,14 @@ void GameManager::GrantReward(RewardReason reason) {
             Registry::SetLastWatchAndRewardCoinTime(LocalNow());
             UpdateCoinsDiff(coins, true);
             break;
-        // The level-passed screen's claims, the chest screen and the bonus
-        // levels' play panel take these when they come; until then they grant nothing.
         case RewardReason::CoinReward3x:
+            if (passed) coins = passed->ClaimX3();
+            break;
         case RewardReason::SpinReward:
+            if (passed) coins = passed->ClaimSpinReward();
+            break;
+        // The chest screen and the bonus levels' play panel take these when
+        // they come; until then these videos grant nothing.
         case RewardReason::GiftReward:
         case RewardReason::ContinueLevel:
         case RewardReason::None:

@@ -53,6 +53,13 @@ Engine::TweenHandle CanvasGroupExtensions::TweenAlpha(Engine::CanvasGroup& group
     return TweenMember(group, &Engine::CanvasGroup::Alpha, endValue, duration);
 }
 
+Engine::TweenHandle RectTransformExtensions::TweenAnchorPosX(Engine::RectTransform& rect,
+                                                             float endValue, float duration) {
+    return TweenFloat(
+        rect, [](Engine::RectTransform& r) -> float& { return r.AnchoredPosition.x; }, endValue,
+        duration);
+}
+
 Engine::TweenHandle RectTransformExtensions::TweenAnchorPosY(Engine::RectTransform& rect,
                                                              float endValue, float duration) {
     return TweenFloat(

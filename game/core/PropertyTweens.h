@@ -35,6 +35,9 @@ struct CanvasGroupExtensions {
 };
 
 struct RectTransformExtensions {
+    // The x of the anchored position; y stays as it is.
+    static Engine::TweenHandle TweenAnchorPosX(Engine::RectTransform& rect, float endValue,
+                                               float duration);
     // The y of the anchored position; x stays as it is.
     static Engine::TweenHandle TweenAnchorPosY(Engine::RectTransform& rect, float endValue,
                                                float duration);

@@ -86,14 +86,12 @@ bool Bullet::Dispatch(const Engine::RaycastHit& hit, std::size_t index) {
             break;
         case Layer::Hostage:
             // A hostage is struck only as the first thing of a step, so a bullet
-            // that grazed anything on the way spares it. Once dead, its collider
-            // lets later shots through.
-            if (Hostage* hostage = object.GetComponentInParent<Hostage>(); index == 0 && hostage) {
+            // that grazed anything on the way spares it. Once dead, it lets later
+            // shots through.
+            if (Hostage* hostage = object.GetComponentInParent<Hostage>(); index == 0 && hostage)
                 hostage->BulletDamage(Damage, hit.HitCollider->AttachedRigidbody(),
                                       (forward + Engine::Vec3(0, 1, 0)) * Force, hit.Point,
                                       forward);
-                if (!hostage->IsAlive()) object.SetLayer(static_cast<int>(Layer::Default));
-            }
             break;
         case Layer::Destructible:
         case Layer::Explosive:

@@ -30,11 +30,6 @@ namespace {
 constexpr float SweepBehind = 1;
 constexpr float SweepAhead = 0.1f;
 
-bool Contains(const std::vector<Engine::Handle<Engine::Object>>& list,
-              const Engine::Object& object) {
-    return std::ranges::any_of(list, [&](const auto& entry) { return entry.Get() == &object; });
-}
-
 }  // namespace
 
 template void RocketBullet::Describe<RocketBullet>(Engine::ComponentType<RocketBullet>& type);
@@ -85,7 +80,7 @@ void RocketBullet::OnPhysicsStep() {
     const Engine::Vec3 forward = transform.Forward();
     ClearHits();
     m_HurtZombies = 0;
-    m_HurtHostages.clear();
+    m_HurtHostages = 0;
 
     const float flown = glm::length(position - m_LastStepPosition);
     const float ahead = std::max(flown, Speed * Engine::Time::FixedStep) + SweepAhead;
@@ -111,7 +106,7 @@ void RocketBullet::Explode(const Engine::RaycastHit& impact) {
 
     GetApp().GetTrace().Write(ExplodedEvent(), {{"point", Engine::TraceVector(point)},
                                                  {"zombies", m_HurtZombies},
-                                                 {"hostages", m_HurtHostages.size()}});
+                                                 {"hostages", m_HurtHostages}});
     Brisklet::VibrationManager::Instance(GetApp()).VibrateBombExplode();
     BurnOut();
     PlayImpactEffects(impact);
@@ -132,12 +127,12 @@ void RocketBullet::Blast(Engine::Collider& collider, Engine::Vec3 point) {
             }
             break;
         case Layer::Hostage:
-            // A dead hostage's collider lets later shots through.
-            if (Hostage* hostage = object.GetComponentInParent<Hostage>()) {
-                if (hostage->IsAlive() && !Contains(m_HurtHostages, hostage->GetObject()))
-                    m_HurtHostages.emplace_back(&hostage->GetObject());
+            // A hostage too takes the blast once, shell and parts alike.
+            if (Hostage* hostage = object.GetComponentInParent<Hostage>();
+                hostage && !AlreadyHit(hostage->GetObject())) {
+                AddHit(hostage->GetObject());
+                if (hostage->IsAlive()) ++m_HurtHostages;
                 hostage->ExplosionDamage(Damage, Force, Radius, point);
-                if (!hostage->IsAlive()) object.SetLayer(static_cast<int>(Layer::Default));
             }
             break;
         case Layer::Destructible:

@@ -62,7 +62,7 @@ private:
 
     // Zombies and hostages the blast reached while they were alive, for the trace.
     int32_t m_HurtZombies = 0;
-    std::vector<Engine::Handle<Engine::Object>> m_HurtHostages;
+    int32_t m_HurtHostages = 0;
     // Where the last sweep ended and where the rocket stood then. A slowed clock
     // spaces the physics steps out while the rocket keeps its real-time speed, so
     // a sweep starts no later than the last one ended and reaches as far ahead as

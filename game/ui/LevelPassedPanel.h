@@ -1,16 +1,24 @@
 #pragma once
-// The level-passed screen's controller. Each visit starts in the Main step;
-// every assignment of State raises StateChanged, which the GUI manager follows
-// for the coin counter and the settings button. Until the reward steps take
-// over, opening the screen fires the confetti and the success jingle, and the
-// continue button goes on to the next level.
+// The level-passed screen's controller. Each visit starts in the Main step,
+// which shows one reward variant: the bonus one after a bonus level, the spin
+// one on the levels the remote spin interval picks, else the light one (or the
+// classic one when the remote "m_LightEndLevel" is off). Every assignment of
+// State raises StateChanged, which the GUI manager follows for the coin
+// counter and the settings button. When the variant has credited the coins
+// the screen goes on to the next level: the gun-unlock and chest steps come
+// with the gun room and the chests. The shop opens by itself once per
+// installation when the remote switch asks and the coins cover the unlock price.
+//
+// Trace: "LevelPassedStateChanged" (state) on every assignment.
 
 #include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
-#include "engine/ui/Button.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/ui/PraisedLevelPassedPanel.h"
+#include "game/ui/RewardVariants.h"
 
 namespace Engine {
 template <class T>
@@ -23,18 +31,38 @@ enum class LevelPassedPanelState : int32_t { Main = 0, GunUnlock = 1, ChestOpen 
 
 class LevelPassedPanel : public Engine::Component {
 public:
-    Engine::Handle<Engine::Button> ContinueButton;
+    Engine::Handle<PraisedLevelPassedPanel> SpinMainPanel;
+    Engine::Handle<PraisedLevelPassedPanel> BonusPanel;
+    Engine::Handle<PraisedLevelPassedPanel> LightMainPanel;
+    Engine::Handle<MainLevelPassedPanel> MainPanel;
 
     Engine::Event<> StateChanged;
 
     static void Describe(Engine::ComponentType<LevelPassedPanel>& type);
 
     LevelPassedPanelState State() const { return _state; }
-    // Raises StateChanged on every assignment, also of the state already held.
+    // Enters the state, then raises StateChanged; on every assignment, also of
+    // the state already held.
     void SetState(LevelPassedPanelState state);
 
     // Entry point when the screen opens.
     void UpdatePanel();
+    // The step is done: on to the next.
+    void ProgressPanel();
+    // After a finished x3 video: the variant on screen claims. Returns the coins.
+    int32_t ClaimX3();
+    // After a finished spin video: the spin variant claims. Returns the coins.
+    int32_t ClaimSpinReward();
+    // Cancels the pending automatic opening of the shop.
+    void KillAutoTweens();
+
+    bool IsBonusLevel() const;
+    static bool IsSpinAvailable();
+    static int32_t SpinInterval();
+    static bool IsLightEndLevel();
+    static float LightEndLevelDelay();
+    // The spin variant's levels: (N - 1) mod SpinInterval is 0, N the passed level.
+    bool IsSpinAvailableForCurrentLevel() const;
 
 protected:
     void OnCreate() override;
@@ -42,8 +70,11 @@ protected:
     void OnDisable() override;
 
 private:
+    void OnStateChanged();
+    void ShowMainVariant();
+
     LevelPassedPanelState _state = LevelPassedPanelState::Main;
-    Engine::Subscription m_ContinueClicked;
+    Engine::TweenHandle _shopOpenTween;
 };
 
 }  // namespace Brisklet

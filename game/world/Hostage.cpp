@@ -110,10 +110,18 @@ void Hostage::SetState(HostageState state) {
             Brisklet::VibrationManager::Instance(GetApp()).VibrateKill();
             OnDead.Raise(*this);
             if (Agent) Agent->SetEnabled(false);
+            LetShotsThrough();
             break;
         case HostageState::None:
             break;
     }
+}
+
+void Hostage::LetShotsThrough() {
+    const auto hostage = static_cast<int>(Brisklet::Layer::Hostage);
+    for (Engine::Collider* collider : GetObject().GetComponentsInChildren<Engine::Collider>(true))
+        if (collider->GetObject().Layer() == hostage)
+            collider->GetObject().SetLayer(static_cast<int>(Brisklet::Layer::Default));
 }
 
 void Hostage::CrossFade(const char* state) const {
@@ -161,14 +169,20 @@ void Hostage::BulletDamage(int32_t amount, Engine::Rigidbody* body, Engine::Vec3
     Hurt(static_cast<int64_t>(_currentHealth) - amount, "Bullet");
     SpawnBlood(point, -direction);
     if (IsAlive()) return;
+    // Also for a part that joined after the death.
+    LetShotsThrough();
     EnableRagdoll();
-    if (body) body->AddForceAtPosition(force, point, Engine::ForceMode::VelocityChange);
+    // The shell the bullet met moved with the live figure's carrier, which the
+    // rag doll has switched off: the part struck takes the push.
+    if (Engine::Rigidbody* part = m_Ragdoll.PartAt(point, body))
+        part->AddForceAtPosition(force, point, Engine::ForceMode::VelocityChange);
 }
 
 void Hostage::ExplosionDamage(int32_t amount, float explosiveForce, float radius,
                               Engine::Vec3 position) {
     Hurt(static_cast<int64_t>(_currentHealth) - amount, "Explosion");
     if (IsAlive()) return;
+    LetShotsThrough();
     EnableRagdoll();
     m_Ragdoll.AddExplosionForce(explosiveForce, position, radius);
 }

@@ -73,6 +73,9 @@ private:
     void Hurt(int64_t health, const char* source);
     void SpawnBlood(Engine::Vec3 point, Engine::Vec3 forward);
     Engine::Sequence BurnToDeath(double seconds);
+    // A dead hostage stops no more bullets or blasts: its shell and its parts
+    // leave the hostage layer.
+    void LetShotsThrough();
     void CrossFade(const char* state) const;
     double Now() const;
 

@@ -1,10 +1,14 @@
 #include "game/world/Ragdoll.h"
 
 #include <algorithm>
+#include <limits>
+
+#include <glm/geometric.hpp>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 
 void Ragdoll::Collect(Engine::Object& root) {
@@ -54,6 +58,24 @@ void Ragdoll::Enable(Engine::Animator* animator, Engine::NavAgent* agent, Engine
     // Joints take hold in the pose the figure has now.
     for (const auto& joint : m_Joints)
         if (joint) joint->SetEnabled(true);
+}
+
+Engine::Rigidbody* Ragdoll::PartAt(Engine::Vec3 point, Engine::Rigidbody* hit) const {
+    if (hit && hit != m_Carrier.Get()) return hit;
+    Engine::Rigidbody* nearest = nullptr;
+    float nearestDistance = std::numeric_limits<float>::max();
+    for (const auto& body : m_Bodies) {
+        if (!body) continue;
+        for (const Engine::Collider* collider :
+             body->GetObject().GetComponents<Engine::Collider>()) {
+            const float distance = glm::distance(collider->ClosestPoint(point), point);
+            if (distance < nearestDistance) {
+                nearestDistance = distance;
+                nearest = body.Get();
+            }
+        }
+    }
+    return nearest;
 }
 
 void Ragdoll::AddExplosionForce(float force, Engine::Vec3 centre, float radius) const {

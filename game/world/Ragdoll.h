@@ -35,6 +35,11 @@ public:
     void Enable(Engine::Animator* animator, Engine::NavAgent* agent, Engine::Object* feet);
     bool IsEnabled() const { return m_Enabled; }
 
+    // The body of the doll's part nearest `point`, for a hit whose collider moved
+    // with `hit` (the carrier while the figure was alive); `hit` itself when it
+    // is no carrier; none when the doll has no part left.
+    Engine::Rigidbody* PartAt(Engine::Vec3 point, Engine::Rigidbody* hit) const;
+
     void AddExplosionForce(float force, Engine::Vec3 centre, float radius) const;
     void AddForce(Engine::Vec3 force, Engine::ForceMode mode) const;
     void AddTorque(Engine::Vec3 torque, Engine::ForceMode mode) const;

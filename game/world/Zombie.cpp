@@ -322,7 +322,10 @@ void Zombie::BulletDamage(ZombieLimb& limb, int32_t amount, Engine::Rigidbody* b
         EnableRagdoll();
         Engine::Vec3 push = ZombieLimb::PushOf(force);
         if (IsBunkerLevel()) push.y *= BunkerLift;
-        if (body) body->AddForceAtPosition(push, point, Engine::ForceMode::VelocityChange);
+        // The limb the bullet met moved with the live figure's carrier, which the
+        // rag doll has switched off: the part struck takes the push.
+        if (Engine::Rigidbody* part = m_Ragdoll.PartAt(point, body))
+            part->AddForceAtPosition(push, point, Engine::ForceMode::VelocityChange);
         if (!IsInside) ReparentUnderLevel();
     }
     SpawnBlood(point, direction);

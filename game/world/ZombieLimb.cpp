@@ -23,6 +23,9 @@ void SetCollidersEnabled(const Engine::Object& root, bool enabled, bool includeI
         collider->SetEnabled(enabled);
 }
 
+// Radians per second a piece let go without a push turns over by.
+constexpr float TipSpin = 4;
+
 void PushAt(Engine::Rigidbody& body, Engine::Vec3 force, Engine::Vec3 point) {
     body.AddForceAtPosition(ZombieLimb::PushOf(force), point, Engine::ForceMode::VelocityChange);
 }
@@ -88,9 +91,10 @@ void ZombieLimb::Separate(Engine::Vec3 force, Engine::Vec3 point) {
 void ZombieLimb::Separate() {
     SeperateArmor();
     Engine::Rigidbody* piece = DropPiece();
+    if (!piece || !Mesh) return;
+    Tip(*piece);
     // The limbs' colliders stay with the rag doll; the piece, dropped where it
     // overlaps them, must not fight them (nor cost a pair with each).
-    if (!piece || !Mesh) return;
     Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(GetApp());
     const Zombie* zombie = m_Zombie.Get();
     const Engine::Object& body = zombie ? zombie->GetObject() : GetObject();
@@ -100,6 +104,24 @@ void ZombieLimb::Separate() {
              limb->GetObject().GetComponents<Engine::Collider>())
             for (const Engine::Collider* pieceCollider : pieceColliders)
                 physics.IgnoreCollision(*limbCollider, *pieceCollider);
+}
+
+void ZombieLimb::Tip(Engine::Rigidbody& piece) const {
+    // A piece let go without a push is turned towards lying on its long side,
+    // the more the more upright it is, so it never lands on its end and stands
+    // there. One that stands straight goes over backwards, away from whatever
+    // the zombie was at.
+    const Engine::Vec3 vertical(0, 1, 0);
+    const Engine::Vec3 up = Mesh->GetTransform().Up();
+    Engine::Vec3 axis = glm::cross(vertical, up);
+    if (glm::dot(axis, axis) < 0.04f) {
+        const Zombie* zombie = m_Zombie.Get();
+        Engine::Vec3 away = -(zombie ? zombie->GetTransform() : GetTransform()).Forward();
+        away.y = 0;
+        if (glm::dot(away, away) < 1e-6f) away = Engine::Vec3(0, 0, -1);
+        axis = glm::cross(vertical, away);
+    }
+    piece.AddTorque(glm::normalize(axis) * (TipSpin * up.y), Engine::ForceMode::VelocityChange);
 }
 
 Engine::Rigidbody* ZombieLimb::DropPiece() {

@@ -61,6 +61,7 @@ private:
     bool DropArmor(const Engine::Vec3* force, Engine::Vec3 point);
     // Shows the loose piece under the level root; returns its body, if any, made dynamic.
     Engine::Rigidbody* DropPiece();
+    void Tip(Engine::Rigidbody& piece) const;
     void Trace(const char* event) const;
 
     int32_t _currentHealth = 0;

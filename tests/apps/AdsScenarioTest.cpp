@@ -28,7 +28,7 @@ protected:
         return ReadTrace(trace);
     }
     // Levels passed by debug commands, one every 200 frames; an ad up at a pass
-    // is ended before the game goes on.
+    // is ended before the game goes on, once the reward step has opened.
     static std::string PassLevels(int levels) {
         std::string script =
             R"({"frame": 100, "action": "button", "path": "Canvas/MainMenu/StartButton"})"
@@ -42,7 +42,7 @@ protected:
                 "\n"
                 R"({{"frame": {}, "action": "debug", "command": "progress"}})"
                 "\n",
-                frame, frame + 100, frame + 110);
+                frame, frame + 125, frame + 135);
         }
         return script;
     }
@@ -79,6 +79,14 @@ TEST_F(AdsScenarioTest, AnInterstitialNotReadyAtFourComesAtFive) {
     EXPECT_EQ(InterstitialLevels(trace), (std::vector<int>{2, 5}));
     // Each one shown pauses the game until it closes.
     EXPECT_EQ(Named(trace, "AdClosed").size(), 2u);
+}
+
+TEST_F(AdsScenarioTest, ASpinIntervalOfThreeShowsTheSpinStepAfterLevelsOneFourSeven) {
+    const auto trace = PlayWith(PassLevels(7), 1700, Files(R"({"spinInterval": 3})", "{}"));
+    std::vector<std::string> variants;
+    for (const auto& line : Named(trace, "RewardVariantShown")) variants.push_back(line["variant"]);
+    EXPECT_EQ(variants, (std::vector<std::string>{"Spin", "Light", "Light", "Spin", "Light",
+                                                  "Light", "Spin"}));
 }
 
 TEST_F(AdsScenarioTest, AResultWithNoAdOnScreenIsIgnoredAndLogged) {

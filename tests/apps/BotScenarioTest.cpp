@@ -68,6 +68,23 @@ TEST_F(BotScenarioTest, TheBotWinsTheFirstTenLevelsFromAFreshDataFolderInOneRun)
         EXPECT_TRUE(std::ranges::includes(run.Died, run.Targets)) << "level " << number;
     }
     EXPECT_GT(Engine::Store(m_Dir / "data" / "save.db").GetInt("CurrentLevelKey", 0), 10);
+    // Every passed level paid through its reward step, claimed or declined, and
+    // the saved balance is the last one credited, with any money bubble since.
+    const auto events = ReadTrace(trace);
+    std::set<int> multipliers;
+    int claims = 0;
+    int balance = 0;
+    for (const auto& event : events) {
+        if (event["event"] == "CoinsClaimed") {
+            ++claims;
+            multipliers.insert(event["multiplier"].get<int>());
+            balance = event["coins"];
+        }
+        if (event["event"] == "MoneyBubbleBroken") balance += event["coins"].get<int>();
+    }
+    EXPECT_GE(claims, 10);
+    EXPECT_TRUE(multipliers.contains(1) && multipliers.contains(3));
+    EXPECT_EQ(Engine::Store(m_Dir / "data" / "save.db").GetInt("CoinCountKey", -1), balance);
 }
 
 TEST_F(BotScenarioTest, AfterALossTheBotTapsRestartAndPlaysTheLevelAgain) {

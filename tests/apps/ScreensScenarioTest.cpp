@@ -38,11 +38,13 @@ TEST_F(ScreensScenarioTest, OnAFreshInstallTheStartButtonStartsLevelOne) {
 }
 
 TEST_F(ScreensScenarioTest, ContinueAfterAPassPlaysLevelTwoAndSavesIt) {
+    // The no-thanks button shows after the praise (1 s) and its delay (1.5 s);
+    // the coins fly for a second, and 0.2 s later the next level loads.
     const auto trace =
         Play(R"({"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
 {"frame": 20, "action": "debug", "command": "progress"}
-{"frame": 40, "action": "button", "path": "Canvas/LevelPassed/ContinueButton"})",
-             60);
+{"frame": 185, "action": "button", "path": "Canvas/LevelPassed/LightMainPanel/ActualPanel/NoClaimButton"})",
+             280);
     EXPECT_EQ(States(trace),
               (std::vector<std::string>{"MainMenu", "Playing", "LevelPassed", "Playing"}));
     EXPECT_EQ(Values(trace, "LevelLoaded", "levelNumber"), (std::vector<std::string>{"1", "2"}));
@@ -51,12 +53,12 @@ TEST_F(ScreensScenarioTest, ContinueAfterAPassPlaysLevelTwoAndSavesIt) {
 }
 
 TEST_F(ScreensScenarioTest, AQuickContinueEndsTheConfettiAndItsPulsesWithTheScreen) {
-    // The three bursts come 0.2, 0.7 and 1.2 s after the screen opens: Continue
+    // The three bursts come 0.2, 0.7 and 1.2 s after the screen opens: going on
     // at 0.33 s leaves two that must not follow into the next level.
     const auto trace = Play(R"({"frame": 5, "action": "debug", "command": "vibration", "on": true}
 {"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
 {"frame": 20, "action": "debug", "command": "progress"}
-{"frame": 40, "action": "button", "path": "Canvas/LevelPassed/ContinueButton"})",
+{"frame": 40, "action": "debug", "command": "progress"})",
                             160);
     ASSERT_EQ(States(trace),
               (std::vector<std::string>{"MainMenu", "Playing", "LevelPassed", "Playing"}));
@@ -69,6 +71,29 @@ TEST_F(ScreensScenarioTest, AQuickContinueEndsTheConfettiAndItsPulsesWithTheScre
     for (const auto& pulse : Named(trace, "Haptic"))
         EXPECT_LT(pulse["frame"].get<int>(), frameOfNextLevel) << pulse.dump();
 }
+
+// A path that names no level template: missing, outside the content folder, a folder.
+class BadLevelPathTest : public ScreensScenarioTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadLevelPathTest, IsAnErrorAndTheLevelInPlayStays) {
+    const auto trace = Play(std::string(R"({"frame": 10, "action": "debug", "command": "progress"}
+{"frame": 30, "action": "debug", "command": "goto-path", "path": ")") +
+                                GetParam() + R"("}
+{"frame": 60, "action": "debug", "command": "report"})",
+                            70);
+    EXPECT_EQ(States(trace), (std::vector<std::string>{"MainMenu", "Playing"}));
+    EXPECT_EQ(Named(trace, "LevelLoaded").size(), 1u);
+    const auto reports = Named(trace, "WorldReport");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0]["zombies"].empty());
+    EXPECT_FALSE(reports[0]["hostages"].empty());
+    EXPECT_EQ(trace.back()["errors"], 1);
+    EXPECT_NE(LastErr.find("goto-path"), std::string::npos) << LastErr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, BadLevelPathTest,
+                         ::testing::Values("Levels/Level999", "../x", "Levels", "Prefabs/Hostage"));
 
 TEST_F(ScreensScenarioTest, RestartAfterAGameOverReplaysTheSameLevel) {
     // The restart button shows a second after the game over.

@@ -35,8 +35,7 @@ TEST_F(GuiManagerTest, TheButtonsWalkTheLoopShowingOneScreenPerState) {
 
     PassLevel();
     EXPECT_EQ(ShownScreens(), Screens{"LevelPassed"});
-    Tap("LevelPassed/ContinueButton");
-    Step(3);
+    Decline();
     EXPECT_EQ(Game().GameState(), GameState::Playing);
     EXPECT_EQ(Brisklet::Registry::CurrentLevelNo(), 2);
     EXPECT_EQ(ShownScreens(), Screens{"PlayPanel"});
@@ -58,8 +57,7 @@ TEST_F(GuiManagerTest, EachScreenThatAppearsIsTracedOnce) {
     StartWithScreens();
     Tap("MainMenu/StartButton");
     PassLevel();
-    Tap("LevelPassed/ContinueButton");
-    Step(3);
+    Decline();
     const Engine::Trace& trace = app->GetTrace();
     EXPECT_EQ(trace.Count("ScreenShown"), 4u);  // menu, play, passed, play
 }
@@ -73,9 +71,10 @@ TEST_F(GuiManagerTest, TwoTapsInOneFrameGiveOneTransition) {
 
     PassLevel();
     const uint64_t loads = Loads();
-    Tap("LevelPassed/ContinueButton");
-    Tap("LevelPassed/ContinueButton");
-    Step(3);
+    WaitForNoThanks();
+    Tap(NoThanks);
+    Tap(NoThanks);
+    StepSeconds(1.3);
     EXPECT_EQ(Loads(), loads + 1);
     EXPECT_EQ(Brisklet::Registry::CurrentLevelNo(), 2);
 }

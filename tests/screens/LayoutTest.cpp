@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Resources.h"
 #include "engine/content/SceneLoader.h"
@@ -55,7 +55,8 @@ protected:
 };
 
 TEST_P(LayoutTest, EveryButtonLiesInsideTheScreen) {
-    const Engine::UiRect screen{{0, 0}, Screen()};
+    // Half a pixel of slack for the rounding of an element flush with an edge.
+    const Engine::UiRect screen{{-0.5f, -0.5f}, Screen() + Engine::Vec2(1)};
     std::set<std::string> buttons;
     for (const Engine::DrawItem& item : Items()) {
         if (!item.Element->GetComponent<Engine::Button>()) continue;
@@ -65,9 +66,36 @@ TEST_P(LayoutTest, EveryButtonLiesInsideTheScreen) {
             << item.Element->Path() << " at " << rect.Min.x << "," << rect.Min.y << " size "
             << rect.Size.x << "x" << rect.Size.y;
     }
-    EXPECT_EQ(buttons, (std::set<std::string>{"StartButton", "ContinueButton", "RestartButton",
+    EXPECT_EQ(buttons, (std::set<std::string>{"StartButton", "ClaimButton", "NoClaimButton",
+                                              "ShopButton", "GunRoomButton", "RestartButton",
                                               "SettingsButton", "VibrationButton", "SoundButton",
-                                              "PreviousButton", "NextButton"}));
+                                              "PreviousButton", "NextButton", "ExitButton"}));
+}
+
+// Each reward variant alone on the level-passed screen: every element it draws
+// lies on the screen.
+TEST_P(LayoutTest, EveryRewardVariantFitsTheScreen) {
+    for (Engine::Object* panel : canvas->Children())
+        panel->SetActive(panel->Name() == "LevelPassed");
+    Engine::Object& passed = *canvas->Find("LevelPassed");
+    const Engine::UiRect screen{{-0.5f, -0.5f}, Screen() + Engine::Vec2(1)};
+    for (const char* variant : {"LightMainPanel", "SpinMainPanel", "BonusPanel", "MainPanel"}) {
+        for (Engine::Object* child : passed.Children()) child->SetActive(child->Name() == variant);
+        passed.Find("Dim")->SetActive(true);
+        if (Engine::Object* inner = passed.Find(std::string(variant) + "/ActualPanel"))
+            inner->SetActive(true);
+        int drawn = 0;
+        for (const Engine::DrawItem& item : Items()) {
+            // The arrow's shaft reaches below the screen; only its tip is drawn.
+            if (item.Element->Name() == "SuccessText") continue;
+            ++drawn;
+            const Engine::UiRect rect = item.ScreenRect;
+            EXPECT_TRUE(screen.Contains(rect.Min) && screen.Contains(rect.Max()))
+                << variant << ": " << item.Element->Path() << " at " << rect.Min.x << ","
+                << rect.Min.y << " size " << rect.Size.x << "x" << rect.Size.y;
+        }
+        EXPECT_GT(drawn, 10) << variant;
+    }
 }
 
 TEST_P(LayoutTest, ThePlayHudKeepsTheGunBandFreeAndItsCaptionOnScreen) {
@@ -88,6 +116,8 @@ TEST_P(LayoutTest, OnlyButtonsAndThePopUpBodyTakeTouches) {
     for (const Engine::DrawItem& item : Items()) {
         const Engine::Object& element = *item.Element;
         if (!Engine::TakesRaycasts(element)) continue;
+        // The shop and the gun room cover the screen while they are open.
+        if (IsUnder(element, "Shop") || IsUnder(element, "GunRoom")) continue;
         EXPECT_TRUE(element.GetComponent<Engine::Button>() || element.Name() == "InsidePanel")
             << element.Path() << " would swallow a press meant for aiming";
     }

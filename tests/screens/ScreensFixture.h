@@ -10,6 +10,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/ui/GuiManager.h"
 #include "tests/gameflow/GameFixture.h"
 
@@ -69,6 +70,9 @@ public:
         return shown;
     }
     bool IsShown(const std::string& path) { return Element(path).ActiveInHierarchy(); }
+    std::string TextOf(const std::string& path) {
+        return Element(path).GetComponent<Engine::Text>()->Value;
+    }
 
     // The shop is not part of the shipped layout yet: a bare panel stands in.
     Brisklet::ShopPanel& AddShop() {
@@ -82,6 +86,16 @@ public:
     void PassLevel() {
         Game().ProgressGame();
         Step();
+    }
+    // The light reward step's no-thanks button, once the praise and the delay
+    // before it are over.
+    static constexpr const char* NoThanks = "LevelPassed/LightMainPanel/ActualPanel/NoClaimButton";
+    void WaitForNoThanks() { StepSeconds(2.6); }
+    // Declines the reward and waits out the coin flight and the hand-over.
+    void Decline() {
+        WaitForNoThanks();
+        Tap(NoThanks);
+        StepSeconds(1.3);
     }
     void LoseLevel() {
         Game().GameOver(Brisklet::GameOverReason::HostageDead);

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string_view>
 #include <vector>
+
+#include <glm/geometric.hpp>
 
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Image.h"
 #include "game/world/Healthbar.h"
 #include "tests/world/WorldFixture.h"
@@ -177,6 +182,45 @@ TEST_F(ZombieTest, AtDeathEverySeparableLimbComesOffAndLaterHitsStillTakeNothing
     zombie.SetCurrentHealth(50);
     EXPECT_FALSE(zombie.IsAlive());
 }
+
+// How a zombie dies with nothing to push its pieces: in the ways each one lands.
+struct RestCase {
+    const char* Name;
+    float HostageDistance;
+    double SecondsBefore;
+    float Height;  // of the ground it stands on
+};
+
+class PiecesComeToRest : public ZombieTest, public ::testing::WithParamInterface<RestCase> {};
+
+TEST_P(PiecesComeToRest, LimbsThatComeOffAtDeathFallOverAndLieStill) {
+    const RestCase& c = GetParam();
+    StartLevel({Box("Roof", {0, c.Height - 0.5f, 0}, {6, 1, 6}),
+                Place(Basic, "Zombie", {0, c.Height, 0}),
+                Place(HostagePrefab, "Hostage", {0, c.Height, c.HostageDistance})});
+    Zombie& zombie = ZombieNamed("Zombie");
+    StepSeconds(c.SecondsBefore);
+    zombie.ExplosionDamage(1000, 0, 1, zombie.GetTransform().Position());  // no push
+    ASSERT_FALSE(zombie.IsAlive());
+    StepSeconds(4);
+    for (const char* name : {"ArmLeft", "ArmRight", "LegLeft", "LegRight"}) {
+        const ZombieLimb& limb = Limb("Zombie", name);
+        ASSERT_TRUE(limb.IsSeparated) << name;
+        const Engine::Transform& piece = limb.Mesh->GetTransform();
+        // Lying on the ground, long side down, and still.
+        EXPECT_LT(piece.Position().y, c.Height + 0.2f) << name;
+        EXPECT_LT(std::abs(piece.Up().y), 0.3f) << name;
+        const auto* body = limb.Mesh->GetComponent<Engine::Rigidbody>();
+        EXPECT_LT(glm::length(body->Velocity()), 0.05f) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Deaths, PiecesComeToRest,
+                         ::testing::Values(RestCase{"Idle", 10, 0.5, 0},
+                                           RestCase{"Walking", 10, 2.5, 0},
+                                           RestCase{"Biting", 0.45f, 2.5, 0},
+                                           RestCase{"BitingOnARoof", 0.45f, 2.5, 6}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct FallCase {
     const char* Name;

@@ -58,6 +58,7 @@ void CloseFrame(Running& running) {
 std::vector<Recap> Read(std::istream& trace) {
     std::vector<Recap> levels;
     std::optional<Running> running;
+    bool spun = false;  // the claim on its way came from the spin wheel
     for (std::string line; std::getline(trace, line);) {
         const nlohmann::json event = nlohmann::json::parse(line, nullptr, false);
         if (!event.is_object() || !event.contains("event")) continue;
@@ -68,10 +69,20 @@ std::vector<Recap> Read(std::istream& trace) {
             running->Level.Level = event.value("levelNumber", 0);
             running->Start = time;
         }
-        // The tally of a passed level follows the state change that ended it.
-        if (name == "LevelStats" && !running && !levels.empty() && levels.back().Won) {
+        // The tally and the reward of a passed level follow the state change that ended it.
+        const bool afterPass = !running && !levels.empty() && levels.back().Won;
+        if (name == "LevelStats" && afterPass) {
             levels.back().HostagesSaved = event.value("survivors", 0);
             levels.back().Hostages += levels.back().HostagesSaved;
+        }
+        if (name == "SpinArrow" && afterPass) spun = true;
+        if (name == "CoinsClaimed" && afterPass) {
+            const int multiplier = event.value("multiplier", 1);
+            levels.back().Coins = event.value("total", 0) * multiplier;
+            levels.back().Claim = multiplier == 1 ? "declined"
+                                  : spun          ? fmt::format("spin x{}", multiplier)
+                                                  : "x3 video";
+            spun = false;
         }
         if (!running) continue;
         if (const int frame = event.value("frame", 0); frame != running->Frame) {
@@ -116,9 +127,12 @@ std::string FormatKills(const std::map<std::string, int>& kills) {
 }
 
 std::string Format(const Recap& recap) {
-    return fmt::format("level {}: {} in {:.1f} s, {} shots, {} hits, {} of {} hostages saved",
-                       recap.Level, recap.Won ? "won" : "lost", recap.Seconds, recap.Shots,
-                       recap.Hits, recap.HostagesSaved, recap.Hostages);
+    std::string line =
+        fmt::format("level {}: {} in {:.1f} s, {} shots, {} hits, {} of {} hostages saved",
+                    recap.Level, recap.Won ? "won" : "lost", recap.Seconds, recap.Shots, recap.Hits,
+                    recap.HostagesSaved, recap.Hostages);
+    if (!recap.Claim.empty()) line += fmt::format(", {} coins ({})", recap.Coins, recap.Claim);
+    return line;
 }
 
 }  // namespace LevelRecap

@@ -22,6 +22,8 @@ struct Recap {
     // Zombies killed, by what dealt the last blow: "Bullet", "AirStrike", "Rocket",
     // "Barrel" (a blast of each), "Fall", "Fire", "Impact", "Headless", "Demolition".
     std::map<std::string, int> KillsByCause;
+    int Coins = 0;      // credited by the reward step after a pass
+    std::string Claim;  // how: "declined", "x3 video" or "spin xN"; empty when none was
 };
 
 // "AirStrike 7, Bullet 3"; "-" for none.
@@ -31,7 +33,7 @@ std::string FormatKills(const std::map<std::string, int>& kills);
 // Lines that are not JSON are skipped.
 std::vector<Recap> Read(std::istream& trace);
 
-// "level 3: won in 8.6 s, 4 shots, 4 hits, 1 of 1 hostages saved"
+// "level 3: won in 8.6 s, 4 shots, 4 hits, 1 of 1 hostages saved, 90 coins (x3 video)"
 std::string Format(const Recap& recap);
 
 }  // namespace LevelRecap
