@@ -160,8 +160,8 @@ int64_t JsonLinesAnalytics::LastWritten(const std::string& service) {
 bool JsonLinesAnalytics::Append(const QueuedEvent& event) {
     const std::filesystem::path path = m_Folder / (event.Service + ".jsonl");
     nlohmann::ordered_json line = {{"seq", event.Id}};
-    for (auto& [key, value] : nlohmann::ordered_json::parse(event.Line).items())
-        line[key] = value;
+    const nlohmann::ordered_json queued = nlohmann::ordered_json::parse(event.Line);
+    for (const auto& [key, value] : queued.items()) line[key] = value;
     std::error_code error;
     const std::uintmax_t before = std::filesystem::exists(path, error)
                                       ? std::filesystem::file_size(path, error)
