@@ -12,6 +12,7 @@
 #include "game/player/AirStrikeTarget.h"
 #include "game/player/Bullet.h"
 #include "game/player/CameraManager.h"
+#include "game/player/CrosshairFeedback.h"
 #include "game/player/CrosshairPanel.h"
 #include "game/player/Gun.h"
 #include "game/player/GunButton.h"
@@ -46,6 +47,7 @@
 #include "game/ui/PraisedLevelPassedPanel.h"
 #include "game/ui/RewardVariants.h"
 #include "game/world/CharacterVoice.h"
+#include "game/world/HostageLook.h"
 #include "game/world/CharacterAnimation.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/GroundContacts.h"
@@ -117,6 +119,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
     registry.Register<GunSounds>("GunSounds");
+    registry.Register<CrosshairFeedback>("CrosshairFeedback");
     registry.Register<SniperGun>("SniperGun");
     registry.Register<Shotgun>("Shotgun");
     registry.Register<ShotgunChoke>("ShotgunChoke");
@@ -137,6 +140,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Hostage>("Hostage");
     registry.Register<ZombieVoice>("ZombieVoice");
     registry.Register<HostageVoice>("HostageVoice");
+    registry.Register<HostageLook>("HostageLook");
     registry.Register<GuiManager>("GuiManager");
     registry.Register<MainMenuPanel>("MainMenuPanel");
     registry.Register<PlayPanel>("PlayPanel");

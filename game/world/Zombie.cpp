@@ -329,6 +329,7 @@ void Zombie::BulletDamage(ZombieLimb& limb, int32_t amount, Engine::Rigidbody* b
         if (!IsInside) ReparentUnderLevel();
     }
     SpawnBlood(point, direction);
+    OnBulletHit.Raise(*this, limb);
 }
 
 void Zombie::ReparentUnderLevel() {

@@ -61,6 +61,8 @@ public:
     Engine::Event<Zombie&, bool> OnDead;
     // The zombie and the hostage it has just bitten.
     Engine::Event<Zombie&, Hostage&> OnBite;
+    // The zombie and the limb a bullet has just struck, after the damage.
+    Engine::Event<Zombie&, ZombieLimb&> OnBulletHit;
 
     static void Describe(Engine::ComponentType<Zombie>& type);
 

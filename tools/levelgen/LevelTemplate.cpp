@@ -1,6 +1,7 @@
 #include "tools/levelgen/LevelTemplate.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,23 +21,32 @@ Json Node(const Placement& placement) {
     return node;
 }
 
-// `overrides`, when not null, are given to every placed copy.
+// `overridesOf`, when given, gives the overrides of the copy at each index (none when null).
 Json Group(const char* name, const std::vector<Placement>& placements,
-           const Json& overrides = nullptr) {
+           const std::function<Json(std::size_t)>& overridesOf = {}) {
     Json children = Json::array();
-    for (const Placement& placement : placements) {
-        Json node = Node(placement);
-        if (!overrides.is_null()) node["overrides"] = overrides;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        Json node = Node(placements[i]);
+        if (overridesOf)
+            if (Json overrides = overridesOf(i); !overrides.is_null())
+                node["overrides"] = std::move(overrides);
         children.push_back(std::move(node));
     }
     return {{"name", name}, {"children", std::move(children)}};
 }
 
-// Points the hostage copy's escape behaviour at the level's escape point.
-Json EscapeOverrides() {
-    return {
-        {"",
-         {{"components", {{"EscapeOnZombieCloseBehaviour", {{"EscapePoint", EscapePointName}}}}}}}};
+// The hostages take the looks in turn (their visual variants), starting from
+// one the level number picks so that every look shows in a few levels, and
+// run for the level's escape point when it has one.
+Json HostageOverrides(std::size_t index, int levelNumber, bool escape) {
+    Json components = Json::object();
+    if (const auto variant =
+            static_cast<int>((index + static_cast<std::size_t>(levelNumber)) % HostageLooks);
+        variant != 0)
+        components["Hostage"] = {{"VisualVariant", variant}};
+    if (escape) components["EscapeOnZombieCloseBehaviour"] = {{"EscapePoint", EscapePointName}};
+    if (components.empty()) return nullptr;
+    return {{"", {{"components", std::move(components)}}}};
 }
 
 Json LevelComponent(const LevelPlan& plan) {
@@ -70,8 +80,9 @@ Json LevelTemplate(const LevelPlan& plan) {
         children.push_back(
             {{"name", EscapePointName}, {"position", JsonVector(*plan.EscapePoint)}});
     if (!plan.Obstacles.empty()) children.push_back(Group("Obstacles", plan.Obstacles));
-    children.push_back(
-        Group("Hostages", plan.Hostages, plan.EscapePoint ? EscapeOverrides() : Json(nullptr)));
+    children.push_back(Group("Hostages", plan.Hostages, [&](std::size_t i) {
+        return HostageOverrides(i, plan.Number, plan.EscapePoint.has_value());
+    }));
     children.push_back(Group("Zombies", plan.Zombies));
     if (!plan.Props.empty()) children.push_back(Group("Props", plan.Props));
     return {{"name", Tools::LevelFileStem(plan.Number)},

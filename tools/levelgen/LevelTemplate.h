@@ -13,6 +13,8 @@ namespace Brisklet::LevelGen {
 inline constexpr const char* ZombieDestinationName = "ZombieDestination";
 // The object the hostages' escape behaviour names.
 inline constexpr const char* EscapePointName = "EscapePoint";
+// How many looks the hostage prefab dresses its copies in (its HostageLook).
+inline constexpr int HostageLooks = 4;
 
 nlohmann::ordered_json LevelTemplate(const LevelPlan& plan);
 

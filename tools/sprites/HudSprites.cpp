@@ -236,6 +236,31 @@ Raster ShotgunIcon() {
                     Segment(86, 74, 80, 102, 12), RoundedRect(230, 50, 8, 8, 2)});
 }
 
+// Four short diagonal strokes round an open centre: white, so the HUD tints it
+// for a hit, a kill or a headshot.
+Raster HitMarker() {
+    Raster r(128, 128);
+    const auto strokes = [](float width) {
+        std::vector<Shape> shapes;
+        for (const float sx : {-1.0f, 1.0f})
+            for (const float sy : {-1.0f, 1.0f})
+                shapes.push_back(Segment(64 + sx * 22, 64 + sy * 22, 64 + sx * 50, 64 + sy * 50, width));
+        return shapes;
+    };
+    Crosshair(r, strokes(16), strokes(8));
+    return r;
+}
+
+// A round glow, brightest in the middle: the flash of a shot seen through the zoom.
+Raster MuzzleGlow() {
+    Raster r(128, 128);
+    for (int ring = 0; ring < 16; ++ring) {
+        const float radius = 62.0f * static_cast<float>(16 - ring) / 16.0f;
+        r.Fill(Circle(64, 64, radius), Colour{1, 0.92f, 0.7f, 0.1f + 0.05f * ring});
+    }
+    return r;
+}
+
 }  // namespace
 
 std::vector<Sprite> HudSprites(const fs::path& fontFile) {
@@ -252,6 +277,8 @@ std::vector<Sprite> HudSprites(const fs::path& fontFile) {
     add("ScopeReticle", ScopeReticle());
     add("ScopeBorder", ScopeBorder());
     add("RedDot", RedDot());
+    add("HitMarker", HitMarker());
+    add("MuzzleGlow", MuzzleGlow());
     add("BulletIcon", BulletIcon());
     add("Panel", Panel());
     sprites.back().Border = {32, 32, 32, 32};
