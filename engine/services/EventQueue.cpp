@@ -10,67 +10,72 @@
 
 namespace Engine {
 
-void EventQueue::Finalizer::operator()(sqlite3_stmt* statement) const {
-    sqlite3_finalize(statement);
-}
+struct EventQueue::Database {
+    struct Finalizer {
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+    explicit Database(const std::filesystem::path& path) : Path(path) {
+        if (sqlite3_open(path.c_str(), &Handle) != SQLITE_OK) {
+            const std::string reason = Handle ? sqlite3_errmsg(Handle) : "out of memory";
+            sqlite3_close(Handle);
+            throw std::runtime_error(fmt::format("{}: {}", path.string(), reason));
+        }
+    }
+    ~Database() { sqlite3_close(Handle); }
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    [[noreturn]] void Fail() const {
+        throw std::runtime_error(fmt::format("{}: {}", Path.string(), sqlite3_errmsg(Handle)));
+    }
+    Statement Prepare(std::string_view sql) const {
+        sqlite3_stmt* prepared = nullptr;
+        if (sqlite3_prepare_v2(Handle, sql.data(), static_cast<int>(sql.size()), &prepared,
+                               nullptr) != SQLITE_OK)
+            Fail();
+        return Statement(prepared);
+    }
+    // Steps once; true while it yields a row.
+    bool Step(sqlite3_stmt* statement) const {
+        const int result = sqlite3_step(statement);
+        if (result != SQLITE_DONE && result != SQLITE_ROW) Fail();
+        return result == SQLITE_ROW;
+    }
+    // A statement with at most one integer parameter.
+    void Execute(std::string_view sql, int64_t number = 0) const {
+        const Statement statement = Prepare(sql);
+        if (sqlite3_bind_parameter_count(statement.get()) > 0)
+            sqlite3_bind_int64(statement.get(), 1, number);
+        Step(statement.get());
+    }
+
+    std::filesystem::path Path;
+    sqlite3* Handle = nullptr;
+};
 
 EventQueue::EventQueue(const std::filesystem::path& path, std::size_t bound)
-    : m_Path(path), m_Bound(bound) {
-    if (sqlite3_open(path.c_str(), &m_Database) != SQLITE_OK) {
-        const std::string reason = m_Database ? sqlite3_errmsg(m_Database) : "out of memory";
-        sqlite3_close(m_Database);
-        throw std::runtime_error(fmt::format("{}: {}", path.string(), reason));
-    }
-    try {
-        // AUTOINCREMENT: an id is never reused, even after the newest was removed.
-        Execute(
-            "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY AUTOINCREMENT, "
-            "service TEXT NOT NULL, line TEXT NOT NULL)");
-    } catch (...) {
-        sqlite3_close(m_Database);
-        throw;
-    }
+    : m_Path(path), m_Bound(bound), m_Database(std::make_unique<Database>(path)) {
+    // AUTOINCREMENT: an id is never reused, even after the newest was removed.
+    m_Database->Execute(
+        "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY AUTOINCREMENT, "
+        "service TEXT NOT NULL, line TEXT NOT NULL)");
 }
 
-EventQueue::~EventQueue() {
-    sqlite3_close(m_Database);
-}
-
-sqlite3_stmt* EventQueue::Prepare(std::string_view sql, Statement& holder) const {
-    sqlite3_stmt* prepared = nullptr;
-    if (sqlite3_prepare_v2(m_Database, sql.data(), static_cast<int>(sql.size()), &prepared,
-                           nullptr) != SQLITE_OK)
-        Fail();
-    holder.reset(prepared);
-    return prepared;
-}
-
-void EventQueue::Finish(sqlite3_stmt* statement) const {
-    const int result = sqlite3_step(statement);
-    if (result != SQLITE_DONE && result != SQLITE_ROW) Fail();
-}
-
-void EventQueue::Fail() const {
-    throw std::runtime_error(fmt::format("{}: {}", m_Path.string(), sqlite3_errmsg(m_Database)));
-}
-
-void EventQueue::Execute(std::string_view sql, int64_t number) const {
-    Statement holder;
-    sqlite3_stmt* statement = Prepare(sql, holder);
-    if (sqlite3_bind_parameter_count(statement) > 0) sqlite3_bind_int64(statement, 1, number);
-    Finish(statement);
-}
+EventQueue::~EventQueue() = default;
 
 void EventQueue::Push(std::string_view service, std::string_view line) {
-    Statement holder;
-    sqlite3_stmt* insert = Prepare("INSERT INTO events(service, line) VALUES(?, ?)", holder);
-    sqlite3_bind_text(insert, 1, service.data(), static_cast<int>(service.size()), SQLITE_STATIC);
-    sqlite3_bind_text(insert, 2, line.data(), static_cast<int>(line.size()), SQLITE_STATIC);
-    Finish(insert);
+    const Database::Statement insert =
+        m_Database->Prepare("INSERT INTO events(service, line) VALUES(?, ?)");
+    sqlite3_bind_text(insert.get(), 1, service.data(), static_cast<int>(service.size()),
+                      SQLITE_STATIC);
+    sqlite3_bind_text(insert.get(), 2, line.data(), static_cast<int>(line.size()), SQLITE_STATIC);
+    m_Database->Step(insert.get());
     const std::size_t size = Size();
     if (size <= m_Bound) return;
-    const auto excess = static_cast<int64_t>(size - m_Bound);
-    Execute("DELETE FROM events WHERE id IN (SELECT id FROM events ORDER BY id LIMIT ?)", excess);
+    m_Database->Execute("DELETE FROM events WHERE id IN (SELECT id FROM events ORDER BY id LIMIT ?)",
+                        static_cast<int64_t>(size - m_Bound));
     if (!m_DropReported) {
         Log::Warning("{}: more than {} analytics events waiting; dropping the oldest",
                      m_Path.string(), m_Bound);
@@ -79,28 +84,26 @@ void EventQueue::Push(std::string_view service, std::string_view line) {
 }
 
 std::vector<QueuedEvent> EventQueue::Oldest(std::size_t count) const {
-    constexpr std::string_view sql = "SELECT id, service, line FROM events ORDER BY id LIMIT ?";
-    Statement holder;
-    sqlite3_stmt* prepared = Prepare(sql, holder);
+    const Database::Statement select =
+        m_Database->Prepare("SELECT id, service, line FROM events ORDER BY id LIMIT ?");
+    sqlite3_bind_int64(select.get(), 1, static_cast<int64_t>(count));
     std::vector<QueuedEvent> events;
-    sqlite3_bind_int64(prepared, 1, static_cast<int64_t>(count));
-    while (sqlite3_step(prepared) == SQLITE_ROW) {
-        events.push_back({sqlite3_column_int64(prepared, 0),
-                          reinterpret_cast<const char*>(sqlite3_column_text(prepared, 1)),
-                          reinterpret_cast<const char*>(sqlite3_column_text(prepared, 2))});
+    while (m_Database->Step(select.get())) {
+        events.push_back({sqlite3_column_int64(select.get(), 0),
+                          reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 1)),
+                          reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 2))});
     }
     return events;
 }
 
 void EventQueue::Remove(int64_t id) {
-    Execute("DELETE FROM events WHERE id = ?", id);
+    m_Database->Execute("DELETE FROM events WHERE id = ?", id);
 }
 
 std::size_t EventQueue::Size() const {
-    Statement holder;
-    sqlite3_stmt* prepared = Prepare("SELECT COUNT(*) FROM events", holder);
-    if (sqlite3_step(prepared) != SQLITE_ROW) Fail();
-    return static_cast<std::size_t>(sqlite3_column_int64(prepared, 0));
+    const Database::Statement count = m_Database->Prepare("SELECT COUNT(*) FROM events");
+    if (!m_Database->Step(count.get())) m_Database->Fail();
+    return static_cast<std::size_t>(sqlite3_column_int64(count.get(), 0));
 }
 
 }  // namespace Engine

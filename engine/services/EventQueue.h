@@ -13,9 +13,6 @@
 #include <string_view>
 #include <vector>
 
-struct sqlite3;
-struct sqlite3_stmt;
-
 namespace Engine {
 
 struct QueuedEvent {
@@ -42,21 +39,12 @@ public:
     std::size_t Size() const;
 
 private:
-    struct Finalizer {
-        void operator()(sqlite3_stmt* statement) const;
-    };
-    using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
-
-    sqlite3_stmt* Prepare(std::string_view sql, Statement& holder) const;
-    // Steps the statement once; throws on an error.
-    void Finish(sqlite3_stmt* statement) const;
-    [[noreturn]] void Fail() const;
-    // A statement with at most one integer parameter.
-    void Execute(std::string_view sql, int64_t number = 0) const;
+    // The open file and its statements, kept out of this header.
+    struct Database;
 
     std::filesystem::path m_Path;
     std::size_t m_Bound;
-    sqlite3* m_Database = nullptr;
+    std::unique_ptr<Database> m_Database;
     bool m_DropReported = false;
 };
 

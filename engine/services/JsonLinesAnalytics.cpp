@@ -1,6 +1,9 @@
 #include "engine/services/JsonLinesAnalytics.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <system_error>
 
@@ -135,14 +138,15 @@ int64_t JsonLinesAnalytics::LastWritten(const std::string& service) {
     if (!error && size > 0) {
         const std::uintmax_t start = size > kTailBytes ? size - kTailBytes : 0;
         std::ifstream file(path, std::ios::binary);
-        file.seekg(static_cast<std::streamoff>(start));
+        file.seekg(static_cast<std::streamsize>(start));
         std::string tail(static_cast<std::size_t>(size - start), '\0');
         file.read(tail.data(), static_cast<std::streamsize>(tail.size()));
         const std::size_t end = tail.rfind('\n');
         const std::uintmax_t whole = end == std::string::npos ? start : start + end + 1;
         if (whole < size) {
             Log::Warning("{}: cutting off a torn last line", path.string());
-            std::filesystem::resize_file(path, whole);
+            if (::truncate(path.c_str(), static_cast<off_t>(whole)) != 0)
+                Log::Warning("{}: cannot cut off its torn last line", path.string());
         }
         if (end != std::string::npos) {
             const std::size_t begin = tail.rfind('\n', end == 0 ? 0 : end - 1);
@@ -162,20 +166,22 @@ bool JsonLinesAnalytics::Append(const QueuedEvent& event) {
     nlohmann::ordered_json line = {{"seq", event.Id}};
     const nlohmann::ordered_json queued = nlohmann::ordered_json::parse(event.Line);
     for (const auto& [key, value] : queued.items()) line[key] = value;
-    std::error_code error;
-    const std::uintmax_t before = std::filesystem::exists(path, error)
-                                      ? std::filesystem::file_size(path, error)
-                                      : 0;
-    std::ofstream file(path, std::ios::binary | std::ios::app);
-    file << line.dump() << '\n';
-    file.flush();
-    if (file) {
+    const std::string text = line.dump() + '\n';
+    const int file = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    struct stat before {};
+    bool written = file >= 0 && ::fstat(file, &before) == 0;
+    if (written) {
+        const ssize_t count = ::write(file, text.data(), text.size());
+        written = count == static_cast<ssize_t>(text.size());
+        // Half a line would hide the next one's start; the event stays queued.
+        if (!written && count > 0 && ::ftruncate(file, before.st_size) != 0)
+            Log::Warning("{}: cannot cut off a half-written line", path.string());
+    }
+    if (file >= 0) ::close(file);
+    if (written) {
         m_LastWritten[event.Service] = event.Id;
         return true;
     }
-    file.close();
-    // Half a line would hide the next one's start; the event stays queued.
-    std::filesystem::resize_file(path, before, error);
     if (!m_FailureReported) Log::Warning("{}: cannot append an analytics event", path.string());
     m_FailureReported = true;
     return false;
