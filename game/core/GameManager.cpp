@@ -323,6 +323,10 @@ Engine::Sequence GameManager::GoToPathSequence(std::string path,
 }
 
 Level* GameManager::PlaceLevel(const Engine::Template& levelTemplate) {
+    // The level before took its ground with it: the new level's walkers wait for
+    // the mesh of its own, which it builds when it starts, instead of stepping
+    // onto the old one as they are created.
+    if (NavigationSurface) NavigationSurface->ClearMesh();
     Engine::Object* parent = NavigationSurface ? &NavigationSurface->GetObject() : nullptr;
     Engine::Object& root = parent ? Engine::Instantiate(GetScene(), levelTemplate, *parent)
                                   : Engine::Instantiate(GetScene(), levelTemplate);
