@@ -87,6 +87,23 @@ TEST_F(BotScenarioTest, TheBotWinsTheFirstTenLevelsFromAFreshDataFolderInOneRun)
     EXPECT_EQ(Engine::Store(m_Dir / "data" / "save.db").GetInt("CoinCountKey", -1), balance);
 }
 
+// Level 26's street lies where level 27's decks stand: a level that follows
+// another walks on its own ground, so the bot finds every zombie of both.
+TEST_F(BotScenarioTest, TwoLevelsInOneRunEachWalkOnTheirOwnGround) {
+    const fs::path script =
+        Write("goto.jsonl", R"({"frame": 2, "action": "debug", "command": "goto", "level": 26})");
+    const fs::path trace = m_Dir / "two.jsonl";
+    const Outcome outcome = Run("--headless --bot --seconds 45 --script '" + script.string() +
+                                "' --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto levels = LevelsOf(ReadTrace(trace));
+    for (int number : {26, 27}) {
+        ASSERT_TRUE(levels.contains(number)) << "level " << number << " never loaded";
+        EXPECT_TRUE(levels.at(number).Passed) << "level " << number;
+        EXPECT_EQ(levels.at(number).Died.size(), ZombiesIn(number)) << "level " << number;
+    }
+}
+
 TEST_F(BotScenarioTest, AfterALossTheBotTapsRestartAndPlaysTheLevelAgain) {
     const fs::path script =
         Write("lose.jsonl", R"({"frame": 60, "action": "debug", "command": "kill-hostages"})");
