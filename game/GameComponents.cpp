@@ -46,6 +46,7 @@
 #include "game/ui/LevelStatsPanel.h"
 #include "game/ui/PraisedLevelPassedPanel.h"
 #include "game/ui/RewardVariants.h"
+#include "game/ui/UiSounds.h"
 #include "game/world/CharacterVoice.h"
 #include "game/world/HostageLook.h"
 #include "game/world/CharacterAnimation.h"
@@ -165,6 +166,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<VibrationManager>("VibrationManager");
     registry.Register<AudioManager>("AudioManager");
     registry.Register<GameSound>("GameSound");
+    registry.Register<UiSounds>("UiSounds");
     registry.Register<ConfettiManager>("ConfettiManager");
     registry.Register<ZombieLimb>("ZombieLimb");
     registry.Register<EscapeOnZombieCloseBehaviour>("EscapeOnZombieCloseBehaviour");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,7 @@ struct Options {
     double RemoteConfigDelay = 0;
     std::optional<std::filesystem::path> Ads;
     bool Bot = false;
+    Brisklet::BotSkill BotSkill = Brisklet::BotSkill::Expert;
 };
 
 // Numbers are checked as text, before CLI11 converts them: that conversion lets
@@ -177,8 +179,13 @@ int main(int argc, char** argv) {
         ->needs(remoteConfig);
     // Not checked here: a bad ads file is reported and the defaults play on.
     cli.add_option("--ads", options.Ads, "JSON file of the test-mode ads' settings");
-    cli.add_flag("--bot", options.Bot,
-                 "Let the bot play, through the pointer, from the main menu on");
+    auto* bot = cli.add_flag("--bot", options.Bot,
+                             "Let the bot play, through the pointer, from the main menu on");
+    cli.add_option("--bot-skill", options.BotSkill,
+                   "How the bot plays: expert (default) or human, a person's reaction and aim")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Brisklet::BotSkill>{
+            {"expert", Brisklet::BotSkill::Expert}, {"human", Brisklet::BotSkill::Human}}))
+        ->needs(bot);
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -212,7 +219,7 @@ int main(int argc, char** argv) {
         Engine::ComponentRegistry registry;
         Engine::InputScript& script = Brisklet::InstallRunner(app, registry, options.ContentDir);
         Engine::Input::Of(app).SetScreenSize(Engine::Vec2(resolution));
-        if (options.Bot) app.Install(std::make_unique<Brisklet::Bot>());
+        if (options.Bot) app.Install(std::make_unique<Brisklet::Bot>(options.BotSkill));
         if (options.Script) script.Load(*options.Script);
         if (options.Trace) app.GetTrace().Open(*options.Trace);
         // After the trace opens, so that an immediate delivery is traced too.

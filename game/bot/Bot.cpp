@@ -381,6 +381,7 @@ std::optional<Bot::Sight> Bot::Look(Engine::App& app) const {
 
 void Bot::Aim(Engine::App& app, const Sight& sight) {
     const ::Gun& gun = *Player()->CurrentGun();
+    if (m_Human && m_Human->Reacting(m_Frame)) return;
     if (const RocketBullet* rocket = RocketOf(gun)) {
         AimRocket(app, sight, gun, *rocket);
         return;
@@ -389,14 +390,18 @@ void Bot::Aim(Engine::App& app, const Sight& sight) {
         AimStrike(app, sight, gun);
         return;
     }
-    const auto mark = PickTarget(app, sight);
+    auto mark = PickTarget(app, sight);
     if (!mark) {
         // Nothing to shoot at: an automatic gun lets go; a semi-automatic one
         // would fire on letting go, so it keeps the zoom and waits.
         if (gun.IsAuto) Lift(app, BlockedWaitFrames);
         return;
     }
-    if (mark->Target != m_Target.Get()) NoteTarget(app, *mark->Target);
+    if (mark->Target != m_Target.Get()) {
+        NoteTarget(app, *mark->Target);
+        if (m_Human && m_Human->Reacting(m_Frame)) return;
+    }
+    if (m_Human) mark->Direction = m_Human->Aim(sight.View, mark->Direction, app.GetRandom());
     m_TargetMotion = mark->Hidden ? Vec2(0)
                      : m_LastTarget
                          ? glm::mix(m_TargetMotion, BotSight::Turn(*m_LastTarget, mark->Direction),
@@ -480,6 +485,7 @@ void Bot::PreAim(Engine::App& app) {
 
 void Bot::NoteTarget(Engine::App& app, Zombie& zombie) {
     app.GetTrace().Write("BotTarget", {{"zombie", zombie.GetObject().Name()}});
+    if (m_Human) m_Human->NewTarget(m_Frame, app.GetRandom());
     m_Target = &zombie;
     m_LastTarget.reset();
     m_Route.clear();
@@ -561,7 +567,8 @@ std::optional<Bot::Mark> Bot::MarkOf(Engine::App& app, const Sight& sight, Zombi
 void Bot::SteerTo(Engine::App& app, const Sight& sight, Vec2 goal) {
     const float ratio = std::max(Player()->CurrentGun()->DelayRatio, 0.01f);
     const float gain = std::min(ArmGain, 1 / ratio);
-    const Vec2 drag = BotSight::Turn(sight.View, goal) * gain - m_Owed;
+    Vec2 drag = BotSight::Turn(sight.View, goal) * gain - m_Owed;
+    if (m_Human) drag = m_Human->LimitDrag(drag, Player()->AimFactor());
     if (glm::length(drag) > 0.005f) {
         Drag(app, drag);
         m_Owed += drag;
@@ -598,7 +605,7 @@ void Bot::Lift(Engine::App& app, int waitFrames) {
     Engine::Input::Of(app).PointerUp();
     m_Down = false;
     m_Phase = Phase::Lifted;
-    m_Wait = waitFrames;
+    m_Wait = waitFrames + (m_Human ? m_Human->Lifted(app.GetRandom()) : 0);
 }
 
 void Bot::NoteShots(Engine::App& app, const ::Gun& gun) {

@@ -17,6 +17,7 @@
 #include "engine/core/Math.h"
 #include "game/bot/BotRewards.h"
 #include "game/bot/BotSight.h"
+#include "game/bot/HumanHand.h"
 
 class Building;
 class Explosive;
@@ -34,6 +35,9 @@ class Level;
 
 class Bot final : public Engine::Module {
 public:
+    explicit Bot(BotSkill skill = BotSkill::Expert) {
+        if (skill == BotSkill::Human) m_Human.emplace();
+    }
     // Before the input module, so that its pointer reaches the same frame.
     Engine::ModuleRank Rank() const override { return Engine::ModuleRank::ScriptedInput; }
     void OnInput(Engine::App& app) override;
@@ -161,6 +165,8 @@ private:
     Engine::Vec3 m_CalledPoint{0};
     uint64_t m_StrikeBusyUntil = 0;
     BotRewards m_Rewards;
+    // Set: the bot plays with a person's reaction, finger and aim.
+    std::optional<HumanHand> m_Human;
 };
 
 }  // namespace Brisklet

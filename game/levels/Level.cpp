@@ -101,6 +101,7 @@ void Level::OnStart() {
             if (hostage && hostage->Agent) hostage->Agent->SetEnabled(true);
         for (const auto& zombie : Zombies)
             if (zombie && zombie->Agent) zombie->Agent->SetEnabled(true);
+        WatchBarricades();
     }
     Engine::Light* light = game ? game->Light.Get() : nullptr;
     if (IsOverrideShadowSettings && light)
@@ -128,6 +129,7 @@ void Level::OnDestroy() {
     m_GameStateChanged.Reset();
     m_HostageDeaths.clear();
     m_ZombieDeaths.clear();
+    m_BarricadeFalls.clear();
     GameManager* game = GameManager::Instance();
     Engine::Light* light = game ? game->Light.Get() : nullptr;
     if (!light) return;

@@ -4,6 +4,7 @@
 // dies, applies the level's light, shadow and navigation settings, and keeps the
 // level's statistics.
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -71,11 +72,18 @@ private:
     template <class Mode>
     bool HasExtension() const;
 
+    // A fallen barricade opens the way it closed: once its blocks have settled
+    // the navigation is rebuilt, so that the walkers take the way through
+    // (LevelBarricades.cpp).
+    void WatchBarricades();
+    void RebuildNavigation(const std::string& barricade);
+
     bool _isCreated = false;
     bool _isProgressBarShownOnce = false;
     Engine::Subscription m_GameStateChanged;
     std::vector<Engine::Subscription> m_HostageDeaths;  // one per entry of Hostages
     std::vector<Engine::Subscription> m_ZombieDeaths;
+    std::vector<Engine::Subscription> m_BarricadeFalls;
 };
 
 }  // namespace Brisklet

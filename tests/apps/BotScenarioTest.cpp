@@ -123,7 +123,11 @@ TEST_F(BotScenarioTest, TheBotWinsFromLevelEightOnWithRocketsIntoTheGroupsAndNoH
     EXPECT_EQ(levels.at(8).Died.size(), ZombiesIn(8));
     std::size_t rockets = 0;
     std::size_t blasts = 0;
+    int level = 0;
     for (const auto& event : events) {
+        if (event["event"] == "LevelLoaded") level = event["levelNumber"];
+        // The level still being played when the run stops may have been bitten.
+        if (!levels.contains(level) || !levels.at(level).Passed) continue;
         if (event["event"] == "ShotFired" && event["gun"] == "RocketLauncher") ++rockets;
         // Every blast took zombies and spared the hostages.
         if (event["event"] == "RocketExploded") {
@@ -160,18 +164,51 @@ TEST_F(BotScenarioTest, AStreamNeverWaitsForAZombieBehindAHostageByFiringIntoTha
 }
 
 TEST_F(BotScenarioTest, TwoBotRunsWithTheSameSeedWriteTheSameTrace) {
-    std::vector<std::string> traces;
-    for (const char* run : {"a", "b"}) {
-        fs::remove_all(m_Dir / "data");
-        const fs::path trace = m_Dir / (std::string(run) + ".jsonl");
-        const Outcome outcome =
-            Run("--headless --bot --seed 7 --seconds 40 --trace '" + trace.string() + "'");
-        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-        traces.push_back(Read(trace));
+    for (const std::string skill : {"expert", "human"}) {
+        SCOPED_TRACE(skill);
+        std::vector<std::string> traces;
+        for (const char* run : {"a", "b"}) {
+            fs::remove_all(m_Dir / "data");
+            const fs::path trace = m_Dir / (skill + run + ".jsonl");
+            const Outcome outcome = Run("--headless --bot --bot-skill " + skill +
+                                        " --seed 7 --seconds 40 --trace '" + trace.string() + "'");
+            ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+            traces.push_back(Read(trace));
+        }
+        EXPECT_NE(traces[0].find("\"BotTarget\""), std::string::npos);
+        EXPECT_NE(traces[0].find("\"LevelPassed\""), std::string::npos);
+        EXPECT_TRUE(traces[0] == traces[1]) << "the two seeded runs' traces differ";
     }
-    EXPECT_NE(traces[0].find("\"BotTarget\""), std::string::npos);
-    EXPECT_NE(traces[0].find("\"LevelPassed\""), std::string::npos);
-    EXPECT_TRUE(traces[0] == traces[1]) << "the two seeded runs' traces differ";
+}
+
+// The human model waits a person's reaction between spotting its first zombie
+// and firing at it, and takes longer over a level than the expert.
+TEST_F(BotScenarioTest, TheHumanModelReactsLikeAPersonAndStillWinsTheFirstLevel) {
+    std::map<std::string, double> levelTime;
+    for (const std::string skill : {"expert", "human"}) {
+        SCOPED_TRACE(skill);
+        fs::remove_all(m_Dir / "data");
+        const fs::path trace = m_Dir / (skill + ".jsonl");
+        const Outcome outcome = Run("--headless --bot --bot-skill " + skill +
+                                    " --seed 3 --seconds 30 --trace '" + trace.string() + "'");
+        ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        const auto events = ReadTrace(trace);
+        ASSERT_TRUE(LevelsOf(events).at(1).Passed);
+        std::optional<double> spotted, fired, passed, loaded;
+        for (const auto& event : events) {
+            const std::string name = event["event"];
+            const double time = event["time"];
+            if (name == "LevelLoaded" && !loaded) loaded = time;
+            if (name == "BotTarget" && !spotted) spotted = time;
+            if (name == "ShotFired" && !fired) fired = time;
+            if (name == "GameStateChanged" && event["state"] == "LevelPassed" && !passed)
+                passed = time;
+        }
+        ASSERT_TRUE(loaded && passed && spotted && fired);
+        if (skill == "human") EXPECT_GE(*fired - *spotted, 0.2);
+        levelTime[skill] = *passed - *loaded;
+    }
+    EXPECT_GT(levelTime["human"], levelTime["expert"]);
 }
 
 }  // namespace

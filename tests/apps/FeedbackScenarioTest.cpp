@@ -50,4 +50,13 @@ TEST_F(FeedbackScenarioTest, AHeadshotHasItsOwnMarkerAndCallout) {
     EXPECT_LT(hit, headshot);
 }
 
+TEST_F(FeedbackScenarioTest, TheScreensButtonsTapAndTheCoinsCount) {
+    const auto clips =
+        Clips(R"({"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
+{"frame": 20, "action": "debug", "command": "coins", "amount": 100})",
+              30);
+    EXPECT_TRUE(Has(clips, "UiTap"));
+    EXPECT_TRUE(Has(clips, "CoinCount"));
+}
+
 }  // namespace

@@ -14,10 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EngineComponents.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraDirector.h"
 #include "engine/content/ComponentRegistry.h"
-#include "engine/EngineComponents.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
@@ -30,6 +30,7 @@
 #include "game/levels/Level.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/buildings/DestroyBuilding.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/support/TraceFile.h"
 
@@ -41,8 +42,8 @@ constexpr float FrameTime = 1.0f / 60;
 // top, the bullet counter at the bottom) and a little at the sides.
 constexpr float HudMarginX = 0.06f, HudMarginY = 0.1f;
 constexpr float CharacterHeight = 1.8f, TorsoHeight = 1.0f;
-// A zombie this near a hostage is about to bite it.
-constexpr float BiteApproach = 2.0f;
+// A zombie this near a hostage is about to bite it (bites reach 1 m).
+constexpr float BiteApproach = 1.5f;
 
 class ShippedLevel : public ::testing::TestWithParam<int> {
 protected:
@@ -164,6 +165,13 @@ TEST_P(ShippedLevel, LeftAloneNoZombieFallsAndTheBitesLoseItWithinAMinute) {
          ++frame) {
         Step(1);
         checkBiters();
+    }
+    // A level with a scripted demolition is won by it, every zombie dropping dead,
+    // when the bites have not lost it first.
+    if (!Level().GetObject().GetComponentsInChildren<DestroyBuilding>().empty() &&
+        game->GameState() == Brisklet::GameState::LevelPassed) {
+        EXPECT_EQ(TraceEvents().count("DemolitionStarted"), 1u);
+        return;
     }
     ASSERT_EQ(game->GameState(), Brisklet::GameState::GameOver);
     EXPECT_EQ(game->LastGameOverReason, Brisklet::GameOverReason::HostageDead);

@@ -24,14 +24,29 @@
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/buildings/Floor.h"
+#include "game/world/props/BarrelBulletCollision.h"
+#include "game/world/props/BridgeRoadBulletCollision.h"
+#include "game/world/props/CarBulletCollision.h"
+#include "game/world/props/CarExplosiveBulletCollision.h"
+#include "game/world/props/DestructibleObject.h"
 #include "game/world/props/Explosive.h"
+#include "game/world/props/ImpactBehaviour.h"
+#include "game/world/props/LimbBulletCollision.h"
 #include "game/world/props/MoneyBubble.h"
+#include "game/world/props/OfficeCeilingPropBulletCollision.h"
+#include "game/world/props/OfficeExplosivePropBulletCollision.h"
+#include "game/world/props/OfficePropBulletCollision.h"
+#include "game/world/props/OilStain.h"
+#include "game/world/props/RoadBarricade.h"
+#include "game/world/props/Sea.h"
+#include "game/world/props/WedgeBulletCollisionAction.h"
 #include "tests/support/ScratchFolder.h"
 #include "tests/tools/ScratchContent.h"
 #include "tools/common/LevelNaming.h"
 #include "tools/levelgen/BuildingLevel.h"
 #include "tools/levelgen/BuildingPrefabs.h"
 #include "tools/levelgen/CrowdLevel.h"
+#include "tools/levelgen/FeatureLevels.h"
 #include "tools/levelgen/Layout.h"
 #include "tools/levelgen/LevelDesigner.h"
 #include "tools/levelgen/LevelFiles.h"
@@ -185,7 +200,10 @@ bool StandsOnAFloor(const Engine::Object& world, Engine::Vec3 at) {
 // and it can be walked to; the others give none.
 void ExpectEscapesReachable(const Engine::NavMesh& mesh, int number,
                             const std::vector<Hostage*>& hostages) {
-    const Brisklet::LevelGen::LevelPlan plan = Brisklet::LevelGen::DesignLevel(number, 1);
+    // A feature level stands in for the regular one at its number.
+    const Brisklet::LevelGen::LevelPlan plan =
+        Brisklet::LevelGen::DesignFeatureLevel(number, 1).value_or(
+            Brisklet::LevelGen::DesignLevel(number, 1));
     for (const Hostage* hostage : hostages) {
         const auto* escape = hostage->GetObject().GetComponent<EscapeOnZombieCloseBehaviour>();
         ASSERT_NE(escape, nullptr);
@@ -284,6 +302,45 @@ TEST_F(GeneratedLevels, KeepEveryBlastOffTheHostagesAndEveryMoneyBubbleInTheLine
     }
     EXPECT_GT(explosives, 0);
     EXPECT_GT(bubbles, 0);
+}
+
+// Whether some shipped level holds a component of type T.
+template <class T>
+int LevelsHolding(Engine::App& app, Engine::Resources& resources, int count) {
+    int holding = 0;
+    for (int number = 1; number <= count; ++number) {
+        Engine::Object& world = app.GetScene().CreateObject("World");
+        Engine::Instantiate(
+            app.GetScene(),
+            *resources.RequireTemplate("Levels/" + Brisklet::Tools::LevelFileStem(number)), world);
+        if (!world.GetComponentsInChildren<T>(true).empty()) ++holding;
+        app.GetScene().DestroyImmediate(world);
+    }
+    return holding;
+}
+
+TEST_F(GeneratedLevels, HoldEveryPropMechanicInSomeLevels) {
+    Engine::App app;
+    Engine::Resources& resources = InstallGeneratedContent(app);
+    const auto some = [&]<class T>(const char* name) {
+        EXPECT_GE(LevelsHolding<T>(app, resources, GeneratedCount), 2) << name;
+    };
+    some.operator()<Explosive>("Explosive");
+    some.operator()<DestructibleObject>("DestructibleObject");
+    some.operator()<OilStain>("OilStain");
+    some.operator()<RoadBarricade>("RoadBarricade");
+    some.operator()<MoneyBubble>("MoneyBubble");
+    some.operator()<BridgeRoadBulletCollision>("BridgeRoadBulletCollision");
+    some.operator()<BarrelBulletCollision>("BarrelBulletCollision");
+    some.operator()<OfficePropBulletCollision>("OfficePropBulletCollision");
+    some.operator()<OfficeExplosivePropBulletCollision>("OfficeExplosivePropBulletCollision");
+    some.operator()<OfficeCeilingPropBulletCollision>("OfficeCeilingPropBulletCollision");
+    some.operator()<LimbBulletCollision>("LimbBulletCollision");
+    some.operator()<WedgeBulletCollisionAction>("WedgeBulletCollisionAction");
+    some.operator()<CarBulletCollision>("CarBulletCollision");
+    some.operator()<CarExplosiveBulletCollision>("CarExplosiveBulletCollision");
+    some.operator()<ImpactBehaviour>("ImpactBehaviour");
+    some.operator()<Sea>("Sea");
 }
 
 TEST(LevelGenerator, WritesTheSameLevelsForTheSameSeed) {

@@ -59,7 +59,7 @@ TEST(LevelRecap, TellsHowEachPassWasPaid) {
 }  // namespace
 
 // Deaths by their last blow; a blast and a demolition are told after the deaths
-// of their frame, and name them.
+// of their frame, and name them; a bullet's kill through the head is a headshot.
 TEST(LevelRecap, CountsTheKillsOfALevelByWhatDealtTheLastBlow) {
     std::istringstream in(R"({"frame":1,"time":0,"event":"LevelLoaded","levelNumber":22}
 {"frame":2,"time":1,"event":"ZombieDamaged","zombie":"Z1","source":"Bullet"}
@@ -74,6 +74,8 @@ TEST(LevelRecap, CountsTheKillsOfALevelByWhatDealtTheLastBlow) {
 {"frame":5,"time":4,"event":"ZombieDamaged","zombie":"Z4","source":"Fall"}
 {"frame":5,"time":4,"event":"ZombieDied","zombie":"Z4"}
 {"frame":6,"time":5,"event":"ZombieDamaged","zombie":"Z5","source":"Bullet"}
+{"frame":7,"time":6,"event":"ZombieDamaged","zombie":"Z7","source":"Bullet"}
+{"frame":7,"time":6,"event":"ZombieDied","zombie":"Z7","headshot":true}
 {"frame":9,"time":8,"event":"ZombieDied","zombie":"Z5"}
 {"frame":9,"time":8,"event":"ZombieDied","zombie":"Z6"}
 {"frame":9,"time":8,"event":"DemolitionStarted"}
@@ -82,6 +84,6 @@ TEST(LevelRecap, CountsTheKillsOfALevelByWhatDealtTheLastBlow) {
     const auto levels = LevelRecap::Read(in);
     ASSERT_EQ(levels.size(), 1u);
     EXPECT_EQ(LevelRecap::FormatKills(levels[0].KillsByCause),
-              "AirStrike 2, Bullet 1, Demolition 2, Fall 1");
+              "AirStrike 2, Bullet 1, Demolition 2, Fall 1, Headshot 1");
     EXPECT_EQ(LevelRecap::FormatKills({}), "-");
 }

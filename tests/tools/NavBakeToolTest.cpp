@@ -10,8 +10,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/content/ComponentRegistry.h"
 #include "engine/EngineComponents.h"
+#include "engine/content/ComponentRegistry.h"
 #include "engine/content/SceneLoader.h"
 #include "engine/core/App.h"
 #include "engine/nav/NavSurface.h"

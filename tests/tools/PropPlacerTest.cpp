@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -73,7 +75,10 @@ constexpr SafeDistance SafeDistances[] = {
     {PropKind::Barrel, 4.5f, 7},       {PropKind::OilStain, 3, 6},
     {PropKind::MoneyBubble, 1.5f, 5},  {PropKind::Crate, 1.5f, 3},
     {PropKind::PushableProp, 1.5f, 3}, {PropKind::Barricade, 2.5f, 3},
-    {PropKind::Plank, 2.5f, 3},
+    {PropKind::Plank, 2.5f, 3},        {PropKind::ParkedCar, 2.5f, 5},
+    {PropKind::FuelCar, 5, 8},         {PropKind::HangingLoad, 2.5f, 3},
+    {PropKind::SlungPipes, 2.5f, 3},   {PropKind::Extinguisher, 1.5f, 3},
+    {PropKind::Mannequin, 1.5f, 3},    {PropKind::OilDrum, 1.5f, 3},
 };
 
 TEST(PropPlacer, KeepsEveryPropItsSafeDistanceFromTheHostagesAndThePlayer) {
@@ -119,12 +124,17 @@ TEST(PropPlacer, PutsEachKindWhereItServes) {
                     EXPECT_GE(prop.Position.y - plan.Zombies.front().Position.y, 1.0f);
                     break;
                 case PropKind::Barricade:
-                    // Only across part of a road: the street's middle stays open on one side.
+                    // Only across part of a road or the pier, whose middle stays open on
+                    // one side, between the hostages and the zombies.
                     EXPECT_LT(std::abs(prop.Position.x), 2.6f);
                     EXPECT_GT(std::abs(prop.Position.x), 0.7f);
                     EXPECT_TRUE(std::ranges::any_of(plan.Blocks, [](const Placement& block) {
-                        return block.Template == "Prefabs/Blocks/Street";
+                        return block.Template == "Prefabs/Blocks/Street" ||
+                               block.Template == "Prefabs/Blocks/Pier";
                     }));
+                    EXPECT_GT(prop.Position.z, hostagesEnd);
+                    for (const Placement& zombie : plan.Zombies)
+                        EXPECT_LT(prop.Position.z, zombie.Position.z);
                     break;
                 case PropKind::Crate:
                 case PropKind::PushableProp:
@@ -132,6 +142,22 @@ TEST(PropPlacer, PutsEachKindWhereItServes) {
                     EXPECT_GT(std::abs(prop.Position.x), 1.7f);
                     break;
                 case PropKind::Plank:
+                    break;
+                case PropKind::ParkedCar:
+                case PropKind::FuelCar:
+                    // By the sides of the plaza, out of the walkers' way.
+                    EXPECT_GT(std::abs(prop.Position.x), 8.0f);
+                    break;
+                case PropKind::HangingLoad:
+                case PropKind::SlungPipes:
+                    // Over the walkers' heads, and over the zombies' half of the way.
+                    EXPECT_GE(prop.Position.y - plan.Zombies.front().Position.y, 3.0f);
+                    EXPECT_GT(prop.Position.z, hostagesEnd);
+                    break;
+                case PropKind::Extinguisher:
+                case PropKind::Mannequin:
+                case PropKind::OilDrum:
+                    EXPECT_GT(std::abs(prop.Position.x), 2.8f);
                     break;
             }
         }
@@ -165,23 +191,42 @@ TEST(PropPlacer, LeavesNoHostageInTheLineOfFireToAMoneyBubble) {
     EXPECT_GT(bubbles, 0);
 }
 
-TEST(PropPlacer, BridgesEveryGapInARowOfRoofsWithPlanks) {
+// The gap between a row's middle and far block (roofs or decks, 12 m long), when
+// the far one stands back from the middle one.
+std::optional<std::pair<float, float>> GapOf(const LevelPlan& plan) {
+    constexpr float HalfLength = 6;
+    const Placement* middle = nullptr;
+    const Placement* far = nullptr;
+    for (const Placement& block : plan.Blocks) {
+        if (block.Name == "RooftopMiddle" || block.Name == "DeckMiddle") middle = &block;
+        if (block.Name == "RooftopFar" || block.Name == "DeckFar") far = &block;
+    }
+    if (!middle || !far) return std::nullopt;
+    const float from = middle->Position.z + HalfLength, to = far->Position.z - HalfLength;
+    if (to - from < 0.01f) return std::nullopt;
+    return std::pair{from, to};
+}
+
+TEST(PropPlacer, BridgesEveryGapWithPlanksShorterThanIt) {
     int bridged = 0;
     for (const LevelPlan& plan : Plans()) {
-        const bool hasGap = std::ranges::any_of(plan.Blocks, [](const Placement& block) {
-            return block.Name == "RooftopFar" && block.Position.z > 20;
-        });
-        EXPECT_EQ(hasGap, CountOf(plan, PropKind::Plank) > 0) << "level " << plan.Number;
-        if (!hasGap) continue;
+        const auto gap = GapOf(plan);
+        EXPECT_EQ(gap.has_value(), CountOf(plan, PropKind::Plank) > 0) << "level " << plan.Number;
+        if (!gap) continue;
         ++bridged;
-        EXPECT_GE(plan.Number, BridgeFromLevel);
-        // Nothing but the planks stands in the gap.
+        EXPECT_GE(plan.Number, BridgedDecksFromLevel);
+        // A dropped plank falls through, and takes whoever stands on it.
+        EXPECT_GT(gap->second - gap->first, PlankLength) << "level " << plan.Number;
         for (const auto* group : {&plan.Zombies, &plan.Hostages, &plan.Obstacles, &plan.Props})
-            for (const Placement& placed : *group)
-                if (PropKindOf(placed.Template) != PropKind::Plank) {
-                    EXPECT_FALSE(placed.Position.z > 13.5f && placed.Position.z < 16.1f)
-                        << "level " << plan.Number << " " << placed.Name;
+            for (const Placement& placed : *group) {
+                const bool inGap =
+                    placed.Position.z > gap->first - 0.5f && placed.Position.z < gap->second + 0.5f;
+                if (PropKindOf(placed.Template) == PropKind::Plank) {
+                    EXPECT_TRUE(inGap) << "level " << plan.Number << " " << placed.Name;
+                } else {
+                    EXPECT_FALSE(inGap) << "level " << plan.Number << " " << placed.Name;
                 }
+            }
     }
     EXPECT_GT(bridged, 0);
 }
@@ -221,10 +266,12 @@ TEST(PropPlacer, BringsMorePropsOfMoreKindsAsTheLevelsGoOn) {
 }
 
 TEST(PropPlacer, WritesThePropsUnderTheirOwnGroupAsCopiesOfThePropPrefabs) {
-    const std::set<std::string> prefabs = {"Prefabs/Props/Barrel",      "Prefabs/Props/Crate",
-                                           "Prefabs/Props/OilStain",    "Prefabs/Props/Barricade",
-                                           "Prefabs/Props/Plank",       "Prefabs/Props/MoneyBubble",
-                                           "Prefabs/Props/PushableProp"};
+    const std::set<std::string> prefabs = {
+        "Prefabs/Props/Barrel",       "Prefabs/Props/Crate",      "Prefabs/Props/OilStain",
+        "Prefabs/Props/Barricade",    "Prefabs/Props/Plank",      "Prefabs/Props/MoneyBubble",
+        "Prefabs/Props/PushableProp", "Prefabs/Props/ParkedCar",  "Prefabs/Props/FuelCar",
+        "Prefabs/Props/HangingLoad",  "Prefabs/Props/SlungPipes", "Prefabs/Props/Extinguisher",
+        "Prefabs/Props/Mannequin"};
     int written = 0;
     for (int number : {1, 20, 45, 60}) {
         const auto level = nlohmann::json::parse(LevelText(number, ShippedSeed));

@@ -1,11 +1,14 @@
 // Road barricades: blocks knocked out one by one, the barricade reporting once
-// when the last falls, and fallen blocks pushed about again.
+// when the last falls, fallen blocks pushed about again, and the navigation
+// rebuilt round a fallen barricade.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "engine/nav/NavSurface.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/core/GameManager.h"
 #include "game/world/props/RoadBarricade.h"
 #include "tests/world/PropsFixture.h"
 
@@ -71,6 +74,24 @@ TEST_P(BarricadeTest, HittingAFallenBlockPushesEveryFallenBlockAgainButNoStandin
     EXPECT_TRUE(BodyOf(2).Kinematic);
     EXPECT_EQ(Block(2).GetTransform().Position(), standing);
     EXPECT_FALSE(Prop<RoadBarricade>("Barricade").IsBroken);
+}
+
+TEST_P(BarricadeTest, AFallenBarricadeHasTheNavigationRebuiltOnceItsBlocksHaveSettled) {
+    StartWithProps({Place(BarricadePrefab, "Barricade", {0, 0, 4})}, true);
+    const Engine::NavSurface* surface = Game().NavigationSurface.Get();
+    ASSERT_NE(surface, nullptr);
+    const uint64_t standing = surface->MeshKey();
+    ASSERT_NE(standing, 0u);
+    for (int i = 0; i < 3; ++i) HitBlock(i);
+    StepSeconds(1);
+    EXPECT_TRUE(Events("NavigationRebuilt").empty());
+    EXPECT_EQ(surface->MeshKey(), standing);
+    StepSeconds(1);
+    const auto rebuilt = Events("NavigationRebuilt");
+    ASSERT_EQ(rebuilt.size(), 1u);
+    EXPECT_EQ(rebuilt[0]["object"], "Barricade");
+    // Made of the blocks where they lie now.
+    EXPECT_NE(surface->MeshKey(), standing);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,8 @@
 #pragma once
-// The three kinds of generated level and where things may stand in each. All
+// The kinds of generated level and where things may stand in each. All
 // positions are in the world frame of the game scene: the player stands on the
-// firing position at PlayerPosition and looks along +Z; the street is at y = 0.
+// firing position at PlayerPosition and looks along +Z; the ground is at y = 0
+// (or lower, below a taller firing position).
 
 #include <optional>
 #include <vector>
@@ -13,8 +14,10 @@
 namespace Brisklet::LevelGen {
 
 inline constexpr Engine::Vec3 PlayerPosition{0, 6, -12};
-// How far the far roof of a bridged row stands back from the middle one.
-inline constexpr float BridgeGapWidth = 1.6f;
+// How far the far roof of a bridged row stands back from the middle one: a
+// little more than a plank's length, so that a dropped plank falls through.
+inline constexpr float PlankLength = 3;
+inline constexpr float BridgeGapWidth = PlankLength + 0.1f;
 
 // An axis-aligned patch of walkable ground at height Y, kept clear of walls by
 // more than the navigation surface's agent radius.
@@ -31,6 +34,29 @@ enum class LayoutKind {
     // The roofs with a gap before the far one, crossed by a bridge of planks that
     // drop when shot.
     BridgedRooftops,
+    Plaza,         // an open square far below a tall firing tower, parked cars around it
+    Construction,  // concrete decks below the player, bridged by planks, loads hanging over them
+    Harbour,       // a pier running out into the sea below the player
+};
+
+// The props that react to shots. The last ones need a place of their own to
+// make sense: the cars of the plaza, the hanging loads and the clutter of a
+// building site.
+enum class PropKind {
+    Barrel,
+    Crate,
+    OilStain,
+    Barricade,
+    Plank,
+    MoneyBubble,
+    PushableProp,
+    ParkedCar,
+    FuelCar,
+    HangingLoad,
+    SlungPipes,
+    Extinguisher,
+    Mannequin,
+    OilDrum,
 };
 
 // A gap in the walkable top, running across the way (along x), that a row of
@@ -56,6 +82,8 @@ struct Layout {
     Engine::Vec3 ZombieDestination{0};
     // Where hostages on the ground may run to, behind them; none on the roofs.
     std::optional<Engine::Vec3> EscapePoint;
+    std::vector<PropKind> SceneProps;  // of the kinds only some places hold
+    std::optional<SkyLook> Sky;
 };
 
 Layout MakeLayout(LayoutKind kind);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "tools/levelgen/Framing.h"
 #include "tools/levelgen/FreeGround.h"
@@ -75,14 +76,33 @@ uint64_t LevelSeed(uint64_t seed, int number) {
     return z ^ (z >> 31);
 }
 
+// Each place first shows on a level of its own, the plain street first; after
+// that a weighted mix.
 LayoutKind PickLayout(int number, Engine::Random& random) {
-    // The first levels are the plain street; then a mix, roofs a third of the time.
-    constexpr int FirstMixedLevel = 3;
-    if (number < FirstMixedLevel) return LayoutKind::Street;
-    const float draw = random.Value();
-    if (draw >= 0.7f)
-        return number >= BridgeFromLevel ? LayoutKind::BridgedRooftops : LayoutKind::Rooftops;
-    return draw < 0.4f ? LayoutKind::Street : LayoutKind::Alley;
+    constexpr std::pair<int, LayoutKind> Firsts[] = {
+        {1, LayoutKind::Street},          {2, LayoutKind::Street},   {3, LayoutKind::Alley},
+        {4, LayoutKind::Plaza},           {5, LayoutKind::Rooftops}, {6, LayoutKind::Harbour},
+        {7, LayoutKind::Street},          {8, LayoutKind::Street},   {9, LayoutKind::Construction},
+        {16, LayoutKind::BridgedRooftops}};
+    for (const auto& [level, kind] : Firsts)
+        if (level == number) return kind;
+    struct Weight {
+        LayoutKind Kind;
+        float Share;
+    };
+    const LayoutKind roofs =
+        number >= BridgeFromLevel ? LayoutKind::BridgedRooftops : LayoutKind::Rooftops;
+    const Weight weights[] = {
+        {LayoutKind::Street, 2},   {LayoutKind::Alley, 1.5f},   {roofs, 1.5f},
+        {LayoutKind::Plaza, 1.5f}, {LayoutKind::Harbour, 1.5f}, {LayoutKind::Construction, 1.5f}};
+    float total = 0;
+    for (const Weight& weight : weights) total += weight.Share;
+    float draw = random.Range(0.0f, total);
+    for (const Weight& weight : weights) {
+        if (draw <= weight.Share) return weight.Kind;
+        draw -= weight.Share;
+    }
+    return LayoutKind::Street;
 }
 
 float Yaw(float around, float spread, Engine::Random& random) {
@@ -131,7 +151,7 @@ struct Start {
 // A hostage shows at the start aim on every screen, and so does the ground
 // either side of it where the zombie that bites it will stand.
 bool FramesAHostage(Engine::Vec3 spot, Brisklet::ArmRotation pose) {
-    constexpr float BiterRoom = 0.8f;
+    constexpr float BiterRoom = 1.0f;
     return IsCharacterFramed(spot, pose) &&
            IsCharacterFramed(spot - Engine::Vec3(BiterRoom, 0, 0), pose) &&
            IsCharacterFramed(spot + Engine::Vec3(BiterRoom, 0, 0), pose);
@@ -191,6 +211,7 @@ LevelPlan DesignLevel(int number, uint64_t seed) {
     plan.ArmRotation = layout.ArmRotation;
     plan.Blocks = layout.Blocks;
     plan.ZombieDestination = layout.ZombieDestination;
+    plan.Sky = layout.Sky;
 
     const Roster roster = RosterFor(number, random);
     FreeGround ground;

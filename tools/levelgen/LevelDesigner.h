@@ -11,7 +11,7 @@ namespace Brisklet::LevelGen {
 
 // Zombies start this far from the player, hostages nearer (metres).
 inline constexpr float ZombieMinDistance = 15, ZombieMaxDistance = 45;
-inline constexpr float HostageMinDistance = 6, HostageMaxDistance = 20;
+inline constexpr float HostageMinDistance = 6, HostageMaxDistance = 24;
 // Nor does a zombie start nearer a hostage than this.
 inline constexpr float ZombieHostageDistance = 7;
 

@@ -24,6 +24,13 @@ struct Placement {
     float Yaw = 0;  // degrees
 };
 
+// The look of a place: the sky from Horizon to Zenith and the haze over the
+// distance (colours as red, green, blue; metres from the camera).
+struct SkyLook {
+    Engine::Vec3 Zenith{0}, Horizon{0}, Fog{0};
+    float FogStart = 0, FogEnd = 0;
+};
+
 // A gun whose camera fields of view the level overrides.
 struct GunFov {
     std::string GunType;  // as authored: "Sniper"
@@ -44,6 +51,7 @@ struct LevelPlan {
     std::optional<Engine::Vec3> EscapePoint;
     std::vector<GunFov> GunOverrides;
     std::optional<Engine::Vec3> LightRotation;  // set: the level turns the sun
+    std::optional<SkyLook> Sky;                 // set: the place's own sky and haze
 };
 
 }  // namespace Brisklet::LevelGen

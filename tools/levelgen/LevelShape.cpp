@@ -17,17 +17,27 @@ constexpr GunLevel GunLevels[] = {
     {ShotgunLevel, Formation::Pairs},
 };
 
-constexpr int HarderBeforeAGun = 2;
-constexpr int EasierOnAGun = -1;
+constexpr int HarderBeforeAGun = 3;
+constexpr int EasierOnAGun = -2;
+// The first levels, which a new player should nearly always win, follow the
+// plain curve; from here on it climbs faster, one zombie more every few levels.
+constexpr int RampFromLevel = 6;
+constexpr int LevelsPerRampZombie = 6;
+constexpr int RampStart = 2;
+
+int Ramp(int number) {
+    return number < RampFromLevel ? 0 : RampStart + (number - RampFromLevel) / LevelsPerRampZombie;
+}
 
 }  // namespace
 
 LevelShape ShapeOfLevel(int number) {
     for (const GunLevel& gun : GunLevels) {
-        if (number == gun.Number - 1) return {HarderBeforeAGun, Formation::Scattered};
-        if (number == gun.Number) return {EasierOnAGun, gun.Showcase};
+        if (number == gun.Number - 1)
+            return {Ramp(number) + HarderBeforeAGun, Formation::Scattered};
+        if (number == gun.Number) return {Ramp(number) + EasierOnAGun, gun.Showcase};
     }
-    return {};
+    return {Ramp(number), Formation::Scattered};
 }
 
 int FormationSize(Formation formation) {

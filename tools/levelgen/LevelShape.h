@@ -1,8 +1,9 @@
 #pragma once
-// The saw-tooth of the difficulty around the guns: the level before a new gun
-// is harder (more zombies), and the level it unlocks on is easier and stands
-// its zombies the way the new gun likes them: a crowd for the minigun, groups
-// for the rocket launcher, close pairs for the shotgun's spread.
+// How a level departs from the plain curve of zombies: from level 6 on the
+// curve climbs faster, and round each new gun it makes a saw-tooth: the level
+// before it is harder (more zombies), and the level it unlocks on is easier and
+// stands its zombies the way the new gun likes them: a crowd for the minigun,
+// groups for the rocket launcher, close pairs for the shotgun's spread.
 
 namespace Brisklet::LevelGen {
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/common/LevelNaming.h"
@@ -49,6 +50,19 @@ Json HostageOverrides(std::size_t index, int levelNumber, bool escape) {
     return {{"", {{"components", std::move(components)}}}};
 }
 
+Json Colour(Engine::Vec3 rgb) {
+    return Json::array({JsonNumber(rgb.r), JsonNumber(rgb.g), JsonNumber(rgb.b), 1});
+}
+
+Json SkyComponent(const SkyLook& sky) {
+    return {{"type", "Sky"},
+            {"Zenith", Colour(sky.Zenith)},
+            {"Horizon", Colour(sky.Horizon)},
+            {"FogColour", Colour(sky.Fog)},
+            {"FogStart", JsonNumber(sky.FogStart)},
+            {"FogEnd", JsonNumber(sky.FogEnd)}};
+}
+
 Json LevelComponent(const LevelPlan& plan) {
     Json level = {{"type", "Level"}};
     if (!plan.GunOverrides.empty()) {
@@ -85,8 +99,10 @@ Json LevelTemplate(const LevelPlan& plan) {
     }));
     children.push_back(Group("Zombies", plan.Zombies));
     if (!plan.Props.empty()) children.push_back(Group("Props", plan.Props));
+    Json components = Json::array({LevelComponent(plan)});
+    if (plan.Sky) components.push_back(SkyComponent(*plan.Sky));
     return {{"name", Tools::LevelFileStem(plan.Number)},
-            {"components", Json::array({LevelComponent(plan)})},
+            {"components", std::move(components)},
             {"children", std::move(children)}};
 }
 

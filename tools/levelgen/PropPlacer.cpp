@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,15 @@ constexpr PropRule Rules[] = {
     {PropKind::OilStain, "OilStain", 9, 1.42f, 3.5f, 6.0f},
     {PropKind::PushableProp, "PushableProp", 11, 0.45f, 2.0f, 4.0f},
     {PropKind::Barricade, "Barricade", 13, 1.87f, 3.0f, 4.0f},
-    {PropKind::Plank, "Plank", BridgeFromLevel, 0.0f, 3.0f, 4.0f},
+    {PropKind::Plank, "Plank", BridgedDecksFromLevel, 0.0f, 3.0f, 4.0f},
+    // The fuel car's tank blasts 3 m round.
+    {PropKind::ParkedCar, "ParkedCar", 4, 2.2f, 3.0f, 6.0f},
+    {PropKind::FuelCar, "FuelCar", 6, 2.2f, 5.5f, 9.0f},
+    {PropKind::HangingLoad, "HangingLoad", 9, 1.0f, 3.0f, 4.0f},
+    {PropKind::SlungPipes, "SlungPipes", 12, 1.5f, 3.0f, 4.0f},
+    {PropKind::Extinguisher, "Extinguisher", 9, 0.2f, 2.0f, 4.0f},
+    {PropKind::Mannequin, "Mannequin", 10, 0.3f, 2.0f, 4.0f},
+    {PropKind::OilDrum, "OilDrum", 6, 0.4f, 2.0f, 4.0f},
 };
 
 // How often a kind is drawn once introduced; planks come with a bridge only.
@@ -35,8 +44,17 @@ struct Draw {
 constexpr Draw Draws[] = {
     {PropKind::Barrel, 3, MostProps},  {PropKind::MoneyBubble, 1.5f, 2},
     {PropKind::Crate, 2, MostProps},   {PropKind::OilStain, 2, 2},
-    {PropKind::PushableProp, 1.5f, 3}, {PropKind::Barricade, 1, 1},
+    {PropKind::PushableProp, 1.5f, 3}, {PropKind::Barricade, 2, 1},
+    {PropKind::ParkedCar, 2, 2},       {PropKind::FuelCar, 1.5f, 1},
+    {PropKind::HangingLoad, 2.5f, 2},  {PropKind::SlungPipes, 1.5f, 1},
+    {PropKind::Extinguisher, 1, 2},    {PropKind::Mannequin, 1, 2},
+    {PropKind::OilDrum, 1.5f, 2},
 };
+
+// The kinds only the places that hold them have.
+constexpr PropKind SceneOnly[] = {
+    PropKind::ParkedCar,    PropKind::FuelCar,   PropKind::HangingLoad, PropKind::SlungPipes,
+    PropKind::Extinguisher, PropKind::Mannequin, PropKind::OilDrum};
 
 // Room a prop keeps to the obstacles and characters around it, beyond its
 // footprint. Barrels, by the sides and off every walker's way (below), need
@@ -45,6 +63,8 @@ constexpr float BarrelMargin = 0.2f;
 // A barrel keeps this far from the straight way of each zombie to its hostage:
 // the walker's half width and swinging arms and the barrel's own half width.
 constexpr float WalkClearance = 1.3f;
+// Its blast (2 m) still reaches over a walk by half a walker's width.
+constexpr float BlastOverWalk = 1.7f;
 // Nor does it stand this near the middle of an obstacle or another prop (a car
 // wreck's half length and room for a walker to pass it).
 constexpr float PassageDistance = 4.5f;
@@ -64,10 +84,14 @@ constexpr int AttemptsPerProp = 3;
 constexpr float BubbleLift = 1.1f;
 constexpr float BubbleCentre = 1.5f;
 constexpr float LineOfFireClearance = 1.2f;
-// Nor does a bubble stand in the line of fire to another, either way round.
-constexpr float BubbleSpacing = 1.0f;
+// Nor does a prop in the air stand in the line of fire to another, either way round.
+constexpr float AirSpacing = 1.2f;
 constexpr Engine::Vec3 PlayerAim = PlayerPosition + Engine::Vec3(0, 1.5f, 0);
 constexpr float HostageBodyHeight = 1.0f;
+// The bottoms of the hanging props clear a walker's head and the navigation's
+// agent height (2 m) by a metre: a load's 0.4 m below its origin, the pipes' 0.35 m.
+constexpr float HangingLoadLift = 3.4f;
+constexpr float SlungPipesLift = 3.35f;
 // The planks of a bridge lie side by side across the gap.
 constexpr float PlankWidth = 1.0f;
 
@@ -78,7 +102,9 @@ int PropCount(int number, Engine::Random& random) {
 }
 
 bool Suits(PropKind kind, const Layout& layout) {
-    return kind != PropKind::Barricade || layout.HasRoad;
+    if (kind == PropKind::Barricade) return layout.HasRoad;
+    return std::ranges::find(SceneOnly, kind) == std::end(SceneOnly) ||
+           std::ranges::find(layout.SceneProps, kind) != layout.SceneProps.end();
 }
 
 Engine::Vec3 Flat(Engine::Vec3 v) {
@@ -146,8 +172,41 @@ private:
                 return Add(kind, Take(kind, PartOfTheRoad(), BarricadeMargin), Yaw(0, 10));
             case PropKind::Plank:
                 break;  // only with a bridge
+            case PropKind::ParkedCar:
+            case PropKind::FuelCar:
+                return Add(kind, TakeBeside(kind),
+                           Yaw(0, 10) + (m_Random.Value() < 0.5f ? 180 : 0));
+            case PropKind::HangingLoad:
+            case PropKind::SlungPipes:
+                return PlaceOverhead(kind);
+            case PropKind::Extinguisher:
+            case PropKind::Mannequin:
+            case PropKind::OilDrum:
+                return Add(kind, Take(kind, SideOfTheWay(), SideMargin), Yaw(0, 180));
         }
         return false;
+    }
+
+    // By a side of the way, off every walker's way (a car a zombie walks into
+    // kills it unshot), and where a shot shoves it across one.
+    std::optional<Engine::Vec3> TakeBeside(PropKind kind) {
+        return Take(kind, SideOfTheWay(), SideMargin,
+                    [this](Engine::Vec3 spot) { return OffTheWalks(spot); });
+    }
+
+    // Hanging over a zombie's straight way to its hostage, high enough for the
+    // walkers to pass below and the navigation to stay whole, so that a shot
+    // drops it on whoever walks there; no hostage in the line of fire to it.
+    bool PlaceOverhead(PropKind kind) {
+        constexpr float OverTheWay = 0.6f;
+        const float lift = kind == PropKind::HangingLoad ? HangingLoadLift : SlungPipesLift;
+        const auto spot = Take(kind, Way(), 0, [&](Engine::Vec3 ground) {
+            return NearestWalk(ground) < OverTheWay &&
+                   InClearSight(ground + Engine::Vec3(0, lift, 0));
+        });
+        if (!spot) return false;
+        // Turned across the way, so that it falls on the whole width of a walk.
+        return Add(kind, *spot + Engine::Vec3(0, lift, 0), Yaw(0, 20));
     }
 
     // Between the hostages and the far end of the zombies' ground.
@@ -155,6 +214,8 @@ private:
         const Area& zombies = m_Layout.ZombieArea;
         return {zombies.MinX, zombies.MaxX, m_Layout.HostageArea.MaxZ + 1, zombies.MaxZ, zombies.Y};
     }
+
+    const Area& HostageArea() const { return m_Layout.HostageArea; }
 
     Area SideOfTheWay() {
         const auto& sides = m_Layout.Sides;
@@ -183,6 +244,13 @@ private:
         Area way = Way();
         way.MinX = side < 0 ? -FarFromMiddle : NearMiddle;
         way.MaxX = side < 0 ? -NearMiddle : FarFromMiddle;
+        // Across the zombies' route to the hostages: between the two.
+        constexpr float BeforeTheZombies = 1.5f, BeyondTheHostages = 2.5f;
+        for (const Placement& zombie : m_Plan.Zombies)
+            way.MaxZ = std::min(way.MaxZ, zombie.Position.z - BeforeTheZombies);
+        way.MinZ = HostageArea().MinZ;
+        for (const Placement& hostage : m_Plan.Hostages)
+            way.MinZ = std::max(way.MinZ, hostage.Position.z + BeyondTheHostages);
         return way;
     }
 
@@ -202,10 +270,12 @@ private:
                                 std::max(side.MinZ, leader.z - Ahead),
                                 std::min(side.MaxZ, leader.z + Behind), side.Y};
                 if (near.MinX > near.MaxX || near.MinZ > near.MaxZ) continue;
-                return Add(PropKind::Barrel,
-                           Take(PropKind::Barrel, near, BarrelMargin,
-                                [this](Engine::Vec3 spot) { return OffTheWalks(spot); }),
-                           Yaw(0, 180));
+                const auto spot =
+                    Take(PropKind::Barrel, near, BarrelMargin, [this](Engine::Vec3 spot) {
+                        return OffTheWalks(spot) && NearestWalk(spot) < BlastOverWalk;
+                    });
+                // A side with no room gives the barrel to the next side or group.
+                if (spot) return Add(PropKind::Barrel, spot, Yaw(0, 180));
             }
         }
         return false;
@@ -222,17 +292,24 @@ private:
         if (std::ranges::any_of(m_Plan.Obstacles, inPassage) ||
             std::ranges::any_of(m_Plan.Props, inPassage))
             return false;
+        return NearestWalk(spot) >= WalkClearance;
+    }
+
+    // How near the spot comes to the straight way of any zombie to its nearest hostage.
+    float NearestWalk(Engine::Vec3 spot) const {
+        float nearest = std::numeric_limits<float>::max();
         for (const Placement& zombie : m_Plan.Zombies) {
             const Placement* target = nullptr;
             for (const Placement& hostage : m_Plan.Hostages)
                 if (!target || glm::distance(zombie.Position, hostage.Position) <
                                    glm::distance(zombie.Position, target->Position))
                     target = &hostage;
-            if (target && Engine::DistanceToSegment(Flat(spot), Flat(zombie.Position),
-                                                    Flat(target->Position)) < WalkClearance)
-                return false;
+            if (target)
+                nearest =
+                    std::min(nearest, Engine::DistanceToSegment(Flat(spot), Flat(zombie.Position),
+                                                                Flat(target->Position)));
         }
-        return true;
+        return nearest;
     }
 
     // Zombies by how many others stand within GroupRadius of them, most first.
@@ -254,25 +331,43 @@ private:
     // Over the way, where a shot at it passes no hostage.
     bool PlaceBubble() {
         const auto spot = Take(PropKind::MoneyBubble, Way(), 0, [this](Engine::Vec3 ground) {
-            const Engine::Vec3 bubble = ground + Engine::Vec3(0, BubbleLift + BubbleCentre, 0);
-            const auto inTheWay = [&](Engine::Vec3 point, float clearance) {
-                return Engine::DistanceToSegment(point, PlayerAim, bubble) < clearance ||
-                       Engine::DistanceToSegment(bubble, PlayerAim, point) < clearance;
-            };
-            return std::ranges::none_of(
-                       m_Plan.Hostages,
-                       [&](const Placement& hostage) {
-                           return inTheWay(hostage.Position + Engine::Vec3(0, HostageBodyHeight, 0),
-                                           LineOfFireClearance);
-                       }) &&
-                   std::ranges::none_of(m_Plan.Props, [&](const Placement& other) {
-                       return PropKindOf(other.Template) == PropKind::MoneyBubble &&
-                              inTheWay(other.Position + Engine::Vec3(0, BubbleCentre, 0),
-                                       BubbleSpacing);
-                   });
+            return InClearSight(ground + Engine::Vec3(0, BubbleLift + BubbleCentre, 0));
         });
         if (!spot) return false;
         return Add(PropKind::MoneyBubble, *spot + Engine::Vec3(0, BubbleLift, 0), 0);
+    }
+
+    // Whether the line of fire to a prop in the air at `centre` passes clear of
+    // every hostage, and neither it nor the line to another prop in the air
+    // passes through the other.
+    bool InClearSight(Engine::Vec3 centre) const {
+        const auto inTheWay = [&](Engine::Vec3 point, float clearance) {
+            return Engine::DistanceToSegment(point, PlayerAim, centre) < clearance ||
+                   Engine::DistanceToSegment(centre, PlayerAim, point) < clearance;
+        };
+        return std::ranges::none_of(
+                   m_Plan.Hostages,
+                   [&](const Placement& hostage) {
+                       return inTheWay(hostage.Position + Engine::Vec3(0, HostageBodyHeight, 0),
+                                       LineOfFireClearance);
+                   }) &&
+               std::ranges::none_of(m_Plan.Props, [&](const Placement& other) {
+                   const auto centreOf = AirCentre(other);
+                   return centreOf && inTheWay(*centreOf, AirSpacing);
+               });
+    }
+
+    // The middle of a prop that hangs or floats over the way; none for the others.
+    static std::optional<Engine::Vec3> AirCentre(const Placement& prop) {
+        switch (PropKindOf(prop.Template).value_or(PropKind::Barrel)) {
+            case PropKind::MoneyBubble:
+                return prop.Position + Engine::Vec3(0, BubbleCentre, 0);
+            case PropKind::HangingLoad:
+            case PropKind::SlungPipes:
+                return prop.Position;
+            default:
+                return std::nullopt;
+        }
     }
 
     void PlaceBridge(const Gap& gap) {

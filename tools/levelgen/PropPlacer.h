@@ -1,9 +1,13 @@
 #pragma once
 // Dresses a designed level with the props that react to shots: barrels beside
-// groups of zombies, crates and pushable props along the sides of the way, oil
-// stains across the zombies' path, money bubbles in the line of fire, barricades
-// on a road and a bridge of planks over a gap. More of them, of more kinds, as
-// the level number rises; none that can hurt a hostage or crowd the player.
+// groups of zombies with their blast over the walks, crates and pushable props
+// along the sides of the way, oil stains across the zombies' path, money bubbles
+// in the line of fire, barricades across part of a road before the zombies, a
+// bridge of planks over a gap, and in the places that hold them parked cars and
+// fuel cars by the sides, loads and pipes hanging over the walks, extinguishers
+// and mannequins. More of them, of more kinds, as the level number rises; none
+// that can hurt a hostage or crowd the player, and no hostage in the line of fire
+// to any prop in the air.
 
 #include <optional>
 #include <span>
@@ -15,8 +19,6 @@
 #include "tools/levelgen/LevelPlan.h"
 
 namespace Brisklet::LevelGen {
-
-enum class PropKind { Barrel, Crate, OilStain, Barricade, Plank, MoneyBubble, PushableProp };
 
 struct PropRule {
     PropKind Kind;
@@ -37,8 +39,10 @@ std::optional<PropKind> PropKindOf(const std::string& templatePath);
 inline constexpr int PropsFromLevel = 3;
 inline constexpr int SeveralPropsFromLevel = 7;
 inline constexpr int MostProps = 8;
-// Rows of roofs from this level on may have a bridge.
+// Rows of roofs from this level on may have a bridge; the building site's decks
+// have theirs from its first level on.
 inline constexpr int BridgeFromLevel = 16;
+inline constexpr int BridgedDecksFromLevel = 9;
 
 // Adds the props to plan.Props, around the characters and obstacles already in
 // the plan and on `ground`. A prop with no room left is left out.

@@ -12,7 +12,7 @@ namespace {
 // Two zombies in the first level, one more about every six levels: twelve by level 60.
 constexpr int FirstZombieCount = 2;
 constexpr float LevelsPerExtraZombie = 5.9f;
-constexpr int MostZombies = 20;
+constexpr int MostZombies = 18;
 // The first levels teach the game with one hostage.
 constexpr int FirstLevelWithSeveralHostages = 5;
 constexpr int MostHostages = 3;
@@ -49,9 +49,7 @@ ZombieType DrawKind(int number, Engine::Random& random) {
 
 int ZombieCountFor(int number, Engine::Random& random) {
     const float extra = static_cast<float>(number - 1) / LevelsPerExtraZombie;
-    const int count =
-        FirstZombieCount + static_cast<int>(std::floor(extra + random.Range(0.0f, 0.99f)));
-    return std::min(count, MostZombies);
+    return FirstZombieCount + static_cast<int>(std::floor(extra + random.Range(0.0f, 0.99f)));
 }
 
 }  // namespace
@@ -60,8 +58,9 @@ Roster RosterFor(int number, Engine::Random& random) {
     Roster roster;
     if (number >= FirstLevelWithSeveralHostages)
         roster.HostageCount = random.Range(1, MostHostages + 1);
-    const int zombieCount = std::max(
-        FirstZombieCount, ZombieCountFor(number, random) + ShapeOfLevel(number).ExtraZombies);
+    const int zombieCount =
+        std::clamp(ZombieCountFor(number, random) + ShapeOfLevel(number).ExtraZombies,
+                   FirstZombieCount, MostZombies);
     if (number % BossInterval == 0) roster.Zombies.push_back(ZombieType::Boss);
     for (const Kind& kind : DrawnKinds)
         if (kind.FromLevel == number && kind.FromLevel > 1) roster.Zombies.push_back(kind.Type);

@@ -23,8 +23,9 @@ LevelPlan DesignStrikeLevel(int number) {
     plan.ArmRotation = layout.ArmRotation;
     plan.Blocks = layout.Blocks;
     plan.ZombieDestination = layout.ZombieDestination;
-    plan.Hostages = {{"Prefabs/Hostage", "Hostage1", {-1.5f, 0, -2}, 180},
-                     {"Prefabs/Hostage", "Hostage2", {1.5f, 0, -2.5f}, 180}};
+    // Where the start aim shows them, and the ground either side, on every screen.
+    plan.Hostages = {{"Prefabs/Hostage", "Hostage1", {-1.2f, 0, 2}, 180},
+                     {"Prefabs/Hostage", "Hostage2", {1.2f, 0, 2.5f}, 180}};
     int index = 0;
     for (int row = 0; row < PackRows; ++row)
         for (int column = 0; column < PackColumns; ++column) {

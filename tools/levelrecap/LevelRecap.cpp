@@ -94,7 +94,10 @@ std::vector<Recap> Read(std::istream& trace) {
         if (name == "ZombieDamaged") {
             running->LastBlow[event.value("zombie", "")] = event.value("source", "");
         } else if (name == "ZombieDied") {
-            running->FrameDeaths.push_back(running->LastBlow[event.value("zombie", "")]);
+            const std::string& blow = running->LastBlow[event.value("zombie", "")];
+            const bool throughTheHead =
+                event.value("headshot", false) && (blow == "Bullet" || blow == "Headless");
+            running->FrameDeaths.push_back(throughTheHead ? "Headshot" : blow);
         } else if (name == "ShotFired") {
             ++running->Level.Shots;
             ++running->ShotsByGun[event.value("gun", "")];

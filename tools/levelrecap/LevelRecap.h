@@ -19,8 +19,9 @@ struct Recap {
     int Hostages = 0;
     int HostagesSaved = 0;
     std::string Gun;  // the gun that fired most
-    // Zombies killed, by what dealt the last blow: "Bullet", "AirStrike", "Rocket",
-    // "Barrel" (a blast of each), "Fall", "Fire", "Impact", "Headless", "Demolition".
+    // Zombies killed, by what dealt the last blow: "Bullet" ("Headshot" through the
+    // head), "AirStrike", "Rocket", "Barrel" (a blast of each), "Fall", "Fire", "Impact",
+    // "Headless", "Demolition".
     std::map<std::string, int> KillsByCause;
     int Coins = 0;      // credited by the reward step after a pass
     std::string Claim;  // how: "declined", "x3 video" or "spin xN"; empty when none was

@@ -25,6 +25,8 @@ struct Sprite {
 
 std::vector<Sprite> HudSprites(const std::filesystem::path& fontFile);
 std::vector<Sprite> UiSprites();
+// The reward screens' statistics icons, under Sprites/Ui.
+std::vector<Sprite> StatSprites();
 // The game's icon at the sizes the web page's manifest names, under Sprites/App.
 std::vector<Sprite> AppIcons();
 
