@@ -1,4 +1,4 @@
-// A building coming down: the four-floor block of level 32 with its zombies up
+// A building coming down: the four-floor block of level 37 with its zombies up
 // on the floors, the lowest floor's joints broken at once so every floor
 // collapses in the same frame and its slabs, columns and zombies fall. Each
 // repetition loads the level afresh, lets it play 1 s, and reports the worst
@@ -45,13 +45,13 @@ void BuildingCollapse(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Bench::GameScene scene;
-        scene.Game().GoToPath("Levels/Level032");
+        scene.Game().GoToPath("Levels/Level037");
         scene.Step(2);
         Brisklet::Level* level = scene.Game().CurrentLevel.Get();
         Building* building =
             level ? level->GetObject().GetComponentInChildren<Building>() : nullptr;
         if (!building || building->Floors().empty()) {
-            state.SkipWithError("level 32 has no building");
+            state.SkipWithError("level 37 has no building");
             return;
         }
         std::vector<double> quiet;

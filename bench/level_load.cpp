@@ -17,7 +17,7 @@ using Bench::GameScene;
 using Bench::Navigation;
 
 // A level number from the argument: 1 is the smallest, 60 the most crowded, 18
-// the air strike's pack and 32 the four-floor building.
+// the air strike's pack and 37 the four-floor building.
 void LoadLevel(benchmark::State& state, Navigation navigation) {
     GameScene scene(navigation);
     const auto level = static_cast<int32_t>(state.range(0));
@@ -34,7 +34,7 @@ void LoadLevel(benchmark::State& state, Navigation navigation) {
 void LevelLoad(benchmark::State& state) {
     LoadLevel(state, Navigation::Baked);
 }
-BENCHMARK(LevelLoad)->Arg(1)->Arg(18)->Arg(32)->Arg(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(LevelLoad)->Arg(1)->Arg(18)->Arg(37)->Arg(60)->Unit(benchmark::kMillisecond);
 
 void LevelLoadFirstTime(benchmark::State& state) {
     const auto level = static_cast<int32_t>(state.range(0));

@@ -29,6 +29,7 @@
 #include "engine/render/FrontEndLibrary.h"
 #include "engine/render/Resolution.h"
 #include "engine/services/FileRemoteConfig.h"
+#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalAds.h"
 #include "engine/store/DataFolderLock.h"
 #include "game/GameInstall.h"
@@ -227,6 +228,8 @@ int main(int argc, char** argv) {
             app.Install(std::make_unique<Engine::FileRemoteConfig>(app, *options.RemoteConfig,
                                                                    options.RemoteConfigDelay));
         }
+
+        app.Install(std::make_unique<Engine::JsonLinesAnalytics>(app, options.DataDir / "analytics"));
 
         std::vector<std::filesystem::path> adFiles = {options.ContentDir / "Ads.json"};
         if (options.Ads) adFiles.push_back(*options.Ads);

@@ -18,6 +18,7 @@
 #include "engine/render/web/WebPage.h"
 #include "engine/render/web/WebStorage.h"
 #include "engine/services/FileRemoteConfig.h"
+#include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalAds.h"
 #include "game/GameInstall.h"
 
@@ -43,6 +44,7 @@ void Start() {
     app.GetTrace().Open("/dev/stdout");
     if (std::filesystem::exists(RemoteConfigFile))
         app.Install(std::make_unique<Engine::FileRemoteConfig>(app, RemoteConfigFile, 0));
+    app.Install(std::make_unique<Engine::JsonLinesAnalytics>(app, DataDir / "analytics"));
     std::vector<std::filesystem::path> adFiles = {ContentDir / "Ads.json"};
     if (std::filesystem::exists(AdsFile)) adFiles.push_back(AdsFile);
     app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));

@@ -328,17 +328,7 @@ void Bot::Play(Engine::App& app) {
 }
 
 std::vector<const Explosive*> Bot::BarrelsOf(const Level& level) const {
-    // A level's barrels are placed with it: look them up once, then drop the spent.
-    if (m_BarrelsLevel.Get() != &level) {
-        m_BarrelsLevel = const_cast<Level*>(&level);
-        m_Barrels.clear();
-        for (Explosive* barrel : level.GetObject().GetComponentsInChildren<Explosive>())
-            m_Barrels.emplace_back(barrel);
-    }
-    std::vector<const Explosive*> barrels;
-    for (const auto& barrel : m_Barrels)
-        if (barrel) barrels.push_back(barrel.Get());
-    return barrels;
+    return m_Barrels.Of(level);
 }
 
 std::optional<Bot::Sight> Bot::Look(Engine::App& app) const {

@@ -18,6 +18,7 @@
 #include "game/bot/BotRewards.h"
 #include "game/bot/BotSight.h"
 #include "game/bot/HumanHand.h"
+#include "game/bot/LevelParts.h"
 
 class Building;
 class Explosive;
@@ -153,13 +154,10 @@ private:
     Engine::Vec3 m_MuzzleOffset{0};  // the launcher's muzzle from the camera
     // The gun the bot settled on and the frame until which it keeps to it.
     const ::Gun* m_GunChoice = nullptr;
-    // The barrels of the level they were looked up in.
-    mutable Engine::Handle<Level> m_BarrelsLevel;
-    mutable std::vector<Engine::Handle<Explosive>> m_Barrels;
+    // The barrels and buildings of the level they were looked up in.
+    mutable LevelParts<Explosive> m_Barrels;
+    mutable LevelParts<::Building> m_Buildings;
     uint64_t m_GunChoiceUntil = 0;
-    // The buildings of the level they were looked up in.
-    mutable Engine::Handle<Level> m_BuildingsLevel;
-    mutable std::vector<Engine::Handle<::Building>> m_Buildings;
     // The point the held strike is for, and the last one called until its bombs are down.
     std::optional<Engine::Vec3> m_StrikePoint;
     Engine::Vec3 m_CalledPoint{0};

@@ -54,16 +54,7 @@ const Floor* FloorUnder(Engine::PhysicsWorld& physics, const Zombie& zombie) {
 }  // namespace
 
 std::vector<const Building*> Bot::BuildingsOf(const Level& level) const {
-    if (m_BuildingsLevel.Get() != &level) {
-        m_BuildingsLevel = const_cast<Level*>(&level);
-        m_Buildings.clear();
-        for (Building* building : level.GetObject().GetComponentsInChildren<Building>())
-            m_Buildings.emplace_back(building);
-    }
-    std::vector<const Building*> buildings;
-    for (const auto& building : m_Buildings)
-        if (building) buildings.push_back(building.Get());
-    return buildings;
+    return m_Buildings.Of(level);
 }
 
 std::optional<Bot::Mark> Bot::PickJoint(Engine::App& app, const Sight& sight) {

@@ -23,6 +23,7 @@
 #include "game/levels/Level.h"
 #include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
+#include "game/services/Analytics.h"
 #include "game/ui/GuiManager.h"
 
 namespace Brisklet {
@@ -103,7 +104,15 @@ void GameManager::OnFrame() {
 
 void GameManager::SetGameState(Brisklet::GameState state) {
     m_GameState = state;
-    if (state == Brisklet::GameState::Playing && Player) Player->IsSleeping = false;
+    Analytics& analytics = Analytics::Instance(GetApp());
+    if (state == Brisklet::GameState::GameOver) {
+        analytics.SendFailLevel();
+    } else if (state == Brisklet::GameState::LevelPassed) {
+        analytics.SendPassLevel();
+    } else if (state == Brisklet::GameState::Playing) {
+        analytics.SendStartLevel();
+        if (Player) Player->IsSleeping = false;
+    }
     nlohmann::ordered_json fields = {{"state", ToString(state)}};
     if (state == Brisklet::GameState::GameOver) fields["reason"] = ToString(LastGameOverReason);
     GetApp().GetTrace().Write("GameStateChanged", fields);
@@ -178,6 +187,7 @@ void GameManager::ReadRemoteConfig() {
     if (auto value = config.GetGiftBoxStart()) GiftBoxStart = *value;
     if (auto value = config.GetGiftBoxFrequency()) GiftBoxFrequency = *value;
     ReadAdConfig();
+    Analytics::Instance(GetApp()).SendTestName();
 }
 
 void GameManager::OnRemoteConfigReady() {

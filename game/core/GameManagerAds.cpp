@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/Intro.h"
 #include "game/core/LevelNumber.h"
+#include "game/services/Analytics.h"
 #include "game/ui/GuiManager.h"
 
 namespace Brisklet {
@@ -109,6 +110,7 @@ void GameManager::ShowInterstitial(std::string_view placement) {
         if (!ads.IsInterstitialReady()) return;
         ResetAdConditions();
         ads.ShowInterstitial(placement);
+        Analytics::Instance(GetApp()).SendInterstitial();
     });
 }
 
@@ -180,9 +182,12 @@ void GameManager::PlayRewardedVideo(RewardReason reason) {
     GetApp().GetTrace().Write("AdRequested", {{"kind", "Rewarded"}, {"reason", ToString(reason)}});
     m_RewardReason = reason;
     TryAds([reason](Engine::Ads& ads) { ads.ShowRewardedVideo(ToString(reason)); });
+    Analytics::Instance(GetApp()).SendRewardedShown(ToString(reason));
 }
 
 void GameManager::OnRewardResult(Engine::RewardedResult result) {
+    Analytics& analytics = Analytics::Instance(GetApp());
+    analytics.SendRewardedGivenResult(m_RewardReason, result);
     switch (result) {
         case Engine::RewardedResult::Failed:
         case Engine::RewardedResult::Skipped:
@@ -193,6 +198,7 @@ void GameManager::OnRewardResult(Engine::RewardedResult result) {
         case Engine::RewardedResult::Finished:
             ResetAdConditions();
             GrantReward(m_RewardReason);
+            analytics.SendRewardedGiven(m_RewardReason);
             m_RewardReason = RewardReason::None;
             return;
     }

@@ -4,8 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Ads.h"
+#include "game/services/Analytics.h"
 
 namespace Brisklet {
+
+void Intro::OnCreate() {
+    Analytics::Instance(GetApp());
+    InitAds();
+}
 
 void Intro::InitAds() {
     Engine::Ads* ads = Engine::Ads::Current();

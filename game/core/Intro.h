@@ -1,8 +1,9 @@
 #pragma once
-// The intro scene's component: brings up the ad service before the game scene
-// loads, with the account values the build is configured with. The game scene
-// asks for the same, so it also works when started without the intro; the
-// service itself ignores every initialisation after the first.
+// The intro scene's component: starts the analytics service and brings up the
+// ad service before the game scene loads, with the account values the build is
+// configured with. The game scene asks for the same, so it also works when
+// started without the intro; the service itself ignores every initialisation
+// after the first.
 
 #include "engine/core/Component.h"
 
@@ -14,7 +15,7 @@ public:
     static void InitAds();
 
 protected:
-    void OnCreate() override { InitAds(); }
+    void OnCreate() override;
 };
 
 }  // namespace Brisklet

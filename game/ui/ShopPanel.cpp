@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Object.h"
+#include "game/services/Analytics.h"
 #include "game/ui/GuiManager.h"
 
 namespace Brisklet {
@@ -17,6 +18,12 @@ void ShopPanel::OnCreate() {
 void ShopPanel::InitShop() {
     m_Open = true;
     GetObject().SetActive(true);
+    Analytics::Instance(GetApp()).SendShopOpen();
+}
+
+void ShopPanel::UnloadShop() {
+    if (m_Open) Analytics::Instance(GetApp()).SendShopClose();
+    m_Open = false;
 }
 
 void ShopPanel::OnExitClicked() {

@@ -26,7 +26,7 @@ public:
     // Shows the shop.
     void InitShop();
     // The shop is closed from now on; hiding its object is the caller's.
-    void UnloadShop() { m_Open = false; }
+    void UnloadShop();
     // The exit button: the GUI manager closes the shop.
     void OnExitClicked();
 

@@ -101,11 +101,16 @@ void SceneRenderer::DrawShadowMap(const Frame& frame) {
 
 void SceneRenderer::DrawSky(const SkyDraw& sky, const CameraView& view) {
     constexpr std::array<Vec2, 3> corners{{{-1, -1}, {3, -1}, {-1, 3}}};
+    // A point of the far plane is an affine function of its place on the
+    // screen, so the corners' rays interpolate to every pixel's.
+    const Mat4 clipToWorld = glm::inverse(ViewProjection(view));
     std::vector<ColouredVertex> vertices;
-    for (const Vec2 corner : corners) vertices.push_back({Vec3(corner, 0), Color(1), corner});
+    for (const Vec2 corner : corners) {
+        const Vec4 far = clipToWorld * Vec4(corner, 1, 1);
+        vertices.push_back({Vec3(far) / far.w - view.Position, Color(1), corner});
+    }
     glDisable(GL_DEPTH_TEST);
     m_Sky.Use();
-    m_Sky.Set("uClipToWorld", glm::inverse(ViewProjection(view)));
     m_Sky.Set("uZenith", Vec3(sky.Zenith));
     m_Sky.Set("uHorizon", Vec3(sky.Horizon));
     m_Stream.Draw(GL_TRIANGLES, vertices);

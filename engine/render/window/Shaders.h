@@ -112,27 +112,26 @@ void main() {
 }
 )";
 
-// The sky behind the first camera: one triangle over the screen, each pixel
-// coloured by how far above the horizon its view ray points.
+// The sky behind the first camera: one triangle over the screen (its corners
+// in clip space), each pixel coloured by how far above the horizon its view
+// ray points. The rays of the corners come with them (as positions) and are
+// interpolated, so a pixel only normalises its own.
 inline constexpr const char* SkyVertex =
     BRISKLET_GLSL_VERSION R"(layout(location = 0) in vec3 aPosition;
-out vec2 vClip;
+layout(location = 2) in vec2 aCorner;
+out vec3 vRay;
 void main() {
-    vClip = aPosition.xy;
-    gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+    vRay = aPosition;
+    gl_Position = vec4(aCorner, 1.0, 1.0);
 }
 )";
 
-inline constexpr const char* SkyFragment = BRISKLET_GLSL_VERSION R"(in vec2 vClip;
-uniform mat4 uClipToWorld;
+inline constexpr const char* SkyFragment = BRISKLET_GLSL_VERSION R"(in vec3 vRay;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 out vec4 oColour;
 void main() {
-    vec4 near = uClipToWorld * vec4(vClip, -1.0, 1.0);
-    vec4 far = uClipToWorld * vec4(vClip, 1.0, 1.0);
-    vec3 ray = normalize(far.xyz / far.w - near.xyz / near.w);
-    float height = sqrt(clamp(ray.y, 0.0, 1.0));
+    float height = sqrt(clamp(normalize(vRay).y, 0.0, 1.0));
     oColour = vec4(mix(uHorizon, uZenith, height), 1.0);
 }
 )";
