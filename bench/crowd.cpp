@@ -7,39 +7,15 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <limits>
-#include <memory>
 
-#include "bench/GameScene.h"
+#include "bench/CrowdScene.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/bot/Bot.h"
-#include "game/core/GameManager.h"
-#include "game/levels/Level.h"
-#include "game/player/Gun.h"
-#include "game/player/PlayerController.h"
-#include "game/world/Hostage.h"
 
 namespace {
 
-constexpr int32_t Unkillable = std::numeric_limits<int32_t>::max() / 2;
-// The crowd after `seconds` of walking towards hostages who never die.
-bool StartCrowd(Bench::GameScene& scene, int seconds, benchmark::State& state) {
-    scene.Game().GoToPath("Levels/Stress/Crowd");
-    scene.Step(2);
-    Brisklet::Level* level = scene.Game().CurrentLevel.Get();
-    if (!level) {
-        state.SkipWithError("the crowd level did not load");
-        return false;
-    }
-    for (const auto& hostage : level->Hostages) {
-        hostage->MaxHealth = Unkillable;
-        hostage->SetCurrentHealth(Unkillable);
-    }
-    scene.Step(seconds * 60);
-    state.counters["zombies"] = static_cast<double>(level->Zombies.size());
-    return true;
-}
+using Bench::StartCrowd;
+using Bench::StartMinigunBot;
 
 void CrowdFrame(benchmark::State& state) {
     Bench::GameScene scene;
@@ -86,23 +62,6 @@ void CrowdFrameSplit(benchmark::State& state) {
     TimeSplit(scene, state);
 }
 BENCHMARK(CrowdFrameSplit)->Arg(3)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(600);
-
-// The bot at the crowd with the minigun, the only gun it has, firing without
-// a reload: the frame with a stream of bullets sweeping through the crowd and
-// the dead piling up.
-bool StartMinigunBot(Bench::GameScene& scene, benchmark::State& state) {
-    if (!StartCrowd(scene, static_cast<int>(state.range(0)), state)) return false;
-    Brisklet::PlayerController& player = *scene.Game().Player;
-    for (Gun* gun : player.GetGuns()) gun->IsUnlocked = gun->GunType == GunType::Minigun;
-    Gun& minigun = *player.GetGun(GunType::Minigun);
-    minigun.HasMagazine = false;
-    minigun.MagazineBulletCount = Gun::UnlimitedBullets;
-    player.SelectGun(GunType::Minigun);
-    scene.App().Install(std::make_unique<Brisklet::Bot>());
-    // Long enough to press, zoom in and start firing.
-    scene.Step(90);
-    return true;
-}
 
 void CrowdFrameWithMinigunBot(benchmark::State& state) {
     Bench::GameScene scene;

@@ -46,8 +46,10 @@ constexpr float FinalApproachDistance = 1.0f;
 constexpr int ShortcutInterval = 4;
 
 // How an agent steers: with nobody within its neighbour range there is nothing
-// to avoid, so it skips the costly velocity sampling.
-enum class Steering { Crowded, Alone, FinalApproach };
+// to avoid, so it skips the costly velocity sampling; nor does one standing
+// (without a path, or stopped: a zombie biting), which has nowhere to go and
+// is only kept clear of by the others and pushed apart from those it overlaps.
+enum class Steering { Crowded, Alone, FinalApproach, Standing };
 
 dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, Steering steering, bool shortcut) {
     dtCrowdAgentParams params{};
@@ -67,6 +69,7 @@ dtCrowdAgentParams ToDetour(const CrowdAgentParams& p, Steering steering, bool s
             params.updateFlags = SteeringFlags & ~DT_CROWD_OBSTACLE_AVOIDANCE;
             break;
         case Steering::FinalApproach:
+        case Steering::Standing:
             params.updateFlags =
                 SteeringFlags & ~(DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION);
             break;
@@ -149,7 +152,9 @@ void Crowd::Remove(int slot) {
 
 void Crowd::SetParams(int slot, const CrowdAgentParams& params) {
     Steering steering = Steering::Crowded;
-    if (EndWithin(slot, std::max(FinalApproachRadii * params.Radius, FinalApproachDistance)))
+    if (!HasPath(slot) || params.MaxSpeed <= 0)
+        steering = Steering::Standing;
+    else if (EndWithin(slot, std::max(FinalApproachRadii * params.Radius, FinalApproachDistance)))
         steering = Steering::FinalApproach;
     else if (m_Impl->Agent(slot).nneis == 0)
         steering = Steering::Alone;

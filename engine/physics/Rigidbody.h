@@ -15,8 +15,12 @@
 // sleeping body. On a kinematic body they do nothing; the Kinematic field is read
 // at the time of the call. A body sleeps after half a second below 0.1 m/s and
 // below 0.1 rad/s or the spin at which its material turns at 0.1 m/s about its
-// centre, whichever is more (a small limb may roll a little faster); kinematic
-// bodies never sleep.
+// centre, whichever is more (a small limb may roll a little faster), whatever
+// the bodies beside it do; kinematic bodies never sleep. A sleeping body is held
+// where it lies: bodies resting on it or brushing past rest as on the ground,
+// and it wakes when pushed, when a body (a kinematic one too) strikes it
+// approaching at 1 m/s or more, when what it rests on goes, and with any body
+// its joints hold.
 //
 // A disabled Rigidbody counts as absent: its colliders fall to the next body up
 // or become static.
@@ -79,6 +83,9 @@ public:
 
     bool IsSleeping() const { return m_Sleeping; }
     void WakeUp() { m_WakeRequested = true; }
+    // Puts a dynamic body to sleep where it is at the next physics step, unless
+    // something pushes it before; nothing on a kinematic one.
+    void Sleep() { m_SleepRequested = true; }
 
     static void Describe(ComponentType<Rigidbody>& type);
 
@@ -97,6 +104,7 @@ private:
     Vec3 m_LocalCenterOfMass{0};  // in the object's rotated frame, scale applied
     bool m_Sleeping = false;
     bool m_WakeRequested = false;
+    bool m_SleepRequested = false;
     bool m_VelocitySet = false;
     Vec3 m_PendingVelocityChange{0};
     Vec3 m_PendingAngularVelocityChange{0};

@@ -60,6 +60,18 @@ void Ragdoll::Enable(Engine::Animator* animator, Engine::NavAgent* agent, Engine
         if (joint) joint->SetEnabled(true);
 }
 
+void Ragdoll::Settle(float deltaTime) {
+    if (!m_Enabled) return;
+    const bool awake = std::ranges::any_of(m_Bodies, [](const auto& body) {
+        return body && body->IsActiveAndEnabled() && !body->IsSleeping();
+    });
+    m_AwakeFor = awake ? m_AwakeFor + deltaTime : 0;
+    if (m_AwakeFor < SettleSeconds) return;
+    m_AwakeFor = 0;
+    for (const auto& body : m_Bodies)
+        if (body) body->Sleep();
+}
+
 Engine::Rigidbody* Ragdoll::PartAt(Engine::Vec3 point, Engine::Rigidbody* hit) const {
     if (hit && hit != m_Carrier.Get()) return hit;
     Engine::Rigidbody* nearest = nullptr;

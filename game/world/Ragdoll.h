@@ -34,6 +34,12 @@ public:
     // if any, goes along with the first part so that landing is felt. Once only.
     void Enable(Engine::Animator* animator, Engine::NavAgent* agent, Engine::Object* feet);
     bool IsEnabled() const { return m_Enabled; }
+    // Each physics step once let go: a doll with some part awake for SettleSeconds
+    // on end is put to sleep where it lies, since one in a pile, its head held by
+    // a joint among the other dead, may twitch for ever. It wakes when pushed or
+    // struck, and the count starts again.
+    void Settle(float deltaTime);
+    static constexpr float SettleSeconds = 3.0f;
 
     // The body of the doll's part nearest `point`, for a hit whose collider moved
     // with `hit` (the carrier while the figure was alive); `hit` itself when it
@@ -49,4 +55,5 @@ private:
     std::vector<Engine::Handle<Engine::Rigidbody>> m_Bodies;
     std::vector<Engine::Handle<Engine::Joint>> m_Joints;
     bool m_Enabled = false;
+    float m_AwakeFor = 0;
 };

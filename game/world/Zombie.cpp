@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/Navigation.h"
@@ -183,7 +184,10 @@ void Zombie::CrossFade(const char* state) const {
 }
 
 void Zombie::OnPhysicsStep() {
-    if (!IsAlive()) return;
+    if (!IsAlive()) {
+        m_Ragdoll.Settle(Engine::Time::FixedStep);
+        return;
+    }
     if (_state == ZombieState::Falling) {
         // A fall that never lands would leave the level unwinnable.
         if (Now() - m_FallStartTime >= MostFallSeconds) FallDamage();

@@ -96,8 +96,9 @@ void ApplyMotionType(BodyEntry& entry) {
 }
 
 void ApplyMass(BodyEntry& entry) {
-    // Bullet's kinematic bodies have no mass, or the solver would push them.
-    const float mass = entry.Kinematic ? 0 : entry.Mass;
+    // Bullet's kinematic bodies have no mass, or the solver would push them; nor
+    // have frozen ones, which Bullet then holds as static.
+    const float mass = entry.Kinematic || entry.Frozen ? 0 : entry.Mass;
     entry.Body->setMassProps(mass, ToBullet(entry.UnitInertia * mass));
     entry.Body->updateInertiaTensor();
     const Vec3 inertia = entry.UnitInertia;
@@ -186,6 +187,7 @@ void PhysicsSimulation::RebuildBody(BodyEntry& entry) {
     body->setFlags(BT_DISABLE_WORLD_GRAVITY);
     entry.Body = std::move(body);
     entry.Compound = std::move(compound);
+    entry.Frozen = false;
     for (ColliderEntry* child : entry.Children) NotePlaced(entry, *child);
 
     entry.Mass = rigidbody.EffectiveMass();
@@ -281,7 +283,7 @@ void PhysicsSimulation::FollowTransform(BodyEntry& entry) {
     if (!entry.Kinematic) {
         body.setInterpolationWorldTransform(pose);
         body.updateInertiaTensor();
-        body.activate(true);
+        Wake(entry);
     }
     // A body whose children moved too is bounded once, after them.
     if (!entry.BoundsDirty) m_World->updateSingleAabb(&body);
@@ -292,6 +294,7 @@ void PhysicsSimulation::ApplyAuthored(BodyEntry& entry) {
     btRigidBody& body = *entry.Body;
     if (rigidbody.Kinematic != entry.Kinematic) {
         entry.Kinematic = rigidbody.Kinematic;
+        entry.Frozen = false;
         ApplyMotionType(entry);
         ApplyMass(entry);
         // Handed over where it stands, at rest; a velocity set since counts.
@@ -314,7 +317,7 @@ void PhysicsSimulation::ApplyAuthored(BodyEntry& entry) {
     if (rigidbody.UseGravity != entry.UseGravity) {
         entry.UseGravity = rigidbody.UseGravity;
         ApplyGravity(entry, m_Gravity);
-        body.activate(true);
+        Wake(entry);
     }
 }
 
@@ -326,7 +329,8 @@ void PhysicsSimulation::ApplyPushes(BodyEntry& entry) {
                             rigidbody.m_PendingVelocityChange != Vec3(0) ||
                             rigidbody.m_PendingAngularVelocityChange != Vec3(0) ||
                             rigidbody.m_PendingAngularImpulse != Vec3(0);
-        if (pushed) body.activate(true);
+        if (pushed) Wake(entry);
+        if (rigidbody.m_SleepRequested && !pushed && !entry.Frozen) Freeze(entry);
         if (rigidbody.m_VelocitySet) {
             body.setLinearVelocity(ToBullet(rigidbody.m_Velocity));
             body.setAngularVelocity(ToBullet(rigidbody.m_AngularVelocity));
@@ -337,7 +341,7 @@ void PhysicsSimulation::ApplyPushes(BodyEntry& entry) {
                                 ToBullet(rigidbody.m_PendingAngularVelocityChange));
         body.applyTorqueImpulse(ToBullet(rigidbody.m_PendingAngularImpulse));
     }
-    rigidbody.m_VelocitySet = rigidbody.m_WakeRequested = false;
+    rigidbody.m_VelocitySet = rigidbody.m_WakeRequested = rigidbody.m_SleepRequested = false;
     rigidbody.m_PendingVelocityChange = rigidbody.m_PendingAngularVelocityChange = Vec3(0);
     rigidbody.m_PendingAngularImpulse = Vec3(0);
 
@@ -355,6 +359,12 @@ void PhysicsSimulation::WriteBack() {
     for (auto& entry : m_Bodies) {
         Rigidbody& rigidbody = *entry->Component;
         const btRigidBody& body = *entry->Body;
+        // Still for the sleep delay: asleep, whatever its island does.
+        if (!entry->Kinematic && !entry->Frozen && !entry->TouchesKinematic &&
+            (body.getActivationState() == ISLAND_SLEEPING ||
+             body.getDeactivationTime() > gDeactivationTime))
+            Freeze(*entry);
+        entry->TouchesKinematic = false;
         rigidbody.m_Velocity = FromBullet(body.getLinearVelocity());
         rigidbody.m_AngularVelocity = FromBullet(body.getAngularVelocity());
         rigidbody.m_Sleeping = body.getActivationState() == ISLAND_SLEEPING;
@@ -369,6 +379,43 @@ void PhysicsSimulation::WriteBack() {
         m_World->updateSingleAabb(entry->Body.get());
     }
     m_World->NoteBoundsFresh();
+}
+
+void PhysicsSimulation::Freeze(BodyEntry& entry) {
+    btRigidBody& body = *entry.Body;
+    entry.Frozen = true;
+    body.setLinearVelocity(btVector3(0, 0, 0));
+    body.setAngularVelocity(btVector3(0, 0, 0));
+    ApplyMass(entry);
+    body.forceActivationState(ISLAND_SLEEPING);
+}
+
+void PhysicsSimulation::Wake(BodyEntry& entry) {
+    if (!entry.Frozen) {
+        entry.Body->activate(true);
+        return;
+    }
+    // A frozen body is in no island, so what its joints hold wakes with it here.
+    entry.Frozen = false;
+    std::vector<BodyEntry*> thawing{&entry};
+    while (!thawing.empty()) {
+        BodyEntry& body = *thawing.back();
+        thawing.pop_back();
+        ApplyMass(body);
+        body.Body->activate(true);
+        for (const auto& joint : m_Joints) {
+            if (!joint->Constraint) continue;
+            BodyEntry* other = joint->A == &body ? joint->B : joint->B == &body ? joint->A : nullptr;
+            if (!other || !other->Frozen) continue;
+            other->Frozen = false;
+            thawing.push_back(other);
+        }
+    }
+}
+
+void PhysicsSimulation::Wake(const btCollisionObject& object) {
+    if (object.getUserIndex() == BodyTag)
+        Wake(*static_cast<BodyEntry*>(object.getUserPointer()));
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
@@ -23,18 +24,20 @@ struct ContactEvent {
     Vec3 RelativeVelocity{0};  // A's minus B's
 };
 
-Vec3 VelocityAt(const ColliderEntry& entry, Vec3 point) {
-    const BodyEntry* body = entry.Body;
-    if (!body) return Vec3(0);
-    if (body->Kinematic) {
+// A body's material velocity at `point` as the step began.
+Vec3 BodyVelocityAt(const BodyEntry& body, Vec3 point) {
+    if (body.Kinematic) {
         // Bullet keeps the velocity it worked out as the step began, and moves it not.
-        const btRigidBody& moved = *body->Body;
+        const btRigidBody& moved = *body.Body;
         return FromBullet(moved.getLinearVelocity()) +
                glm::cross(FromBullet(moved.getAngularVelocity()),
                           point - FromBullet(moved.getCenterOfMassPosition()));
     }
-    return body->StepVelocity +
-           glm::cross(body->StepAngularVelocity, point - body->StepCenterOfMass);
+    return body.StepVelocity + glm::cross(body.StepAngularVelocity, point - body.StepCenterOfMass);
+}
+
+Vec3 VelocityAt(const ColliderEntry& entry, Vec3 point) {
+    return entry.Body ? BodyVelocityAt(*entry.Body, point) : Vec3(0);
 }
 
 bool Doomed(const Object& object) {
@@ -100,7 +103,88 @@ void Deliver(const ContactEvent& event, bool aSide) {
     }
 }
 
+// A frozen body's entry, if `object` is one.
+BodyEntry* FrozenBody(const btCollisionObject* object) {
+    if (object->getUserIndex() != BodyTag) return nullptr;
+    auto* body = static_cast<BodyEntry*>(object->getUserPointer());
+    return body->Frozen ? body : nullptr;
+}
+
+// A kinematic body's entry, or a dynamic one's that was awake as the step
+// began, if `object` is one.
+const BodyEntry* AwakeBody(const btCollisionObject* object) {
+    if (object->getUserIndex() != BodyTag) return nullptr;
+    const auto* body = static_cast<const BodyEntry*>(object->getUserPointer());
+    return body->Kinematic || (!body->Frozen && body->AwakeAtStep) ? body : nullptr;
+}
+
+// Neither awake as the last step began nor now: Bullet left its contacts as they
+// were (static colliders, sleeping and frozen bodies).
+bool Quiet(const btCollisionObject& object) {
+    if (object.isActive()) return false;
+    if (object.getUserIndex() != BodyTag) return true;
+    return !static_cast<const BodyEntry*>(object.getUserPointer())->AwakeAtStep;
+}
+
+bool Quiet(const ColliderEntry& entry) {
+    if (entry.Body) return Quiet(*entry.Body->Body);
+    return !entry.Standalone || Quiet(*entry.Standalone);
+}
+
+// The dynamic body of a manifold whose other object is a kinematic body, if
+// they touch.
+BodyEntry* LeaningOnKinematic(const btPersistentManifold& manifold) {
+    const auto body = [](const btCollisionObject* object) -> BodyEntry* {
+        return object->getUserIndex() == BodyTag
+                   ? static_cast<BodyEntry*>(object->getUserPointer())
+                   : nullptr;
+    };
+    BodyEntry* a = body(manifold.getBody0());
+    BodyEntry* b = body(manifold.getBody1());
+    if (!a || !b || a->Kinematic == b->Kinematic) return nullptr;
+    for (int p = 0; p < manifold.getNumContacts(); ++p)
+        if (manifold.getContactPoint(p).getDistance() <= PhysicsWorld::ContactOffset)
+            return a->Kinematic ? b : a;
+    return nullptr;
+}
+
 }  // namespace
+
+void PhysicsSimulation::WakeStruck() {
+    // Approaching slower than this, an awake body leans on a frozen one as on
+    // the ground, and a limb swinging along it only grazes it.
+    constexpr float StrikeSpeed = 1.0f;
+    for (int i = 0; i < m_Dispatcher->getNumManifolds(); ++i) {
+        const btPersistentManifold* manifold = m_Dispatcher->getManifoldByIndexInternal(i);
+        if (manifold->getNumContacts() == 0) continue;
+        // Leaning on a character, a body may not freeze, or it would hang in the
+        // air once the character walks off.
+        if (BodyEntry* leaning = LeaningOnKinematic(*manifold)) {
+            leaning->TouchesKinematic = true;
+            if (leaning->Frozen) Wake(*leaning);
+            continue;
+        }
+        // The normal points from body 1 to body 0: body 0 strikes moving against it.
+        BodyEntry* frozen = FrozenBody(manifold->getBody1());
+        const BodyEntry* striker = AwakeBody(manifold->getBody0());
+        float sign = -1;
+        if (!frozen || !striker) {
+            frozen = FrozenBody(manifold->getBody0());
+            striker = AwakeBody(manifold->getBody1());
+            sign = 1;
+        }
+        if (!frozen || !striker) continue;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            const btManifoldPoint& point = manifold->getContactPoint(p);
+            if (point.getDistance() > PhysicsWorld::ContactOffset) continue;
+            const Vec3 velocity = BodyVelocityAt(*striker, FromBullet(point.getPositionWorldOnA()));
+            if (sign * glm::dot(velocity, FromBullet(point.m_normalWorldOnB)) <= StrikeSpeed)
+                continue;
+            Wake(*frozen);
+            break;
+        }
+    }
+}
 
 bool PhysicsSimulation::Touching(const std::vector<TouchingPair>& pairs, const PairKey& key) {
     const auto found = std::lower_bound(pairs.begin(), pairs.end(), key,
@@ -121,6 +205,8 @@ void PhysicsSimulation::Notify() {
     std::vector<Touch> touches;
     for (int i = 0; i < m_Dispatcher->getNumManifolds(); ++i) {
         const btPersistentManifold* manifold = m_Dispatcher->getManifoldByIndexInternal(i);
+        // Kept below as they were; a pile of the dead on the ground is thousands.
+        if (Quiet(*manifold->getBody0()) && Quiet(*manifold->getBody1())) continue;
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             if (point.getDistance() > PhysicsWorld::ContactOffset) continue;
@@ -146,6 +232,22 @@ void PhysicsSimulation::Notify() {
         first[byKey[k].second] = true;
         auto& touching = touch.A->Trigger || touch.B->Trigger ? triggers : collisions;
         touching.push_back({touch.Key, touch.A->Component, touch.B->Component});
+    }
+    // Pairs of quiet objects touch as they did; never a trigger, which stays awake.
+    std::vector<TouchingPair> kept;
+    for (const TouchingPair& pair : m_Collisions) {
+        const Collider* a = pair.A.Get();
+        const Collider* b = pair.B.Get();
+        if (a && b && a->m_Entry && b->m_Entry && Quiet(*a->m_Entry) && Quiet(*b->m_Entry))
+            kept.push_back(pair);
+    }
+    if (!kept.empty()) {
+        std::vector<TouchingPair> all;
+        all.reserve(collisions.size() + kept.size());
+        std::merge(collisions.begin(), collisions.end(), kept.begin(), kept.end(),
+                   std::back_inserter(all),
+                   [](const TouchingPair& x, const TouchingPair& y) { return x.Key < y.Key; });
+        collisions = std::move(all);
     }
     std::vector<ContactEvent> enters;
     for (std::size_t i = 0; i < touches.size(); ++i) {

@@ -132,6 +132,12 @@ struct BodyEntry {
     Vec3 StepAngularVelocity{0};
     Vec3 StepCenterOfMass{0};
     bool AwakeAtStep = false;
+    // Asleep and held where it lies as a static body in Bullet, so that nothing
+    // near it but a push or a strike keeps it or its neighbours awake (Freeze).
+    bool Frozen = false;
+    // Touched a kinematic body in the last step: a corpse leaning on a standing
+    // character stays awake, since the character may walk off (WakeStruck).
+    bool TouchesKinematic = false;
 
     void SetScale(Vec3 scale) {
         Scale = scale;

@@ -11,6 +11,24 @@ namespace Engine {
 
 namespace {
 
+// A trigger or a dynamic body that is awake or asleep, not frozen: a pair of
+// objects neither of which is one has nothing to do (a static collider and a
+// kinematic body, or two frozen bodies), but for a kinematic body and a frozen
+// one, which it wakes by walking into it (PhysicsSimulation::WakeStruck).
+bool Involved(const btCollisionObject& object) {
+    return !object.hasContactResponse() || !object.isStaticOrKinematicObject();
+}
+
+bool Frozen(const btCollisionObject& object) {
+    return object.getUserIndex() == BodyTag &&
+           static_cast<const BodyEntry*>(object.getUserPointer())->Frozen;
+}
+
+bool PairInvolved(const btCollisionObject& a, const btCollisionObject& b) {
+    if (Involved(a) || Involved(b)) return true;
+    return (a.isKinematicObject() && Frozen(b)) || (b.isKinematicObject() && Frozen(a));
+}
+
 // Filters collider pairs inside compounds, where the broadphase sees only whole bodies.
 // Shapes that carry no entry belong to queries.
 bool ChildShapesMayTouch(const btCollisionShape* a, const btCollisionShape* b) {
@@ -65,6 +83,8 @@ void CollidePair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                  const btDispatcherInfo& info) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    // A pair made before one of its bodies froze stays until their bounds part.
+    if (!PairInvolved(a, b)) return;
     if (dispatcher.needsCollision(&a, &b)) {
         PlaceWaitingLimbs(a);
         PlaceWaitingLimbs(b);
@@ -76,11 +96,7 @@ bool PhysicsSimulation::BroadphaseFilter::needBroadphaseCollision(btBroadphasePr
                                                                   btBroadphaseProxy* proxy1) const {
     const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
-    const auto involved = [](const btCollisionObject* o) {
-        return !o->hasContactResponse() ||
-               !o->isStaticOrKinematicObject();  // a trigger or a dynamic body
-    };
-    if (!involved(a) && !involved(b)) return false;
+    if (!PairInvolved(*a, *b)) return false;
     const auto collider = [](const btCollisionObject* o) {
         return o->getUserIndex() == ColliderTag
                    ? static_cast<const ColliderEntry*>(o->getUserPointer())

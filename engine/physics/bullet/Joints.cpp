@@ -68,9 +68,9 @@ void PhysicsSimulation::ReleaseConstraint(JointEntry& entry) {
     if (!entry.Constraint) return;
     m_World->removeConstraint(entry.Constraint.get());
     // What the joint held may sleep where it hung; it falls once let go.
-    for (btRigidBody* body :
+    for (const btRigidBody* body :
          {&entry.Constraint->getRigidBodyA(), &entry.Constraint->getRigidBodyB()})
-        if (!body->isStaticOrKinematicObject()) body->activate(true);
+        Wake(*body);
     entry.Constraint.reset();
 }
 

@@ -113,7 +113,7 @@ void PhysicsSimulation::SetGravity(Vec3 gravity) {
     for (auto& body : m_Bodies)
         if (body->Body) {
             body->Body->setGravity(ToBullet(body->UseGravity ? gravity : Vec3(0)));
-            body->Body->activate();
+            Wake(*body);
         }
 }
 
@@ -299,6 +299,8 @@ void PhysicsSimulation::Readd(btCollisionObject& object) {
     // Bullet keeps pairs and their contacts until an object leaves; filters only apply to new
     // pairs.
     if (btRigidBody* body = btRigidBody::upcast(&object)) {
+        // A frozen body thaws first, so that its pairs with static colliders form again.
+        Wake(*body);
         m_World->removeRigidBody(body);
         m_World->addRigidBody(body, AllGroups, AllGroups);
         if (!body->isStaticOrKinematicObject()) body->activate(true);
@@ -315,7 +317,7 @@ void PhysicsSimulation::WakeTouching(const btCollisionObject& object) {
         const btCollisionObject* other = manifold->getBody0() == &object   ? manifold->getBody1()
                                          : manifold->getBody1() == &object ? manifold->getBody0()
                                                                            : nullptr;
-        if (other) const_cast<btCollisionObject*>(other)->activate(true);
+        if (other) Wake(*other);
     }
 }
 

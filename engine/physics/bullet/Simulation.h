@@ -113,6 +113,11 @@ public:
 
     const std::vector<std::unique_ptr<ColliderEntry>>& Colliders() const { return m_Colliders; }
 
+    // Wakes a dynamic body, thawing it and what its joints hold if it was frozen.
+    void Wake(BodyEntry& body);
+    // The same for a Bullet object, if it is a body's.
+    void Wake(const btCollisionObject& object);
+
     // Places a body's moved limbs whose placement waited (BodyEntry::LimbsPending);
     // Bullet must not read the body's shapes before. Leaves the broadphase alone,
     // so it may run inside a step or a query.
@@ -170,6 +175,12 @@ private:
     void ReleaseConstraint(JointEntry& entry);
     void RebuildJoint(JointEntry& joint, BodyEntry* a, BodyEntry* b);
     void WriteBack();
+    // Holds a body that has been still for the sleep delay as a static body in
+    // Bullet: it no longer joins islands, nor is woken by kinematic bodies or by
+    // awake neighbours it merely touches.
+    void Freeze(BodyEntry& body);
+    // Wakes the frozen bodies that an awake body struck in the last step.
+    void WakeStruck();
 
     // Contacts after a step.
     void Notify();

@@ -83,6 +83,7 @@ void PhysicsSimulation::Sync(SyncKind kind) {
 void PhysicsSimulation::Step() {
     Sync(SyncKind::Step);
     m_World->stepSimulation(Time::FixedStep, 0);
+    WakeStruck();
     WriteBack();
     Notify();
 }

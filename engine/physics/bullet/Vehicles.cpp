@@ -182,7 +182,7 @@ void Drive(VehicleEntry& entry, btScalar step) {
         // Bullet has already handed out gravity for this step, so it drives from
         // the next; the wheels show the new steering at once.
         if (wake) {
-            chassis.activate(true);
+            body.World->Wake(body);
             PoseWheels(entry);
         }
         return;
