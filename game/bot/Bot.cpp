@@ -426,9 +426,11 @@ void Bot::AimSemiAutomatic(Engine::App& app, const Sight& sight, const Mark& mar
 void Bot::AimAutomatic(Engine::App& app, const Sight& sight, const Mark& mark, Vec2 goal) {
     const float margin = HostageSpare;
     // A hostage behind the target is shielded by it; the others are in the way.
+    // A hidden target shields nothing: the hostage that hides it stands before it.
+    const float shield = mark.Hidden ? std::numeric_limits<float>::max() : mark.Distance;
     std::vector<BotSight::Figure> figures;
     for (const BotSight::Figure& figure : sight.Hostages)
-        if (figure.Distance < mark.Distance || BotSight::Clearance(figure, goal) >= margin)
+        if (figure.Distance < shield || BotSight::Clearance(figure, goal) >= margin)
             figures.push_back(figure);
     // Leading the walk must not take the stream onto a hostage.
     if (BotSight::Covered(figures, goal, margin, std::numeric_limits<float>::max()))
@@ -507,8 +509,12 @@ std::optional<Bot::Mark> Bot::PickTarget(Engine::App& app, const Sight& sight) {
         }
         if (best && (current || !m_Target || !m_Target->IsAlive())) break;
     }
-    // A zombie in hand that a hostage hides for a moment is waited for where it was last seen.
-    if (!current && m_Target && m_Target->IsAlive() && m_LastTarget &&
+    // A zombie in hand that a hostage hides for a moment is waited for where it was last seen;
+    // a stream cannot wait there without firing into that hostage, so it takes another that shows.
+    const bool streamGoesOn =
+        best && m_LastTarget && Player()->CurrentGun()->IsAuto &&
+        BotSight::Covered(sight.Hostages, *m_LastTarget, 0, std::numeric_limits<float>::max());
+    if (!current && !streamGoesOn && m_Target && m_Target->IsAlive() && m_LastTarget &&
         ++m_HiddenFrames <= MaxHiddenFrames)
         return Mark{m_Target.Get(), *m_LastTarget, 0, 0, true};
     if (current) m_HiddenFrames = 0;

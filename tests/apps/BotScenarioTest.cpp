@@ -158,6 +158,28 @@ TEST_F(BotScenarioTest, TheBotWinsFromLevelEightOnWithRocketsIntoTheGroupsAndNoH
     EXPECT_EQ(blasts, rockets);
 }
 
+TEST_F(BotScenarioTest, AStreamNeverWaitsForAZombieBehindAHostageByFiringIntoThatHostage) {
+    // On level 42 the zombies walk up behind the hostage, out of sight of the M4
+    // for moments at a time: the bot must hold its stream off the hostage while
+    // it waits, and take another zombie that shows.
+    const fs::path script =
+        Write("goto.jsonl", R"({"frame": 2, "action": "debug", "command": "goto", "level": 42})");
+    const fs::path trace = m_Dir / "hidden.jsonl";
+    const Outcome outcome = Run("--headless --bot --seconds 30 --script '" + script.string() +
+                                "' --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto events = ReadTrace(trace);
+    const auto m4Shots = std::ranges::count_if(events, [](const auto& event) {
+        return event["event"] == "ShotFired" && event["gun"] == "M4";
+    });
+    EXPECT_GT(m4Shots, 10);
+    for (const auto& event : events) {
+        EXPECT_FALSE(event["event"] == "HostageDamaged" && event["source"] == "Bullet")
+            << event.dump();
+        EXPECT_FALSE(event["event"] == "BulletHit" && event["layer"] == "Hostage") << event.dump();
+    }
+}
+
 TEST_F(BotScenarioTest, TwoBotRunsWithTheSameSeedWriteTheSameTrace) {
     for (const std::string skill : {"expert", "human"}) {
         SCOPED_TRACE(skill);
