@@ -44,6 +44,7 @@ private:
     }
     static uint64_t LoadLittleEndian(const unsigned char* p, std::size_t count) {
         uint64_t value = 0;
+        if (count == 0) return value;  // an empty run may have no storage at all
         if constexpr (std::endian::native == std::endian::little) {
             std::memcpy(&value, p, count);
         } else {

@@ -222,7 +222,9 @@ TEST_F(BotScenarioTest, TheHumanModelReactsLikeAPersonAndStillWinsTheFirstLevel)
                 passed = time;
         }
         ASSERT_TRUE(loaded && passed && spotted && fired);
-        if (skill == "human") EXPECT_GE(*fired - *spotted, 0.2);
+        if (skill == "human") {
+            EXPECT_GE(*fired - *spotted, 0.2);
+        }
         levelTime[skill] = *passed - *loaded;
     }
     EXPECT_GT(levelTime["human"], levelTime["expert"]);
