@@ -18,7 +18,23 @@ namespace {
 using RunnerTesting::Outcome;
 namespace fs = std::filesystem;
 
-class BotScenarioTest : public RunnerTesting::RunnerTest {};
+class BotScenarioTest : public RunnerTesting::RunnerTest {
+protected:
+    // The trace of a bot run that goes to a level number at once and plays on
+    // from there for the given seconds.
+    std::vector<nlohmann::json> PlayFrom(int levelNumber, int seconds) {
+        const std::string level = std::to_string(levelNumber);
+        const fs::path script =
+            Write("goto.jsonl",
+                  R"({"frame": 2, "action": "debug", "command": "goto", "level": )" + level + "}");
+        const fs::path trace = m_Dir / ("from" + level + ".jsonl");
+        const Outcome outcome =
+            Run("--headless --bot --seconds " + std::to_string(seconds) + " --script '" +
+                script.string() + "' --trace '" + trace.string() + "'");
+        EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
+        return ReadTrace(trace);
+    }
+};
 
 // The zombies a shipped level places, counted in its template.
 std::size_t ZombiesIn(int levelNumber) {
@@ -90,13 +106,7 @@ TEST_F(BotScenarioTest, TheBotWinsTheFirstTenLevelsFromAFreshDataFolderInOneRun)
 // Level 26's street lies where level 27's decks stand: a level that follows
 // another walks on its own ground, so the bot finds every zombie of both.
 TEST_F(BotScenarioTest, TwoLevelsInOneRunEachWalkOnTheirOwnGround) {
-    const fs::path script =
-        Write("goto.jsonl", R"({"frame": 2, "action": "debug", "command": "goto", "level": 26})");
-    const fs::path trace = m_Dir / "two.jsonl";
-    const Outcome outcome = Run("--headless --bot --seconds 45 --script '" + script.string() +
-                                "' --trace '" + trace.string() + "'");
-    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    const auto levels = LevelsOf(ReadTrace(trace));
+    const auto levels = LevelsOf(PlayFrom(26, 45));
     for (int number : {26, 27}) {
         ASSERT_TRUE(levels.contains(number)) << "level " << number << " never loaded";
         EXPECT_TRUE(levels.at(number).Passed) << "level " << number;
@@ -125,15 +135,9 @@ TEST_F(BotScenarioTest, AfterALossTheBotTapsRestartAndPlaysTheLevelAgain) {
 }
 
 TEST_F(BotScenarioTest, TheBotWinsFromLevelEightOnWithRocketsIntoTheGroupsAndNoHostageHurt) {
-    const fs::path script =
-        Write("goto.jsonl", R"({"frame": 2, "action": "debug", "command": "goto", "level": 8})");
-    const fs::path trace = m_Dir / "rockets.jsonl";
     // The run goes on through the next levels, long enough for the first group
     // the bot sees to take a rocket and for that rocket to land.
-    const Outcome outcome = Run("--headless --bot --seconds 25 --script '" + script.string() +
-                                "' --trace '" + trace.string() + "'");
-    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    const auto events = ReadTrace(trace);
+    const auto events = PlayFrom(8, 25);
     const auto levels = LevelsOf(events);
     ASSERT_TRUE(levels.contains(8));
     EXPECT_TRUE(levels.at(8).Passed);
@@ -162,13 +166,7 @@ TEST_F(BotScenarioTest, AStreamNeverWaitsForAZombieBehindAHostageByFiringIntoTha
     // On level 42 the zombies walk up behind the hostage, out of sight of the M4
     // for moments at a time: the bot must hold its stream off the hostage while
     // it waits, and take another zombie that shows.
-    const fs::path script =
-        Write("goto.jsonl", R"({"frame": 2, "action": "debug", "command": "goto", "level": 42})");
-    const fs::path trace = m_Dir / "hidden.jsonl";
-    const Outcome outcome = Run("--headless --bot --seconds 30 --script '" + script.string() +
-                                "' --trace '" + trace.string() + "'");
-    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
-    const auto events = ReadTrace(trace);
+    const auto events = PlayFrom(42, 30);
     const auto m4Shots = std::ranges::count_if(events, [](const auto& event) {
         return event["event"] == "ShotFired" && event["gun"] == "M4";
     });
