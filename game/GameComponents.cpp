@@ -27,6 +27,8 @@
 #include "game/player/SniperCrosshairPanel.h"
 #include "game/player/SniperGun.h"
 #include "game/services/AudioManager.h"
+#include "game/shop/CustomizationManager.h"
+#include "game/shop/ShopManager.h"
 #include "game/services/ConfettiManager.h"
 #include "game/services/GameSound.h"
 #include "game/services/VibrationManager.h"
@@ -152,6 +154,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CoinPanel>("CoinPanel");
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<ShopPanel>("ShopPanel");
+    registry.Register<ShopManager>("ShopManager");
+    registry.Register<CustomizationManager>("CustomizationManager");
     registry.Register<GunRoomPanel>("GunRoomPanel");
     registry.Register<CoinsAnimation>("CoinsAnimation");
     registry.Register<LevelStatsRow>("LevelStatsRow");

@@ -24,6 +24,7 @@
 #include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
 #include "game/services/Analytics.h"
+#include "game/shop/CustomizationManager.h"
 #include "game/ui/GuiManager.h"
 
 namespace Brisklet {
@@ -57,7 +58,9 @@ void GameManager::Describe(Engine::ComponentType<GameManager>& type) {
     type.Field("LevelInfo", &GameManager::LevelInfoPath)
         .Field("Player", &GameManager::Player)
         .Field("Light", &GameManager::Light)
-        .Field("NavigationSurface", &GameManager::NavigationSurface);
+        .Field("NavigationSurface", &GameManager::NavigationSurface)
+        .Field("ShopInventory", &GameManager::ShopInventoryPath)
+        .Field("ShopMaterials", &GameManager::ShopMaterialsPath);
 }
 
 void GameManager::OnCreate() {
@@ -76,6 +79,7 @@ void GameManager::OnCreate() {
     if (config.RemoteConfigInited()) ReadRemoteConfig();
 
     LoadLevelInfo();
+    LoadShopInventory();
     LoadLevels();
     if (m_LevelData && Player) Player->SetGunLevels(*m_LevelData);
     SettleStartingGun();
@@ -83,6 +87,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
     if (GuiManager* gui = GuiManager::Instance()) gui->RefreshGunStatePanel();
+    InitializeShop();
     SubscribeAds();
 }
 
@@ -340,6 +345,8 @@ void GameManager::AnnounceLevel(int32_t levelNumber, const std::string& path, bo
     UpdateCoins(Registry::CoinCount(), false);
     GetApp().GetTrace().Write("LevelLoaded",
                               {{"levelNumber", levelNumber}, {"path", path}, {"car", carLoad}});
+    if (CustomizationManager* customization = CustomizationManager::Instance())
+        if (CurrentLevel) customization->OnLevelStart(*CurrentLevel);
     LevelLoaded.Raise();
     if (setPlayState) SetGameState(Brisklet::GameState::Playing);
 }
@@ -450,7 +457,7 @@ void GameManager::UpdateCoins(int32_t coins, bool updateRegistry) {
 
 bool GameManager::IsShopAutoOpen() const {
     return Config::Instance().GetShopAutoOpen().value_or(false) && !Registry::ShopAutoOpenOnce() &&
-           Registry::CoinCount() >= UnlockRandomPrice;
+           CoinEnoughToUnlock();
 }
 
 int32_t GameManager::GetLevelIndex(int32_t levelNumber) {
