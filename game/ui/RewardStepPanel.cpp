@@ -66,10 +66,10 @@ void RewardStepPanel::UpdatePanel() {
     ResetClaimButton();
     if (ClaimButton) _claimTween = Pulse(tweens, ClaimButton->GetObject());
     SlideShopButton();
-    m_NoClaimLeft.reset();
+    m_NoClaimWaited.reset();
     if (NoClaimButton) {
         NoClaimButton->GetObject().SetActive(false);
-        m_NoClaimLeft = NoClaimDelay();
+        m_NoClaimWaited = 0;
     }
     OnOpened();
 }
@@ -82,11 +82,11 @@ void RewardStepPanel::OnFrame() {
 // Real time while the step is on the screen (this runs only then), and none
 // while an ad covers it.
 void RewardStepPanel::CountNoClaimDelay() {
-    if (!m_NoClaimLeft) return;
+    if (!m_NoClaimWaited) return;
     if (const Engine::Ads* ads = Engine::Ads::Current(); ads && ads->IsShowing()) return;
-    *m_NoClaimLeft -= GetApp().GetTime().UnscaledDeltaTime();
-    if (*m_NoClaimLeft > 0) return;
-    m_NoClaimLeft.reset();
+    *m_NoClaimWaited += GetApp().GetTime().UnscaledDeltaTime();
+    if (*m_NoClaimWaited < NoClaimDelay()) return;
+    m_NoClaimWaited.reset();
     if (NoClaimButton) NoClaimButton->GetObject().SetActive(true);
 }
 

@@ -86,7 +86,7 @@ private:
     Engine::TweenHandle _claimTween;
     Engine::TweenSequence _shopMoveTween;
     Engine::TweenHandle _shopScaleTween;
-    std::optional<float> m_NoClaimLeft;  // seconds until the no-thanks button shows
+    std::optional<double> m_NoClaimWaited;  // seconds counted towards the no-thanks delay
     Engine::Handle<LevelPassedPanel> _levelPassedPanel;
     Engine::Subscription m_ClaimClicked;
     Engine::Subscription m_NoClaimClicked;
