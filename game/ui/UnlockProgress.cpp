@@ -89,7 +89,7 @@ bool IsGunUnlocked(std::span<const GunProgressEntry> guns, int32_t levelNo) {
 }
 
 std::string PercentText(float value) {
-    return fmt::format("%{}", static_cast<int64_t>(std::round(static_cast<double>(value) * 100)));
+    return fmt::format("%{}", std::lround(static_cast<double>(value) * 100));
 }
 
 }  // namespace Brisklet
