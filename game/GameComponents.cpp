@@ -40,6 +40,7 @@
 #include "game/ui/MainGameOverPanel.h"
 #include "game/ui/MainMenuPanel.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/RateusPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
 #include "game/ui/CoinsAnimation.h"
@@ -161,6 +162,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<MainGameOverPanel>("MainGameOverPanel");
     registry.Register<CoinPanel>("CoinPanel");
     registry.Register<SettingsPanel>("SettingsPanel");
+    registry.Register<RateusPanel>("RateusPanel");
     registry.Register<ShopPanel>("ShopPanel");
     registry.Register<ShopManager>("ShopManager");
     registry.Register<CustomizationManager>("CustomizationManager");

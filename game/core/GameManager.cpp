@@ -24,6 +24,7 @@
 #include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
 #include "game/services/Analytics.h"
+#include "game/services/RateusManager.h"
 #include "game/shop/CustomizationManager.h"
 #include "game/ui/GuiManager.h"
 
@@ -194,6 +195,7 @@ void GameManager::ReadRemoteConfig() {
     if (auto value = config.GetGiftBoxFrequency()) GiftBoxFrequency = *value;
     ReadAdConfig();
     Analytics::Instance(GetApp()).SendTestName();
+    RateusManager::Instance().UpdateRateusLevels(config.GetRateUsLevels());
 }
 
 void GameManager::OnRemoteConfigReady() {
