@@ -55,12 +55,14 @@
 #include "game/ui/UiSounds.h"
 #include "game/world/CharacterVoice.h"
 #include "game/world/HostageLook.h"
+#include "game/world/HostageReactions.h"
 #include "game/world/CharacterAnimation.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/GroundContacts.h"
 #include "game/world/Healthbar.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/ZombieLunge.h"
 #include "game/world/ZombieLimb.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/DestroyBuilding.h"
@@ -158,7 +160,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GunStatePanel>("GunStatePanel");
     registry.Register<GunButton>("GunButton");
     registry.Register<Zombie>("Zombie");
+    registry.Register<ZombieLunge>("ZombieLunge");
     registry.Register<Hostage>("Hostage");
+    registry.Register<HostageReactions>("HostageReactions");
     registry.Register<ZombieVoice>("ZombieVoice");
     registry.Register<HostageVoice>("HostageVoice");
     registry.Register<HostageLook>("HostageLook");
