@@ -4,7 +4,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/Intro.h"
 #include "game/levels/Level.h"
+#include "game/modes/Bunker.h"
 #include "game/modes/BunkerLevel.h"
+#include "game/modes/BunkerPlayPanel.h"
 #include "game/modes/CarLevel.h"
 #include "game/player/AirStrikeBomb.h"
 #include "game/player/AirStrikeCrosshairPanel.h"
@@ -125,6 +127,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Level>("Level");
     registry.Register<CarLevel>("CarLevel");
     registry.Register<BunkerLevel>("BunkerLevel");
+    registry.Register<Bunker>("Bunker");
+    registry.Register<BunkerPlayPanel>("BunkerPlayPanel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
     registry.Register<GunSounds>("GunSounds");
