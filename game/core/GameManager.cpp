@@ -79,6 +79,7 @@ void GameManager::OnCreate() {
     LoadLevels();
     if (m_LevelData && Player) Player->SetGunLevels(*m_LevelData);
     SettleStartingGun();
+    CreateLevelProgressData();
 }
 
 void GameManager::OnStart() {

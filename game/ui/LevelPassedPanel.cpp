@@ -44,7 +44,8 @@ void LevelPassedPanel::Describe(Engine::ComponentType<LevelPassedPanel>& type) {
     type.Field("SpinMainPanel", &LevelPassedPanel::SpinMainPanel)
         .Field("BonusPanel", &LevelPassedPanel::BonusPanel)
         .Field("LightMainPanel", &LevelPassedPanel::LightMainPanel)
-        .Field("MainPanel", &LevelPassedPanel::MainPanel);
+        .Field("MainPanel", &LevelPassedPanel::MainPanel)
+        .Field("Chests", &LevelPassedPanel::Chests);
 }
 
 void LevelPassedPanel::OnCreate() {
