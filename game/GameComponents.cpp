@@ -29,6 +29,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/ConfettiManager.h"
 #include "game/services/GameSound.h"
+#include "game/services/GuiLocalize.h"
 #include "game/services/VibrationManager.h"
 #include "game/ui/CoinPanel.h"
 #include "game/ui/GameoverPanel.h"
@@ -150,6 +151,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GameoverPanel>("GameoverPanel");
     registry.Register<MainGameOverPanel>("MainGameOverPanel");
     registry.Register<CoinPanel>("CoinPanel");
+    registry.Register<GuiLocalize>("GuiLocalize");
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<ShopPanel>("ShopPanel");
     registry.Register<GunRoomPanel>("GunRoomPanel");

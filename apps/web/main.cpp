@@ -2,7 +2,8 @@
 // into the page's file system; save.db lives in the browser's storage; the
 // trace goes to the console; remote configuration comes from
 // remote-config.json beside the page when there is one, and the test-mode ads'
-// settings from ads.json beside it over the packed content's Ads.json.
+// settings from ads.json beside it over the packed content's Ads.json; the
+// interface language is the browser's.
 
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/render/FrontEndDriver.h"
+#include "engine/render/web/BrowserLanguage.h"
 #include "engine/render/web/ButtonReport.h"
 #include "engine/render/web/WebLoop.h"
 #include "engine/render/web/WebPage.h"
@@ -20,6 +22,7 @@
 #include "engine/services/FileRemoteConfig.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalAds.h"
+#include "engine/services/LocalizationTable.h"
 #include "game/GameInstall.h"
 
 namespace {
@@ -48,6 +51,8 @@ void Start() {
     std::vector<std::filesystem::path> adFiles = {ContentDir / "Ads.json"};
     if (std::filesystem::exists(AdsFile)) adFiles.push_back(AdsFile);
     app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
+    Engine::LocalizationTable::Of(app).Device =
+        Engine::DeviceLanguageOfLocale(Engine::Web::BrowserLanguage());
     auto& driver = app.Install(std::make_unique<Engine::FrontEndDriver>(app, game->Page));
     Engine::Web::ExposeButtons(app, game->Page);
     app.LoadSceneNow("Intro");

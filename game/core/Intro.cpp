@@ -5,12 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/services/Ads.h"
 #include "game/services/Analytics.h"
+#include "game/services/LanguageSetting.h"
 
 namespace Brisklet {
 
 void Intro::OnCreate() {
     Analytics::Instance(GetApp());
     InitAds();
+    LocalizationHelper::SetLanguageFromDevice(GetApp());
 }
 
 void Intro::InitAds() {
