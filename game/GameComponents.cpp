@@ -59,6 +59,10 @@
 #include "game/world/ZombieLimb.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/DestroyBuilding.h"
+#include "game/world/trucks/GhostTruck.h"
+#include "game/world/trucks/Truck.h"
+#include "game/world/trucks/TruckBreakable.h"
+#include "game/world/trucks/TruckWheel.h"
 #include "game/world/buildings/Floor.h"
 #include "game/world/buildings/FloorJoint.h"
 #include "game/world/props/BarrelBulletCollision.h"
@@ -108,6 +112,10 @@ void RegisterPropComponents(Engine::ComponentRegistry& registry) {
     registry.Register<FloorJoint>("FloorJoint");
     registry.Register<Building>("Building");
     registry.Register<DestroyBuilding>("DestroyBuilding");
+    registry.Register<Truck>("Truck");
+    registry.Register<TruckWheel>("TruckWheel");
+    registry.Register<TruckBreakable>("TruckBreakable");
+    registry.Register<GhostTruck>("GhostTruck");
 }
 
 }  // namespace

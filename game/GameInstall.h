@@ -2,6 +2,7 @@
 // Wires the game into an App: its save file, its debug commands and keys.
 
 #include <filesystem>
+#include <string_view>
 
 namespace Engine {
 class App;
@@ -10,6 +11,10 @@ class InputScript;
 }  // namespace Engine
 
 namespace Brisklet {
+
+// The tuning the game ships, in the content folder: a runner delivers it as the
+// remote configuration when no other is given.
+inline constexpr std::string_view DefaultRemoteConfigFile = "RemoteConfig.json";
 
 // Opens the registry at <data dir>/save.db and registers the debug commands.
 void InstallGame(Engine::App& app, Engine::InputScript& script);

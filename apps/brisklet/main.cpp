@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -40,6 +41,7 @@
 namespace {
 
 constexpr int UsageError = 2;
+constexpr std::string_view NoRemoteConfig = "none";
 constexpr int OutputLost = 1;
 constexpr double DefaultHeadlessSeconds = 60;
 // Far beyond any real run, and small enough that frames and times stay exact.
@@ -174,9 +176,11 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.Screenshot,
                    "Write a PNG of the window after the last frame")
         ->check(OutputFile);
-    auto* remoteConfig = cli.add_option("--remote-config", options.RemoteConfig,
-                                        "JSON file of remote configuration values (key -> value)")
-                             ->check(RegularFile);
+    auto* remoteConfig =
+        cli.add_option("--remote-config", options.RemoteConfig,
+                       "JSON file of remote configuration values (key -> value), or none; "
+                       "default the content's " + std::string(Brisklet::DefaultRemoteConfigFile))
+            ->check(RegularFile | CLI::IsMember({std::string(NoRemoteConfig)}));
     cli.add_option("--remote-config-delay", options.RemoteConfigDelay,
                    "Deliver the remote configuration after S seconds of real time")
         ->check(Seconds(true))
@@ -203,6 +207,15 @@ int main(int argc, char** argv) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
+    }
+
+    // A player gets the shipped tuning (when the content folder has it) unless a
+    // file replaces it or "none" asks for the bare defaults.
+    if (!options.RemoteConfig) {
+        const auto shipped = options.ContentDir / Brisklet::DefaultRemoteConfigFile;
+        if (Engine::IsRegularFile(shipped.string())) options.RemoteConfig = shipped;
+    } else if (*options.RemoteConfig == NoRemoteConfig) {
+        options.RemoteConfig.reset();
     }
 
     if (const auto clash = Runner::FindOutputClash(RunFilesOf(options))) return Fail(*clash);

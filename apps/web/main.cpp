@@ -1,9 +1,10 @@
 // The game in a web page: wiring only. The content and the font are packed
 // into the page's file system; save.db lives in the browser's storage; the
 // trace goes to the console; remote configuration comes from
-// remote-config.json beside the page when there is one, and the test-mode ads'
-// settings from ads.json beside it over the packed content's Ads.json; the
-// interface language is the browser's.
+// remote-config.json beside the page when there is one (else the shipped
+// tuning of the content), and the test-mode ads' settings from ads.json
+// beside it over the packed content's Ads.json; the interface language is
+// the browser's.
 
 #include <cstdio>
 #include <filesystem>
@@ -45,8 +46,11 @@ void Start() {
     Engine::App& app = game->App;
     Brisklet::InstallRunner(app, game->Registry, ContentDir);
     app.GetTrace().Open("/dev/stdout");
-    if (std::filesystem::exists(RemoteConfigFile))
-        app.Install(std::make_unique<Engine::FileRemoteConfig>(app, RemoteConfigFile, 0));
+    // A remote-config.json beside the page replaces the shipped tuning.
+    const std::filesystem::path remoteConfig = std::filesystem::exists(RemoteConfigFile)
+                                                   ? RemoteConfigFile
+                                                   : ContentDir / Brisklet::DefaultRemoteConfigFile;
+    app.Install(std::make_unique<Engine::FileRemoteConfig>(app, remoteConfig, 0));
     app.Install(std::make_unique<Engine::JsonLinesAnalytics>(app, DataDir / "analytics"));
     std::vector<std::filesystem::path> adFiles = {ContentDir / "Ads.json"};
     if (std::filesystem::exists(AdsFile)) adFiles.push_back(AdsFile);

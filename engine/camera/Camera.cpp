@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/CameraList.h"
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Transform.h"
 
@@ -15,6 +16,14 @@ void Camera::Describe(ComponentType<Camera>& type) {
         .Field("FarClip", &Camera::FarClip)
         .Field("CullingMask", &Camera::CullingMask)
         .Field("Depth", &Camera::Depth);
+}
+
+void Camera::OnEnable() {
+    CameraList::Of(GetApp()).Add(*this);
+}
+
+void Camera::OnDisable() {
+    if (CameraList* list = GetApp().FindModule<CameraList>()) list->Remove(*this);
 }
 
 bool Camera::DrawsLayer(int layer) const {

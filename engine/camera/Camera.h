@@ -43,6 +43,11 @@ public:
     // x and y in 0..1 from the bottom-left of the view, z the distance in metres in
     // front of the camera along its forward (negative behind it).
     Vec3 WorldToViewportPoint(Vec3 worldPoint, Vec2 screenSize) const;
+
+protected:
+    // Joins and leaves the app's CameraList.
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraList.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
@@ -156,9 +157,7 @@ UiDraw UiDrawOf(const DrawItem& item, Vec2 uiScreen, Vec2 frameScreen, Sprites* 
 }  // namespace
 
 std::vector<Camera*> CamerasInDrawOrder(const Scene& scene) {
-    std::vector<Camera*> cameras = EnabledInScene<Camera>(scene);
-    std::ranges::stable_sort(cameras, std::less<>(), &Camera::Depth);
-    return cameras;
+    return CameraList::Of(scene.GetApp()).InDrawOrder();
 }
 
 Frame BuildFrame(App& app, Vec2 screenSize, bool debugLines) {

@@ -3,6 +3,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
+#include "engine/services/Ads.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -65,14 +66,28 @@ void RewardStepPanel::UpdatePanel() {
     ResetClaimButton();
     if (ClaimButton) _claimTween = Pulse(tweens, ClaimButton->GetObject());
     SlideShopButton();
+    m_NoClaimWaited.reset();
     if (NoClaimButton) {
-        Engine::Handle<Engine::Object> noClaim = &NoClaimButton->GetObject();
-        noClaim->SetActive(false);
-        tweens.DelayedCall(NoClaimDelay(), [noClaim] {
-            if (noClaim) noClaim->SetActive(true);
-        });
+        NoClaimButton->GetObject().SetActive(false);
+        m_NoClaimWaited = 0;
     }
     OnOpened();
+}
+
+void RewardStepPanel::OnFrame() {
+    CountNoClaimDelay();
+    OnStepFrame();
+}
+
+// Real time while the step is on the screen (this runs only then), and none
+// while an ad covers it.
+void RewardStepPanel::CountNoClaimDelay() {
+    if (!m_NoClaimWaited) return;
+    if (const Engine::Ads* ads = Engine::Ads::Current(); ads && ads->IsShowing()) return;
+    *m_NoClaimWaited += GetApp().GetTime().UnscaledDeltaTime();
+    if (*m_NoClaimWaited < NoClaimDelay()) return;
+    m_NoClaimWaited.reset();
+    if (NoClaimButton) NoClaimButton->GetObject().SetActive(true);
 }
 
 void RewardStepPanel::SlideShopButton() {

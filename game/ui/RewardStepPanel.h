@@ -2,7 +2,8 @@
 // The reward step of the level-passed screen, as each of its variants shows
 // it: the level's statistics and coin total, a pulsing claim button that
 // multiplies the coins after a rewarded video, a no-thanks button that shows
-// after a delay and takes the plain total, a shop button that slides in, and
+// after a delay and takes the plain total (the delay runs only while the step
+// shows and no ad is over it, so an interstitial does not use it up), a shop button that slides in, and
 // the coin flight, after which the coins are credited and, 0.2 s later, the
 // level-passed screen goes on. Once a claim or a decline has started the
 // buttons are not interactable, so the coins are credited once per opening.
@@ -11,6 +12,7 @@
 // the level's total, multiplier, coins: the balance after) when credited.
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Component.h"
@@ -65,6 +67,8 @@ protected:
     virtual void RequestClaimVideo();
     // What the variant adds to the opening.
     virtual void OnOpened() {}
+    // What the variant does every frame while it shows.
+    virtual void OnStepFrame() {}
 
     // Plays the coin flight; when it lands, credits coins (the level's total
     // times the multiplier) and goes on.
@@ -73,13 +77,16 @@ protected:
     LevelPassedPanel* Owner();
 
     void OnCreate() override;
+    void OnFrame() final;
 
 private:
     void SlideShopButton();
+    void CountNoClaimDelay();
 
     Engine::TweenHandle _claimTween;
     Engine::TweenSequence _shopMoveTween;
     Engine::TweenHandle _shopScaleTween;
+    std::optional<double> m_NoClaimWaited;  // seconds counted towards the no-thanks delay
     Engine::Handle<LevelPassedPanel> _levelPassedPanel;
     Engine::Subscription m_ClaimClicked;
     Engine::Subscription m_NoClaimClicked;

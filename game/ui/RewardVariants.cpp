@@ -8,6 +8,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
+#include "engine/render/Audio.h"
 #include "engine/tween/Tweens.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
@@ -31,7 +32,8 @@ void ActualSpinMainLevelPassedPanel::Describe(
     Engine::ComponentType<ActualSpinMainLevelPassedPanel>& type) {
     DescribeStep(type);
     type.Field("SpinArrow", &ActualSpinMainLevelPassedPanel::SpinArrow)
-        .Field("MultiplierText", &ActualSpinMainLevelPassedPanel::MultiplierText);
+        .Field("MultiplierText", &ActualSpinMainLevelPassedPanel::MultiplierText)
+        .Field("SpinClip", &ActualSpinMainLevelPassedPanel::SpinClip);
 }
 
 float ActualSpinMainLevelPassedPanel::ArrowAngle() const {
@@ -49,13 +51,14 @@ void ActualSpinMainLevelPassedPanel::OnOpened() {
     if (!SpinArrow) return;
     Engine::Object& arrow = SpinArrow->GetObject();
     arrow.GetTransform().SetLocalRotation(Engine::EulerToQuat({0, 0, SpinWheel::StartAngle}));
+    if (!SpinClip.empty()) Engine::Audio::Of(GetApp()).Play(SpinClip);
     _spinTween = Engine::Tweens::Of(GetApp())
                      .LocalRotate(&arrow, Engine::Vec3(0, 0, SpinWheel::EndAngle), 1.2f)
                      .SetEase(Engine::Ease::InOutQuad)
                      .SetLoops(-1, Engine::LoopType::BackAndForth);
 }
 
-void ActualSpinMainLevelPassedPanel::OnFrame() {
+void ActualSpinMainLevelPassedPanel::OnStepFrame() {
     if (!_spinTween.IsSet() || !MultiplierText || !StatsPanel) return;
     MultiplierText->Value =
         std::to_string(MultiplyCoins(StatsPanel->Total, GetCurrentMultiplier()));

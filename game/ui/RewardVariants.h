@@ -7,6 +7,7 @@
 // Trace of the spin panel: "SpinArrow" (angle, multiplier) at the claim.
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
@@ -53,6 +54,8 @@ class ActualSpinMainLevelPassedPanel : public RewardStepPanel {
 public:
     Engine::Handle<Engine::RectTransform> SpinArrow;
     Engine::Handle<Engine::Text> MultiplierText;
+    // Played as the arrow starts its swing.
+    std::string SpinClip;
 
     static void Describe(Engine::ComponentType<ActualSpinMainLevelPassedPanel>& type);
 
@@ -70,7 +73,7 @@ protected:
     // Stops the arrow where it is, then asks for the spin video.
     void RequestClaimVideo() override;
     // The live multiplied amount while the arrow swings.
-    void OnFrame() override;
+    void OnStepFrame() override;
 
 private:
     Engine::TweenHandle _spinTween;

@@ -87,6 +87,10 @@ TEST_F(AdsScenarioTest, ASpinIntervalOfThreeShowsTheSpinStepAfterLevelsOneFourSe
     for (const auto& line : Named(trace, "RewardVariantShown")) variants.push_back(line["variant"]);
     EXPECT_EQ(variants, (std::vector<std::string>{"Spin", "Light", "Light", "Spin", "Light",
                                                   "Light", "Spin"}));
+    // Each wheel starts with its sound.
+    int spins = 0;
+    for (const auto& line : Named(trace, "SoundPlayed")) spins += line["clip"] == "Spin";
+    EXPECT_EQ(spins, 3);
 }
 
 TEST_F(AdsScenarioTest, AResultWithNoAdOnScreenIsIgnoredAndLogged) {

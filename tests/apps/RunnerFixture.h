@@ -51,13 +51,15 @@ protected:
     }
 
     // Runs a script headless for that many frames and returns its trace; the
-    // run's standard error stays in LastErr.
-    std::vector<nlohmann::json> Play(const std::string& script, int frames) {
+    // run's standard error stays in LastErr. `arguments` go to the runner too
+    // (such as "--remote-config none" for the bare defaults).
+    std::vector<nlohmann::json> Play(const std::string& script, int frames,
+                                     const std::string& arguments = "") {
         const fs::path scriptFile = Write("s.jsonl", script);
         const fs::path trace = m_Dir / ("t" + std::to_string(++m_Runs) + ".jsonl");
         const Outcome outcome =
             Run("--headless --frames " + std::to_string(frames) + " --script '" +
-                scriptFile.string() + "' --trace '" + trace.string() + "'");
+                scriptFile.string() + "' --trace '" + trace.string() + "' " + arguments);
         EXPECT_EQ(outcome.ExitCode, 0) << outcome.Err;
         LastErr = outcome.Err;
         return ReadTrace(trace);

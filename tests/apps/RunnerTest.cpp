@@ -135,6 +135,33 @@ TEST_F(RunnerTest, ARemoteConfigurationIsDeliveredAfterItsDelay) {
     EXPECT_EQ(deliveries[0]["keys"], 2);
 }
 
+// Which configuration a run is delivered: the shipped tuning unless a file
+// replaces it, none at all for "none".
+TEST_F(RunnerTest, ARunGetsTheShippedTuningUnlessAFileOrNoneReplacesIt) {
+    const fs::path own = Write("own.json", R"({"spinInterval": 7})");
+    const fs::path shipped = fs::path(BRISKLET_SOURCE_DIR) / "content" / "RemoteConfig.json";
+    struct Case {
+        std::string Arguments;
+        std::vector<std::string> Delivered;  // the paths of the deliveries
+    };
+    const Case cases[] = {{"", {shipped.string()}},
+                          {"--remote-config '" + own.string() + "'", {own.string()}},
+                          {"--remote-config none", {}}};
+    for (const Case& c : cases) {
+        const fs::path trace = m_Dir / "t.jsonl";
+        const Outcome outcome =
+            Run("--headless --frames 5 " + c.Arguments + " --trace '" + trace.string() + "'");
+        ASSERT_EQ(outcome.ExitCode, 0) << c.Arguments << outcome.Err;
+        std::vector<std::string> delivered;
+        for (const nlohmann::json& event : ReadTrace(trace))
+            if (event["event"] == "RemoteConfigLoaded")
+                delivered.push_back(fs::weakly_canonical(event["path"].get<std::string>()));
+        std::vector<std::string> expected;
+        for (const std::string& path : c.Delivered) expected.push_back(fs::weakly_canonical(path));
+        EXPECT_EQ(delivered, expected) << c.Arguments;
+    }
+}
+
 TEST_F(RunnerTest, TheSummaryCountsTheRunsErrorLinesAndTheRunStillSucceeds) {
     const fs::path config = Write("remote.json", R"({"rateUsLevels": "3,x"})");
     const fs::path trace = m_Dir / "t.jsonl";

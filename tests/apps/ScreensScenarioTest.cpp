@@ -38,12 +38,13 @@ TEST_F(ScreensScenarioTest, OnAFreshInstallTheStartButtonStartsLevelOne) {
 
 TEST_F(ScreensScenarioTest, ContinueAfterAPassPlaysLevelTwoAndSavesIt) {
     // The no-thanks button shows after the praise (1 s) and its delay (1.5 s);
-    // the coins fly for a second, and 0.2 s later the next level loads.
+    // the coins fly for a second, and 0.2 s later the next level loads. The bare
+    // defaults give level 1 the light variant.
     const auto trace =
         Play(R"({"frame": 10, "action": "button", "path": "Canvas/MainMenu/StartButton"}
 {"frame": 20, "action": "debug", "command": "progress"}
 {"frame": 185, "action": "button", "path": "Canvas/LevelPassed/LightMainPanel/ActualPanel/NoClaimButton"})",
-             280);
+             280, "--remote-config none");
     EXPECT_EQ(States(trace),
               (std::vector<std::string>{"MainMenu", "Playing", "LevelPassed", "Playing"}));
     EXPECT_EQ(Values(trace, "LevelLoaded", "levelNumber"), (std::vector<std::string>{"1", "2"}));

@@ -1,4 +1,6 @@
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -102,6 +104,40 @@ TEST_F(FrameBuilderTest, CamerasDrawInDepthOrderWhatTheirMasksAllow) {
     ASSERT_EQ(frame.Cameras[1].Opaque.size(), 1u);
     EXPECT_EQ(Vec3(frame.Cameras[1].Opaque[0].World[3]), Vec3(0, 1, 0));
     EXPECT_EQ(frame.Cameras[0].Projection, main.ProjectionMatrix(Screen));
+}
+
+// The draw order is kept as cameras come and go, not found by walking the
+// scene; cameras of one depth still come in scene order, whenever they were
+// switched on.
+TEST_F(FrameBuilderTest, TheDrawOrderFollowsCamerasSwitchedOnAndOffInSceneOrderAtOneDepth) {
+    Engine::Camera& a = AddCamera("A");
+    Engine::Camera& b = AddCamera("B");
+    Engine::Camera& last = AddCamera("Last", {0, 0, -10}, -1);
+    Engine::Object& mount = scene.CreateObject("Mount", &a.GetObject());
+    Engine::Camera& underA = mount.AddComponent<Engine::Camera>();
+    const auto order = [&] {
+        std::vector<std::string> names;
+        for (const Engine::Camera* camera : Engine::CamerasInDrawOrder(scene))
+            names.push_back(camera->GetObject().Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(order(), (Names{"Last", "A", "Mount", "B"}));
+
+    a.SetEnabled(false);
+    EXPECT_EQ(order(), (Names{"Last", "Mount", "B"}));
+    a.SetEnabled(true);
+    EXPECT_EQ(order(), (Names{"Last", "A", "Mount", "B"}));
+
+    a.GetObject().SetActive(false);
+    EXPECT_EQ(order(), (Names{"Last", "B"}));
+    a.GetObject().SetActive(true);
+    b.Depth = -2;
+    EXPECT_EQ(order(), (Names{"B", "Last", "A", "Mount"}));
+
+    underA.SetEnabled(false);
+    scene.DestroyImmediate(last.GetObject());
+    EXPECT_EQ(order(), (Names{"B", "A"}));
 }
 
 TEST_F(FrameBuilderTest, TransparentMeshesAndParticlesDrawFarthestFirst) {

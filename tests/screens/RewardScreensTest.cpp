@@ -87,6 +87,28 @@ TEST_F(RewardScreensTest, APraiseWordComesFirstThenTheLightStepWhoseNoThanksWait
     EXPECT_EQ(Registry::CurrentLevelNo(), 2);
 }
 
+// The delay is the player's time to look at the step: an interstitial over the
+// screen, or the step put out of sight, does not use it up.
+TEST_F(RewardScreensTest, TheNoThanksDelayCountsOnlyWhileTheStepShowsUncovered) {
+    StartWith({{"intersititialLevelInterval", 1}, {"interstitialStart", 1}});
+    const std::string noThanks = std::string(Light) + "NoClaimButton";
+    Pass();
+    ASSERT_TRUE(ads->IsShowing());  // the interstitial came with the screen
+    StepSeconds(4);
+    EXPECT_FALSE(IsShown(noThanks));
+    ads->EndShownAd(Engine::RewardedResult::Finished);
+    Step();
+    ASSERT_FALSE(ads->IsShowing());
+    StepSeconds(1);
+    Element(Light).SetActive(false);
+    StepSeconds(3);
+    Element(Light).SetActive(true);
+    StepSeconds(0.8);
+    EXPECT_FALSE(IsShown(noThanks));
+    StepSeconds(0.3);  // 2 s of the step in sight
+    EXPECT_TRUE(IsShown(noThanks));
+}
+
 TEST_F(RewardScreensTest, AFinishedX3VideoTriplesTheTotalAndCreditsIt) {
     StartWith();
     Pass();

@@ -123,4 +123,29 @@ TEST_F(BuildingTest, TheDemolitionHidesTheFirstFloorsCollapsesTheRestAndKillsEve
     EXPECT_EQ(Events("DemolitionStarted").size(), 1u);
 }
 
+// A level that ends before its demolition is due never sees it, won or lost.
+class DemolitionAfterTheEnd : public BuildingTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DemolitionAfterTheEnd, NeverFires) {
+    StartWithProps(
+        {Place(DemolitionPrefab, "Building", {0, 0, 10},
+               {{"Demolition", {{"components", {{"DestroyBuilding", {{"DestroyTime", 6}}}}}}}}),
+         Place(ZombiePrefab, "Walker", {0, 0, 2}), Place(HostagePrefab, "Hostage", {0, 0, -8})},
+        true);
+    StepSeconds(0.5);
+    const bool won = GetParam();
+    if (won)
+        Shoot("Walker", "Head", 10000);
+    else
+        Game().GameOver(Brisklet::GameOverReason::HostageDead);
+    StepSeconds(8);
+    EXPECT_EQ(Game().GameState(),
+              won ? Brisklet::GameState::LevelPassed : Brisklet::GameState::GameOver);
+    EXPECT_TRUE(Events("DemolitionStarted").empty());
+    EXPECT_FALSE(FloorOf("Building/TowerDemolition", 3).IsBroken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, DemolitionAfterTheEnd, ::testing::Values(true, false),
+                         [](const auto& test) { return test.param ? "Won" : "Lost"; });
+
 }  // namespace

@@ -21,8 +21,17 @@ void DestroyBuilding::OnFrame() {
     StartSequence(Demolition());
 }
 
+bool DestroyBuilding::LevelPlays() const {
+    const Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    return game && game->GameState() == Brisklet::GameState::Playing && game->CurrentLevel &&
+           GetObject().IsChildOf(game->CurrentLevel->GetObject());
+}
+
 Engine::Sequence DestroyBuilding::Demolition() {
     co_await Engine::WaitForSeconds(DestroyTime);
+    // A level that was won or lost meanwhile never sees it; one resumed after a
+    // continue sees it when play comes back.
+    while (!LevelPlays()) co_await Engine::NextFrame();
     GetApp().GetTrace().Write("DemolitionStarted");
     Brisklet::GameManager* game = Brisklet::GameManager::Instance();
     if (game && game->CurrentLevel) {

@@ -1,6 +1,6 @@
 #pragma once
 // A level's scripted demolition: DestroyTime seconds of game time after play
-// first starts (once per load) every zombie drops dead, the building comes
+// first starts (once per load, and only while that level plays) every zombie drops dead, the building comes
 // down and the player's view turns to the look point.
 
 #include <cstdint>
@@ -30,6 +30,8 @@ protected:
 
 private:
     Engine::Sequence Demolition();
+    // Its level is the current one and is being played.
+    bool LevelPlays() const;
 
     bool _isCoroutineStarted = false;
 };
