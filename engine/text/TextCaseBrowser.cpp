@@ -2,16 +2,14 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace Engine {
 namespace {
 
 // The page's own casing: `mode` 0 upper, 1 lower, 2 the first character upper.
-// A culture the browser does not know falls back to the invariant rules.
+// A culture the browser does not know falls back to the invariant rules. The
+// UTF-8 result goes to `out` when it fits `capacity`; its length is returned.
 // clang-format off
-EM_JS(char*, BrowserCase, (const char* text, const char* culture, int mode), {
+EM_JS(int, BrowserCase, (const char* text, const char* culture, int mode, char* out, int capacity), {
     const value = UTF8ToString(text);
     const tag = UTF8ToString(culture);
     const upper = (s) => { try { return tag ? s.toLocaleUpperCase(tag) : s.toUpperCase(); }
@@ -25,16 +23,24 @@ EM_JS(char*, BrowserCase, (const char* text, const char* culture, int mode), {
         const first = String.fromCodePoint(value.codePointAt(0));
         result = upper(first) + value.slice(first.length);
     }
-    return stringToNewUTF8(result);
+    const bytes = new TextEncoder().encode(result);
+    if (bytes.length <= capacity) HEAPU8.set(bytes, out);
+    return bytes.length;
 });
 // clang-format on
 
 std::string Cased(std::string_view text, std::string_view culture, int mode) {
     const std::string value(text);
     const std::string tag(culture);
-    const std::unique_ptr<char, decltype(&std::free)> result(
-        BrowserCase(value.c_str(), tag.c_str(), mode), &std::free);
-    return result.get();
+    // Casing may lengthen a text ("ß" to "SS"); a second call has room for any result.
+    std::string out(value.size() * 2 + 16, '\0');
+    int length = BrowserCase(value.c_str(), tag.c_str(), mode, out.data(), static_cast<int>(out.size()));
+    if (length > static_cast<int>(out.size())) {
+        out.resize(static_cast<std::size_t>(length));
+        length = BrowserCase(value.c_str(), tag.c_str(), mode, out.data(), length);
+    }
+    out.resize(static_cast<std::size_t>(length));
+    return out;
 }
 
 }  // namespace
