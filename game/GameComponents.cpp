@@ -5,7 +5,10 @@
 #include "game/core/Intro.h"
 #include "game/levels/Level.h"
 #include "game/modes/BunkerLevel.h"
+#include "game/modes/CarAreas.h"
+#include "game/modes/CarImpact.h"
 #include "game/modes/CarLevel.h"
+#include "game/modes/CarStage.h"
 #include "game/player/AirStrikeBomb.h"
 #include "game/player/AirStrikeCrosshairPanel.h"
 #include "game/player/AirStrikeGun.h"
@@ -39,6 +42,7 @@
 #include "game/ui/MainGameOverPanel.h"
 #include "game/ui/MainMenuPanel.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/RateusPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
 #include "game/ui/CoinsAnimation.h"
@@ -125,6 +129,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Intro>("Intro");
     registry.Register<Level>("Level");
     registry.Register<CarLevel>("CarLevel");
+    registry.Register<CarStage>("CarStage");
+    registry.Register<CarStagePassArea>("CarStagePassArea");
+    registry.Register<CarSpeedLimitArea>("CarSpeedLimitArea");
+    registry.Register<CarStopArea>("CarStopArea");
+    registry.Register<CarLevelWinArea>("CarLevelWinArea");
+    registry.Register<CarImpact>("CarImpact");
     registry.Register<BunkerLevel>("BunkerLevel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
@@ -161,6 +171,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CoinPanel>("CoinPanel");
     registry.Register<GuiLocalize>("GuiLocalize");
     registry.Register<SettingsPanel>("SettingsPanel");
+    registry.Register<RateusPanel>("RateusPanel");
     registry.Register<ShopPanel>("ShopPanel");
     registry.Register<GunRoomPanel>("GunRoomPanel");
     registry.Register<CoinsAnimation>("CoinsAnimation");

@@ -4,7 +4,8 @@
 // remote-config.json beside the page when there is one (else the shipped
 // tuning of the content), and the test-mode ads' settings from ads.json
 // beside it over the packed content's Ads.json; the interface language is
-// the browser's.
+// the browser's. The sounds are not packed: they are fetched once the main
+// menu shows (late-files.txt lists them), so the first download stays small.
 
 #include <cstdio>
 #include <filesystem>
@@ -14,9 +15,11 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
+#include "engine/render/Audio.h"
 #include "engine/render/FrontEndDriver.h"
 #include "engine/render/web/BrowserLanguage.h"
 #include "engine/render/web/ButtonReport.h"
+#include "engine/render/web/LateFiles.h"
 #include "engine/render/web/WebLoop.h"
 #include "engine/render/web/WebPage.h"
 #include "engine/render/web/WebStorage.h"
@@ -25,6 +28,7 @@
 #include "engine/services/LocalAds.h"
 #include "engine/services/LocalizationTable.h"
 #include "game/GameInstall.h"
+#include "game/core/GameManager.h"
 
 namespace {
 
@@ -32,6 +36,7 @@ const std::filesystem::path ContentDir = "/content";
 const std::filesystem::path DataDir = "/data";
 const std::filesystem::path RemoteConfigFile = "/remote-config.json";
 const std::filesystem::path AdsFile = "/ads.json";
+const char* const LateFileList = "late-files.txt";
 
 // Lives as long as the page.
 struct Game {
@@ -39,12 +44,24 @@ struct Game {
     Engine::App App{{1, DataDir}};
     Engine::ComponentRegistry Registry;
     Engine::Web::PersistentFolder Saved{DataDir / "save.db"};
+    bool LateFilesAsked = false;
 };
+
+// The sounds, asked for once the game (and with it the main menu) is up.
+void FetchSoundsOnceTheMenuShows(Game& game) {
+    if (game.LateFilesAsked || !Brisklet::GameManager::Instance()) return;
+    game.LateFilesAsked = true;
+    Engine::Audio& audio = Engine::Audio::Of(game.App);
+    Engine::Web::FetchLateFiles(
+        LateFileList, ContentDir, [&audio] { audio.ClipsArrived(); },
+        [&audio] { audio.SetClipsArriving(false); });
+}
 
 void Start() {
     auto* game = new Game;
     Engine::App& app = game->App;
     Brisklet::InstallRunner(app, game->Registry, ContentDir);
+    Engine::Audio::Of(app).SetClipsArriving(true);
     app.GetTrace().Open("/dev/stdout");
     // A remote-config.json beside the page replaces the shipped tuning.
     const std::filesystem::path remoteConfig = std::filesystem::exists(RemoteConfigFile)
@@ -61,6 +78,7 @@ void Start() {
     Engine::Web::ExposeButtons(app, game->Page);
     app.LoadSceneNow("Intro");
     Engine::Web::RunInAnimationFrames(app, driver, [game] {
+        FetchSoundsOnceTheMenuShows(*game);
         game->Saved.PersistIfChanged();
         game->App.GetTrace().Flush();
     });

@@ -25,6 +25,7 @@
 #include "game/core/CrosshairRequests.h"
 #include "game/core/GameTypes.h"
 #include "game/levels/Level.h"
+#include "game/levels/LevelProgressData.h"
 #include "game/levels/LevelInfo.h"
 #include "game/player/PlayerController.h"
 
@@ -104,6 +105,10 @@ public:
     int32_t GetBonusLevelStart() const;
     std::string GetBonusLevelSet() const;
     bool IsLevelProgressBarActive() const;
+    // Level-progress bar (GameManagerProgress.cpp): the marks, built once at
+    // creation, and the window of ten levels around levelNo.
+    void CreateLevelProgressData();
+    SubLevelProgressData GetSubLevelProgress(int32_t levelNo) const;
     int32_t GetMoneyBubbleBounty() const;
     Engine::Quat GetArmRotation() const;
     void ClearArmRotation();
@@ -205,6 +210,7 @@ private:
     // A level destroyed at the end of the frame, until it is gone.
     Engine::Handle<Level> m_LeavingLevel;
     CrosshairRequests m_Crosshair{*this};
+    LevelProgressData m_LevelProgressData;
 
     bool m_RewardedReady = false;
     bool m_BannerLoadInitiated = false;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Ads.h"
+#include "game/config/Config.h"
 #include "game/services/Analytics.h"
 #include "game/services/LanguageSetting.h"
 
@@ -11,6 +12,8 @@ namespace Brisklet {
 
 void Intro::OnCreate() {
     Analytics::Instance(GetApp());
+    // Created now, so that it follows the configuration service from the start.
+    Config::Init();
     InitAds();
     LocalizationHelper::SetLanguageFromDevice(GetApp());
 }

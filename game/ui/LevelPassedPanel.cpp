@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/ConfettiManager.h"
+#include "game/services/RateusManager.h"
 #include "game/ui/GuiManager.h"
 
 namespace Brisklet {
@@ -44,7 +45,8 @@ void LevelPassedPanel::Describe(Engine::ComponentType<LevelPassedPanel>& type) {
     type.Field("SpinMainPanel", &LevelPassedPanel::SpinMainPanel)
         .Field("BonusPanel", &LevelPassedPanel::BonusPanel)
         .Field("LightMainPanel", &LevelPassedPanel::LightMainPanel)
-        .Field("MainPanel", &LevelPassedPanel::MainPanel);
+        .Field("MainPanel", &LevelPassedPanel::MainPanel)
+        .Field("Chests", &LevelPassedPanel::Chests);
 }
 
 void LevelPassedPanel::OnCreate() {
@@ -115,6 +117,7 @@ void LevelPassedPanel::ShowMainVariant() {
 
 void LevelPassedPanel::UpdatePanel() {
     SetState(LevelPassedPanelState::Main);
+    RateusManager::Instance().CheckRateus();
     if (ConfettiManager* confetti = ConfettiManager::Instance()) {
         confetti->ResetConfettis();
         confetti->StartConfetti();

@@ -12,6 +12,7 @@
 // Trace: "LevelPassedStateChanged" (state) on every assignment.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -19,6 +20,7 @@
 #include "engine/tween/TweenHandle.h"
 #include "game/ui/PraisedLevelPassedPanel.h"
 #include "game/ui/RewardVariants.h"
+#include "game/ui/UnlockProgress.h"
 
 namespace Engine {
 template <class T>
@@ -35,6 +37,8 @@ public:
     Engine::Handle<PraisedLevelPassedPanel> BonusPanel;
     Engine::Handle<PraisedLevelPassedPanel> LightMainPanel;
     Engine::Handle<MainLevelPassedPanel> MainPanel;
+    // The chest designs, in rotation order.
+    std::vector<ChestItem> Chests;
 
     Engine::Event<> StateChanged;
 
@@ -63,6 +67,25 @@ public:
     static float LightEndLevelDelay();
     // The spin variant's levels: (N - 1) mod SpinInterval is 0, N the passed level.
     bool IsSpinAvailableForCurrentLevel() const;
+
+    // Progress queries (LevelPassedPanelProgress.cpp), for the registry's level
+    // number at the moment of the call.
+    ChestOpenStatus GetChestOpenStatus() const;
+    // The chest is full now.
+    bool IsChestOpen() const;
+    // The design of a status, or none when there are no designs.
+    const ChestItem* ChestDesign(const ChestOpenStatus& status) const;
+    GunUnlockStatus GetGunUnlockStatus() const;
+    // The next gun's unlock level is the level number now.
+    bool IsGunUnlocked() const;
+    static bool IsGunRoomAvailable();
+    static int32_t GunRoomInterval();
+    static int32_t ChestSkinInterval();
+    // The gun room opens by itself after levels 1, 1 + interval, ... while the
+    // next gun is not one level away.
+    bool IsGunRoomAvailableForCurrentLevel() const;
+    // The player's guns as the progress queries see them.
+    static std::vector<GunProgressEntry> GunProgressEntries();
 
 protected:
     void OnCreate() override;

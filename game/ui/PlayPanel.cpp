@@ -6,6 +6,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/config/Registry.h"
+#include "game/core/GameManager.h"
 #include "game/core/PropertyTweens.h"
 #include "game/levels/Level.h"
 
@@ -38,7 +39,8 @@ void PlayPanel::ShowProgressBar(const Level& level) {
 
     rect->AnchoredPosition = {0, -200};
     group->Alpha = 0;
-    bar->Load(SubLevelProgressData::Unmarked(Registry::CurrentLevelNo()));
+    if (const GameManager* game = GameManager::Instance())
+        bar->Load(game->GetSubLevelProgress(Registry::CurrentLevelNo()));
 
     Engine::Tweens& tweens = Engine::Tweens::Of(GetApp());
     const Engine::Handle<Engine::Object> target(object);

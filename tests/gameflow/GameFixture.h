@@ -24,6 +24,7 @@
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/services/RateusManager.h"
 #include "game/player/PlayerController.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -67,12 +68,14 @@ protected:
         Engine::RegisterEngineComponents(m_Registry);
         Brisklet::RegisterGameComponents(m_Registry);
         Brisklet::Config::Reset();
+        Brisklet::RateusManager::Reset();
         Engine::RemoteConfig::SetCurrent(&remote);
     }
     void TearDown() override {
         app.reset();
         Brisklet::Registry::Close();
         Brisklet::Config::Reset();
+        Brisklet::RateusManager::Reset();
         Engine::RemoteConfig::SetCurrent(nullptr);
     }
 
@@ -162,6 +165,25 @@ protected:
     // Replaces the scene with its player of three guns.
     std::string sceneText;
 
+    // The game scene the tests play in unless `sceneText` replaces it.
+    static std::string SceneText() {
+        return R"({"objects": [
+            {"name": "GameManager", "components": [{"type": "GameManager", "Player": "Player",
+                "Light": "Sun", "NavigationSurface": "World"}]},
+            {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
+            {"name": "World", "components": [{"type": "NavSurface", "BuildOnStart": false, "LayerMask": -137217}]},
+            {"name": "Player", "components": [{"type": "PlayerController", "Arm": "Player/Arm",
+                "Guns": ["Player/Arm/Sniper", "Player/Arm/Minigun", "Player/Arm/M4"]}],
+             "children": [{"name": "Arm", "children": [
+                {"name": "Sniper", "components": [{"type": "Gun", "GunType": "Sniper", "UnlockLevel": 1, "GunMesh": "Player/Arm/Sniper/Mesh"}],
+                 "children": [{"name": "Mesh", "active": false}]},
+                {"name": "Minigun", "components": [{"type": "Gun", "GunType": "Minigun", "UnlockLevel": 3, "GunMesh": "Player/Arm/Minigun/Mesh"}],
+                 "children": [{"name": "Mesh", "active": false}]},
+                {"name": "M4", "components": [{"type": "Gun", "GunType": "M4", "UnlockLevel": -1}]}
+             ]}]}
+        ]})";
+    }
+
 private:
     void WriteCatalogue() const {
         if (!catalogueText.empty()) return Write("LevelInfo.json", catalogueText);
@@ -182,24 +204,6 @@ private:
                                           {"LevelSets", sets},
                                           {"LevelMetas", metas}};
         Write("LevelInfo.json", catalogue.dump());
-    }
-
-    static std::string SceneText() {
-        return R"({"objects": [
-            {"name": "GameManager", "components": [{"type": "GameManager", "Player": "Player",
-                "Light": "Sun", "NavigationSurface": "World"}]},
-            {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
-            {"name": "World", "components": [{"type": "NavSurface", "BuildOnStart": false, "LayerMask": -137217}]},
-            {"name": "Player", "components": [{"type": "PlayerController", "Arm": "Player/Arm",
-                "Guns": ["Player/Arm/Sniper", "Player/Arm/Minigun", "Player/Arm/M4"]}],
-             "children": [{"name": "Arm", "children": [
-                {"name": "Sniper", "components": [{"type": "Gun", "GunType": "Sniper", "UnlockLevel": 1, "GunMesh": "Player/Arm/Sniper/Mesh"}],
-                 "children": [{"name": "Mesh", "active": false}]},
-                {"name": "Minigun", "components": [{"type": "Gun", "GunType": "Minigun", "UnlockLevel": 3, "GunMesh": "Player/Arm/Minigun/Mesh"}],
-                 "children": [{"name": "Mesh", "active": false}]},
-                {"name": "M4", "components": [{"type": "Gun", "GunType": "M4", "UnlockLevel": -1}]}
-             ]}]}
-        ]})";
     }
 
     TestSupport::ScratchFolder m_Folder;
