@@ -4,7 +4,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/Intro.h"
 #include "game/levels/Level.h"
+#include "game/modes/Bunker.h"
 #include "game/modes/BunkerLevel.h"
+#include "game/modes/BunkerPlayPanel.h"
 #include "game/modes/CarAreas.h"
 #include "game/modes/CarImpact.h"
 #include "game/modes/CarLevel.h"
@@ -30,6 +32,8 @@
 #include "game/player/SniperCrosshairPanel.h"
 #include "game/player/SniperGun.h"
 #include "game/services/AudioManager.h"
+#include "game/shop/CustomizationManager.h"
+#include "game/shop/ShopManager.h"
 #include "game/services/ConfettiManager.h"
 #include "game/services/GameSound.h"
 #include "game/services/VibrationManager.h"
@@ -138,6 +142,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CarLevelWinArea>("CarLevelWinArea");
     registry.Register<CarImpact>("CarImpact");
     registry.Register<BunkerLevel>("BunkerLevel");
+    registry.Register<Bunker>("Bunker");
+    registry.Register<BunkerPlayPanel>("BunkerPlayPanel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
     registry.Register<GunSounds>("GunSounds");
@@ -177,6 +183,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<RateusPanel>("RateusPanel");
     registry.Register<ShopPanel>("ShopPanel");
+    registry.Register<ShopManager>("ShopManager");
+    registry.Register<CustomizationManager>("CustomizationManager");
     registry.Register<GunRoomPanel>("GunRoomPanel");
     registry.Register<CoinsAnimation>("CoinsAnimation");
     registry.Register<LevelStatsRow>("LevelStatsRow");
