@@ -8,10 +8,15 @@
 namespace Brisklet {
 
 void MainMenuPanel::Describe(Engine::ComponentType<MainMenuPanel>& type) {
-    type.Field("PlayButton", &MainMenuPanel::PlayButton);
+    type.Field("PlayButton", &MainMenuPanel::PlayButton)
+        .Field("ShopButton", &MainMenuPanel::ShopButton);
 }
 
 void MainMenuPanel::OnCreate() {
+    if (ShopButton)
+        m_ShopClicked = ShopButton->Clicked().Subscribe([] {
+            if (GuiManager* gui = GuiManager::Instance()) gui->OnShopPressed();
+        });
     if (!PlayButton) return;
     m_PlayClicked = PlayButton->Clicked().Subscribe([] {
         if (GuiManager* gui = GuiManager::Instance()) gui->OnMainMenuStartClicked();

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu: its play button starts the game (in the main menu only) and
-// pulses for as long as the menu is up.
+// pulses for as long as the menu is up; its shop button opens the shop.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -18,6 +18,7 @@ namespace Brisklet {
 class MainMenuPanel : public Engine::Component {
 public:
     Engine::Handle<Engine::Button> PlayButton;
+    Engine::Handle<Engine::Button> ShopButton;
 
     static void Describe(Engine::ComponentType<MainMenuPanel>& type);
 
@@ -28,6 +29,7 @@ protected:
 private:
     Engine::TweenHandle _playTween;
     Engine::Subscription m_PlayClicked;
+    Engine::Subscription m_ShopClicked;
 };
 
 }  // namespace Brisklet
