@@ -4,8 +4,13 @@
 #include "game/core/GameManager.h"
 #include "game/core/Intro.h"
 #include "game/levels/Level.h"
+#include "game/modes/Bunker.h"
 #include "game/modes/BunkerLevel.h"
+#include "game/modes/BunkerPlayPanel.h"
+#include "game/modes/CarAreas.h"
+#include "game/modes/CarImpact.h"
 #include "game/modes/CarLevel.h"
+#include "game/modes/CarStage.h"
 #include "game/player/AirStrikeBomb.h"
 #include "game/player/AirStrikeCrosshairPanel.h"
 #include "game/player/AirStrikeGun.h"
@@ -27,6 +32,8 @@
 #include "game/player/SniperCrosshairPanel.h"
 #include "game/player/SniperGun.h"
 #include "game/services/AudioManager.h"
+#include "game/shop/CustomizationManager.h"
+#include "game/shop/ShopManager.h"
 #include "game/services/ConfettiManager.h"
 #include "game/services/GameSound.h"
 #include "game/services/VibrationManager.h"
@@ -38,6 +45,7 @@
 #include "game/ui/MainGameOverPanel.h"
 #include "game/ui/MainMenuPanel.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/RateusPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
 #include "game/ui/CoinsAnimation.h"
@@ -49,12 +57,14 @@
 #include "game/ui/UiSounds.h"
 #include "game/world/CharacterVoice.h"
 #include "game/world/HostageLook.h"
+#include "game/world/HostageReactions.h"
 #include "game/world/CharacterAnimation.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/GroundContacts.h"
 #include "game/world/Healthbar.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/ZombieLunge.h"
 #include "game/world/ZombieLimb.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/DestroyBuilding.h"
@@ -124,7 +134,15 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Intro>("Intro");
     registry.Register<Level>("Level");
     registry.Register<CarLevel>("CarLevel");
+    registry.Register<CarStage>("CarStage");
+    registry.Register<CarStagePassArea>("CarStagePassArea");
+    registry.Register<CarSpeedLimitArea>("CarSpeedLimitArea");
+    registry.Register<CarStopArea>("CarStopArea");
+    registry.Register<CarLevelWinArea>("CarLevelWinArea");
+    registry.Register<CarImpact>("CarImpact");
     registry.Register<BunkerLevel>("BunkerLevel");
+    registry.Register<Bunker>("Bunker");
+    registry.Register<BunkerPlayPanel>("BunkerPlayPanel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
     registry.Register<GunSounds>("GunSounds");
@@ -146,7 +164,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GunStatePanel>("GunStatePanel");
     registry.Register<GunButton>("GunButton");
     registry.Register<Zombie>("Zombie");
+    registry.Register<ZombieLunge>("ZombieLunge");
     registry.Register<Hostage>("Hostage");
+    registry.Register<HostageReactions>("HostageReactions");
     registry.Register<ZombieVoice>("ZombieVoice");
     registry.Register<HostageVoice>("HostageVoice");
     registry.Register<HostageLook>("HostageLook");
@@ -159,7 +179,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<MainGameOverPanel>("MainGameOverPanel");
     registry.Register<CoinPanel>("CoinPanel");
     registry.Register<SettingsPanel>("SettingsPanel");
+    registry.Register<RateusPanel>("RateusPanel");
     registry.Register<ShopPanel>("ShopPanel");
+    registry.Register<ShopManager>("ShopManager");
+    registry.Register<CustomizationManager>("CustomizationManager");
     registry.Register<GunRoomPanel>("GunRoomPanel");
     registry.Register<CoinsAnimation>("CoinsAnimation");
     registry.Register<LevelStatsRow>("LevelStatsRow");

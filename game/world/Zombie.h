@@ -32,6 +32,10 @@ class Object;
 
 class Healthbar;
 class Hostage;
+
+namespace Brisklet {
+class CarLevel;
+}
 class ZombieLimb;
 
 class Zombie : public Engine::Component, public IHasHealth, public IGroundListener {
@@ -48,7 +52,9 @@ public:
     Engine::Handle<Engine::MeshRenderer> CompleteSkinnedMesh;
     bool IsWanderEnabled = false;
 
-    // Set at run time by the game modes.
+    // Set at run time by the game modes: on a driving level the zombie runs at
+    // the player's car and bites it.
+    Engine::Handle<Brisklet::CarLevel> CarLevel;
     bool IsCarLevel = false;
     bool IsSleeping = false;
 
@@ -109,6 +115,7 @@ protected:
 
 private:
     void Chase();
+    void ChaseCar();
     void Wander();
     void MoveTo(Engine::Vec3 destination);
     void StopMoving();
@@ -130,6 +137,8 @@ private:
     Engine::Handle<Engine::Animator> m_Animator;
     Engine::Handle<Engine::Object> m_Feet;
     std::vector<Engine::Handle<Engine::MeshRenderer>> m_Renderers;
+    // Each renderer's material before its first skin (SkinPaint).
+    std::vector<std::string> m_PartMaterials;
     std::vector<Engine::Handle<ZombieLimb>> _limbs;
     GroundContacts _colliders{GroundContacts(
         {Brisklet::Layer::Destructible, Brisklet::Layer::Explosive, Brisklet::Layer::Ground,

@@ -24,6 +24,7 @@
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/services/RateusManager.h"
 #include "game/player/PlayerController.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -67,12 +68,14 @@ protected:
         Engine::RegisterEngineComponents(m_Registry);
         Brisklet::RegisterGameComponents(m_Registry);
         Brisklet::Config::Reset();
+        Brisklet::RateusManager::Reset();
         Engine::RemoteConfig::SetCurrent(&remote);
     }
     void TearDown() override {
         app.reset();
         Brisklet::Registry::Close();
         Brisklet::Config::Reset();
+        Brisklet::RateusManager::Reset();
         Engine::RemoteConfig::SetCurrent(nullptr);
     }
 
@@ -109,6 +112,10 @@ protected:
         WriteCatalogue();
         nlohmann::json scene = nlohmann::json::parse(sceneText.empty() ? SceneText() : sceneText);
         for (const auto& extra : sceneExtras) scene["objects"].push_back(extra);
+        if (!shopInventory.is_null()) {
+            Write("Shop/Inventory.json", shopInventory.dump(2));
+            scene["objects"][0]["components"][0]["ShopInventory"] = "Shop/Inventory";
+        }
         Write("Scenes/Game.json", scene.dump(2));
         app = std::make_unique<Engine::App>(Engine::AppOptions{seed, m_Folder.Path() / "data"});
         Engine::InstallContent(*app, m_Folder.Path() / "content", m_Registry);
@@ -159,8 +166,29 @@ protected:
     nlohmann::json sceneExtras = nlohmann::json::array();
     // Replaces the catalogue made from the written sets.
     std::string catalogueText;
+    // When set, the shop catalogue the game manager reads.
+    nlohmann::json shopInventory;
     // Replaces the scene with its player of three guns.
     std::string sceneText;
+
+    // The game scene the tests play in unless `sceneText` replaces it.
+    static std::string SceneText() {
+        return R"({"objects": [
+            {"name": "GameManager", "components": [{"type": "GameManager", "Player": "Player",
+                "Light": "Sun", "NavigationSurface": "World"}]},
+            {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
+            {"name": "World", "components": [{"type": "NavSurface", "BuildOnStart": false, "LayerMask": -137217}]},
+            {"name": "Player", "components": [{"type": "PlayerController", "Arm": "Player/Arm",
+                "Guns": ["Player/Arm/Sniper", "Player/Arm/Minigun", "Player/Arm/M4"]}],
+             "children": [{"name": "Arm", "children": [
+                {"name": "Sniper", "components": [{"type": "Gun", "GunType": "Sniper", "UnlockLevel": 1, "GunMesh": "Player/Arm/Sniper/Mesh"}],
+                 "children": [{"name": "Mesh", "active": false}]},
+                {"name": "Minigun", "components": [{"type": "Gun", "GunType": "Minigun", "UnlockLevel": 3, "GunMesh": "Player/Arm/Minigun/Mesh"}],
+                 "children": [{"name": "Mesh", "active": false}]},
+                {"name": "M4", "components": [{"type": "Gun", "GunType": "M4", "UnlockLevel": -1}]}
+             ]}]}
+        ]})";
+    }
 
 private:
     void WriteCatalogue() const {
@@ -182,24 +210,6 @@ private:
                                           {"LevelSets", sets},
                                           {"LevelMetas", metas}};
         Write("LevelInfo.json", catalogue.dump());
-    }
-
-    static std::string SceneText() {
-        return R"({"objects": [
-            {"name": "GameManager", "components": [{"type": "GameManager", "Player": "Player",
-                "Light": "Sun", "NavigationSurface": "World"}]},
-            {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
-            {"name": "World", "components": [{"type": "NavSurface", "BuildOnStart": false, "LayerMask": -137217}]},
-            {"name": "Player", "components": [{"type": "PlayerController", "Arm": "Player/Arm",
-                "Guns": ["Player/Arm/Sniper", "Player/Arm/Minigun", "Player/Arm/M4"]}],
-             "children": [{"name": "Arm", "children": [
-                {"name": "Sniper", "components": [{"type": "Gun", "GunType": "Sniper", "UnlockLevel": 1, "GunMesh": "Player/Arm/Sniper/Mesh"}],
-                 "children": [{"name": "Mesh", "active": false}]},
-                {"name": "Minigun", "components": [{"type": "Gun", "GunType": "Minigun", "UnlockLevel": 3, "GunMesh": "Player/Arm/Minigun/Mesh"}],
-                 "children": [{"name": "Mesh", "active": false}]},
-                {"name": "M4", "components": [{"type": "Gun", "GunType": "M4", "UnlockLevel": -1}]}
-             ]}]}
-        ]})";
     }
 
     TestSupport::ScratchFolder m_Folder;
