@@ -11,7 +11,7 @@
 
 namespace Brisklet::LevelGen {
 
-inline constexpr std::array BunkerLevelNumbers = {15, 33, 48};
+inline constexpr std::array BunkerLevelNumbers = {16, 35, 46};
 
 bool IsBunkerLevel(int number);
 // The level template of a bunker level number.
