@@ -279,4 +279,30 @@ TEST_F(StatsViewsTest, ATotalTimesFiveStaysWithinThirtyTwoBits) {
     EXPECT_EQ(badges.Total, INT32_MAX);
 }
 
+TEST_F(RewardScreensTest, AWatchedSkipVideoPlaysTheNextLevelAndAnUnfinishedOneChangesNothing) {
+    StartWith();
+    ASSERT_EQ(Brisklet::Registry::CurrentLevelNo(), 1);
+    Game().GameOver(Brisklet::GameOverReason::HostageDead);
+    Step();
+    StepSeconds(1.05);
+    ASSERT_TRUE(IsShown("Gameover/SkipButton"));
+    for (const auto result : {Engine::RewardedResult::Skipped, Engine::RewardedResult::Failed}) {
+        Tap("Gameover/SkipButton");
+        ASSERT_TRUE(ads->IsShowing());
+        ads->EndShownAd(result);
+        StepSeconds(2);  // the next video loads and the readiness is polled again
+        EXPECT_EQ(Game().GameState(), GameState::GameOver);
+        EXPECT_TRUE(IsShown("Gameover/SkipButton"));
+        EXPECT_EQ(Brisklet::Registry::CurrentLevelNo(), 1);
+    }
+    Tap("Gameover/SkipButton");
+    ASSERT_TRUE(ads->IsShowing());
+    ads->EndShownAd(Engine::RewardedResult::Finished);
+    Step(3);
+    EXPECT_EQ(Game().GameState(), GameState::Playing);
+    EXPECT_EQ(Brisklet::Registry::CurrentLevelNo(), 2);
+    EXPECT_EQ(CurrentLevelName(), "Levels-Level002");
+    EXPECT_FALSE(IsShown("Gameover"));
+}
+
 }  // namespace
