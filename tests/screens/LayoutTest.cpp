@@ -69,7 +69,8 @@ TEST_P(LayoutTest, EveryButtonLiesInsideTheScreen) {
     EXPECT_EQ(buttons, (std::set<std::string>{"StartButton", "ClaimButton", "NoClaimButton",
                                               "ShopButton", "GunRoomButton", "RestartButton",
                                               "SettingsButton", "VibrationButton", "SoundButton",
-                                              "PreviousButton", "NextButton", "ExitButton"}));
+                                              "PreviousButton", "NextButton", "ExitButton",
+                                              "SkipButton"}));
 }
 
 // Each reward variant alone on the level-passed screen: every element it draws

@@ -305,4 +305,26 @@ TEST_F(RewardScreensTest, AWatchedSkipVideoPlaysTheNextLevelAndAnUnfinishedOneCh
     EXPECT_FALSE(IsShown("Gameover"));
 }
 
+TEST_F(RewardScreensTest, TheCounterCountsUpWhenTheFlightLandsAndJumpsWhileHidden) {
+    StartWith();
+    Pass();
+    Tap(std::string(Light) + "NoClaimButton");
+    StepSeconds(0.95);
+    EXPECT_EQ(app->GetTrace().Count("CoinFlightLanded"), 0u);
+    StepSeconds(0.1);
+    ASSERT_EQ(app->GetTrace().Count("CoinFlightLanded"), 1u);
+    ASSERT_EQ(Game().CoinCount, 30);
+    const int32_t midway = Gui().CoinPanel->ShownCoins();
+    EXPECT_LT(midway, 30);
+    StepSeconds(0.25);
+    EXPECT_GT(Gui().CoinPanel->ShownCoins(), midway);
+    StepSeconds(0.3);
+    EXPECT_EQ(TextOf("CoinPanel/CoinText"), "30");
+
+    StepSeconds(1);  // the next level plays: the counter is hidden
+    ASSERT_FALSE(IsShown("CoinPanel"));
+    Game().UpdateCoinsDiff(70, true);
+    EXPECT_EQ(Gui().CoinPanel->ShownCoins(), 100);
+}
+
 }  // namespace
