@@ -40,6 +40,7 @@
 #include "game/ui/MainGameOverPanel.h"
 #include "game/ui/MainMenuPanel.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/RateusPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
 #include "game/ui/CoinsAnimation.h"
@@ -163,6 +164,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<MainGameOverPanel>("MainGameOverPanel");
     registry.Register<CoinPanel>("CoinPanel");
     registry.Register<SettingsPanel>("SettingsPanel");
+    registry.Register<RateusPanel>("RateusPanel");
     registry.Register<ShopPanel>("ShopPanel");
     registry.Register<GunRoomPanel>("GunRoomPanel");
     registry.Register<CoinsAnimation>("CoinsAnimation");

@@ -3,7 +3,9 @@
 // trace goes to the console; remote configuration comes from
 // remote-config.json beside the page when there is one (else the shipped
 // tuning of the content), and the test-mode ads'
-// settings from ads.json beside it over the packed content's Ads.json.
+// settings from ads.json beside it over the packed content's Ads.json. The
+// sounds are not packed: they are fetched once the main menu shows
+// (late-files.txt lists them), so the first download stays small.
 
 #include <cstdio>
 #include <filesystem>
@@ -13,8 +15,10 @@
 
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
+#include "engine/render/Audio.h"
 #include "engine/render/FrontEndDriver.h"
 #include "engine/render/web/ButtonReport.h"
+#include "engine/render/web/LateFiles.h"
 #include "engine/render/web/WebLoop.h"
 #include "engine/render/web/WebPage.h"
 #include "engine/render/web/WebStorage.h"
@@ -22,6 +26,7 @@
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalAds.h"
 #include "game/GameInstall.h"
+#include "game/core/GameManager.h"
 
 namespace {
 
@@ -29,6 +34,7 @@ const std::filesystem::path ContentDir = "/content";
 const std::filesystem::path DataDir = "/data";
 const std::filesystem::path RemoteConfigFile = "/remote-config.json";
 const std::filesystem::path AdsFile = "/ads.json";
+const char* const LateFileList = "late-files.txt";
 
 // Lives as long as the page.
 struct Game {
@@ -36,12 +42,24 @@ struct Game {
     Engine::App App{{1, DataDir}};
     Engine::ComponentRegistry Registry;
     Engine::Web::PersistentFolder Saved{DataDir / "save.db"};
+    bool LateFilesAsked = false;
 };
+
+// The sounds, asked for once the game (and with it the main menu) is up.
+void FetchSoundsOnceTheMenuShows(Game& game) {
+    if (game.LateFilesAsked || !Brisklet::GameManager::Instance()) return;
+    game.LateFilesAsked = true;
+    Engine::Audio& audio = Engine::Audio::Of(game.App);
+    Engine::Web::FetchLateFiles(
+        LateFileList, ContentDir, [&audio] { audio.ClipsArrived(); },
+        [&audio] { audio.SetClipsArriving(false); });
+}
 
 void Start() {
     auto* game = new Game;
     Engine::App& app = game->App;
     Brisklet::InstallRunner(app, game->Registry, ContentDir);
+    Engine::Audio::Of(app).SetClipsArriving(true);
     app.GetTrace().Open("/dev/stdout");
     // A remote-config.json beside the page replaces the shipped tuning.
     const std::filesystem::path remoteConfig = std::filesystem::exists(RemoteConfigFile)
@@ -56,6 +74,7 @@ void Start() {
     Engine::Web::ExposeButtons(app, game->Page);
     app.LoadSceneNow("Intro");
     Engine::Web::RunInAnimationFrames(app, driver, [game] {
+        FetchSoundsOnceTheMenuShows(*game);
         game->Saved.PersistIfChanged();
         game->App.GetTrace().Flush();
     });

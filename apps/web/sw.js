@@ -2,7 +2,9 @@
 // installs and served from the cache from then on, so the game starts with no
 // network. A new bundle brings a new version below (the build writes it), so
 // the browser installs that worker beside this one; it takes over at once and
-// drops the old cache, and the next start runs the new bundle.
+// drops the old cache, and the next start runs the new bundle. The files the
+// page fetches after the start (the sounds) join the cache when the page says
+// they have arrived: a "keep" message with their names.
 const Version = "brisklet-@BUNDLE_VERSION@";
 const Bundle = ["./", "index.html", "brisklet.js", "brisklet.wasm", "brisklet.data",
                 "manifest.webmanifest", "icon-192.png", "icon-512.png"];
@@ -18,6 +20,13 @@ self.addEventListener("activate", (event) => {
     event.waitUntil(caches.keys()
         .then((names) => Promise.all(names.filter((name) => name !== Version).map((name) => caches.delete(name))))
         .then(() => self.clients.claim()));
+});
+
+self.addEventListener("message", (event) => {
+    const names = event.data && event.data.keep;
+    if (!Array.isArray(names)) return;
+    event.waitUntil(caches.open(Version).then((cache) => Promise.all(names.map((name) =>
+        cache.match(name).then((cached) => cached || cache.add(name).catch(() => {}))))));
 });
 
 self.addEventListener("fetch", (event) => {

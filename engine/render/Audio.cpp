@@ -38,6 +38,10 @@ std::filesystem::path Audio::Playable(std::string_view clip) const {
     if (!m_Enabled) return {};
     std::filesystem::path file = ClipFile(clip);
     if (!std::filesystem::is_regular_file(file)) {
+        if (m_ClipsArriving) {
+            Log::Debug("audio: \"{}\" has not arrived yet", clip);
+            return {};
+        }
         Log::Warning("audio: no clip \"{}\" ({})", clip, file.string());
         return {};
     }
@@ -87,9 +91,14 @@ void Audio::PlayMusic(std::string_view clip) {
 void Audio::StartMusic() {
     const std::filesystem::path file =
         m_Music.empty() ? std::filesystem::path() : Playable(m_Music);
-    if (!file.empty()) m_App.GetTrace().Write("SoundPlayed", {{"clip", m_Music}});
+    m_MusicPlaying = !file.empty();
+    if (m_MusicPlaying) m_App.GetTrace().Write("SoundPlayed", {{"clip", m_Music}});
     m_SentGain = MusicGain();
     if (m_Output) m_Output->PlayMusic(file, m_SentGain);
+}
+
+void Audio::ClipsArrived() {
+    if (!m_MusicPlaying && !m_Music.empty()) StartMusic();
 }
 
 void Audio::SetEnabled(bool enabled) {

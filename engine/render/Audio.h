@@ -9,6 +9,10 @@
 // clip loops at a time at the music volume; it dips (ducks) under a loud
 // moment for a while, and for as long as something holds it down (an ad).
 // With sound switched off nothing plays, the music included.
+//
+// The browser fetches its clips after the start, in the background: while
+// they are arriving a clip not there yet is skipped quietly (no trace line),
+// and the music starts once its own clip has arrived.
 
 #include <filesystem>
 #include <string>
@@ -82,6 +86,11 @@ public:
     // The music's volume as it plays now, ducking included; 0 with sound off.
     float MusicGain() const;
 
+    // Whether clips are still on their way; once they are not, a missing clip is a warning again.
+    void SetClipsArriving(bool arriving) { m_ClipsArriving = arriving; }
+    // Clips have just arrived in the clip folder: the music starts if its own is there now.
+    void ClipsArrived();
+
     // nullptr goes back to logging only. The output must outlive its use here.
     void SetOutput(AudioOutput* output);
 
@@ -99,7 +108,9 @@ private:
     std::filesystem::path m_ClipDir;
     AudioOutput* m_Output = nullptr;
     bool m_Enabled = true;
+    bool m_ClipsArriving = false;
     std::string m_Music;
+    bool m_MusicPlaying = false;  // its clip was there when it was asked for
     float m_MusicVolume = 1;
     float m_DuckLeft = 0;    // seconds of real time still fully ducked
     float m_Recovering = 0;  // seconds of the way back still to go

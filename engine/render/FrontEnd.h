@@ -64,6 +64,8 @@ public:
     // Shakes a rumble controller, if one is plugged in, at strength 0..1 for
     // that long, replacing a rumble still playing; without one it does nothing.
     virtual void Rumble(float /*strength*/, double /*seconds*/) {}
+    // Opens the link with the system's opener (never a shell); a failure is a warning.
+    virtual void OpenLink(const std::string& url) = 0;
 };
 
 // A new window, or nullptr with the reason in error.

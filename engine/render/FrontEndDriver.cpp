@@ -11,11 +11,17 @@ FrontEndDriver::FrontEndDriver(App& app, FrontEnd& frontEnd) : m_App(app), m_Fro
     Audio::Of(app).SetOutput(this);
     ScreenCapture::Of(app).SetOutput(this);
     if (!Haptics::Current()) Haptics::SetCurrent(&m_Rumbles);
+    if (!LinkOpener::Current()) LinkOpener::SetCurrent(this);
     ReportScreen();
 }
 
 FrontEndDriver::~FrontEndDriver() {
     if (Haptics::Current() == &m_Rumbles) Haptics::SetCurrent(nullptr);
+    if (LinkOpener::Current() == this) LinkOpener::SetCurrent(nullptr);
+}
+
+void FrontEndDriver::OpenLink(const std::string& url) {
+    m_FrontEnd.OpenLink(url);
 }
 
 void FrontEndDriver::ReportScreen() {

@@ -5,7 +5,8 @@
 // too) and seen by the game as well: F3 shows the colliders and navigation
 // mesh as lines, F12 saves a screenshot named by the clock in the data folder.
 // While it lives it is the current haptics service (unless another one was
-// installed first): pulses become rumbles of the window's controller.
+// installed first): pulses become rumbles of the window's controller. It is
+// the current link opener as well, opening links with the window's system.
 
 #include <filesystem>
 #include <string>
@@ -17,10 +18,15 @@
 #include "engine/render/FrontEnd.h"
 #include "engine/render/RumbleQueue.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/services/LinkOpener.h"
 
 namespace Engine {
 
-class FrontEndDriver final : public Module, FrontEndHost, AudioOutput, ScreenCaptureOutput {
+class FrontEndDriver final : public Module,
+                             FrontEndHost,
+                             AudioOutput,
+                             ScreenCaptureOutput,
+                             LinkOpener {
 public:
     ModuleRank Rank() const override { return ModuleRank::Presentation; }
     static constexpr const char* DebugViewKey = "F3";
@@ -53,6 +59,7 @@ private:
     void PlayMusic(const std::filesystem::path& file, float volume) override;
     void SetMusicVolume(float volume) override;
     void Capture(const std::filesystem::path& file, int scale) override;
+    void OpenLink(const std::string& url) override;
     void ReportScreen();
 
     App& m_App;

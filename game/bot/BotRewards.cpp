@@ -17,8 +17,11 @@ namespace {
 // The close buttons of the ads, as the screen shows them when the ad is over.
 constexpr std::array AdCloseButtons = {"Ads/Interstitial/Card/CloseButton",
                                        "Ads/Rewarded/EndCard/CloseButton"};
-// The screens the reward screen opens, with the buttons that leave them.
-constexpr std::array CoveringScreens = {"Canvas/Shop/ExitButton", "Canvas/GunRoom/ExitButton"};
+// The screens the reward screen opens, with the buttons that leave them; the
+// rating question first, over them all: three stars (no store page), then submit.
+constexpr std::array CoveringScreens = {"Canvas/Rateus/Card/SubmitButton",
+                                        "Canvas/Rateus/Card/Stars/Star3", "Canvas/Shop/ExitButton",
+                                        "Canvas/GunRoom/ExitButton"};
 // The reward step of each variant.
 constexpr std::array RewardSteps = {
     "Canvas/LevelPassed/LightMainPanel/ActualPanel", "Canvas/LevelPassed/SpinMainPanel/ActualPanel",

@@ -24,6 +24,7 @@
 #include "game/player/GunStatePanel.h"
 #include "game/player/PlayerController.h"
 #include "game/services/Analytics.h"
+#include "game/services/RateusManager.h"
 #include "game/ui/GuiManager.h"
 
 namespace Brisklet {
@@ -189,6 +190,7 @@ void GameManager::ReadRemoteConfig() {
     if (auto value = config.GetGiftBoxFrequency()) GiftBoxFrequency = *value;
     ReadAdConfig();
     Analytics::Instance(GetApp()).SendTestName();
+    RateusManager::Instance().UpdateRateusLevels(config.GetRateUsLevels());
 }
 
 void GameManager::OnRemoteConfigReady() {

@@ -4,13 +4,17 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Ads.h"
+#include "game/config/Config.h"
 #include "game/services/Analytics.h"
 
 namespace Brisklet {
 
 void Intro::OnCreate() {
     Analytics::Instance(GetApp());
+    // Created now, so that it follows the configuration service from the start.
+    Config::Init();
     InitAds();
+    // The interface language joins here, once the text tables have their setting.
 }
 
 void Intro::InitAds() {

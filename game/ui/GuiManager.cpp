@@ -7,6 +7,7 @@
 #include "engine/ui/Ui.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
+#include "game/services/RateusManager.h"
 #include "game/levels/Level.h"
 #include "game/player/CrosshairPanel.h"
 #include "game/player/GunStatePanel.h"
@@ -113,6 +114,8 @@ void GuiManager::OnGameStateChanged(GameState state) {
     switch (state) {
         case GameState::Playing:
             if (SettingsPanel) SettingsPanel->Reset();
+            // A question left open by a scripted continue would cover the aim.
+            RateusManager::Instance().CloseRateus();
             if (PlayPanel) PlayPanel->UpdatePanel();
             break;
         case GameState::LevelPassed:

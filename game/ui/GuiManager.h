@@ -26,6 +26,7 @@
 #include "game/ui/LevelPassedPanel.h"
 #include "game/ui/MainMenuPanel.h"
 #include "game/ui/PlayPanel.h"
+#include "game/ui/RateusPanel.h"
 #include "game/ui/SettingsPanel.h"
 #include "game/ui/ShopPanel.h"
 
@@ -42,7 +43,7 @@ public:
     Engine::Handle<Engine::Text> LevelText1;
     // The level caption during play.
     Engine::Handle<Engine::Text> LevelText2;
-    Engine::Handle<Engine::Object> RateusPanel;
+    Engine::Handle<Brisklet::RateusPanel> RateusPanel;
     Engine::Handle<Brisklet::ShopPanel> ShopPanel;
     Engine::Handle<Brisklet::MainMenuPanel> MainMenuPanel;
     Engine::Handle<Brisklet::LevelPassedPanel> LevelPassedPanel;

@@ -10,6 +10,7 @@
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/ConfettiManager.h"
+#include "game/services/RateusManager.h"
 #include "game/ui/GuiManager.h"
 
 namespace Brisklet {
@@ -116,6 +117,7 @@ void LevelPassedPanel::ShowMainVariant() {
 
 void LevelPassedPanel::UpdatePanel() {
     SetState(LevelPassedPanelState::Main);
+    RateusManager::Instance().CheckRateus();
     if (ConfettiManager* confetti = ConfettiManager::Instance()) {
         confetti->ResetConfettis();
         confetti->StartConfetti();

@@ -24,6 +24,7 @@
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/services/RateusManager.h"
 #include "game/player/PlayerController.h"
 #include "tests/support/ScratchFolder.h"
 
@@ -67,12 +68,14 @@ protected:
         Engine::RegisterEngineComponents(m_Registry);
         Brisklet::RegisterGameComponents(m_Registry);
         Brisklet::Config::Reset();
+        Brisklet::RateusManager::Reset();
         Engine::RemoteConfig::SetCurrent(&remote);
     }
     void TearDown() override {
         app.reset();
         Brisklet::Registry::Close();
         Brisklet::Config::Reset();
+        Brisklet::RateusManager::Reset();
         Engine::RemoteConfig::SetCurrent(nullptr);
     }
 

@@ -1,6 +1,10 @@
 // A body still for the sleep delay sleeps on its own, whatever moves beside it,
 // and wakes when pushed, struck or let go; a slow touch leaves it asleep.
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/physics/Joint.h"
 #include "tests/physics/PhysicsScene.h"
 
@@ -119,6 +123,47 @@ TEST_F(SleepTest, ABodyWokenWhereItLayHasNoNewCollisionWithWhatItLayOn) {
     EXPECT_FALSE(crate.IsSleeping());
     EXPECT_EQ(log.Events, (std::vector<std::string>{"collide:Ground"}));
 }
+
+struct Waking {
+    const char* Name;
+    std::function<void(Rigidbody& top, Rigidbody& bottom)> Wake;
+};
+
+class Wakings : public PhysicsScene, public ::testing::WithParamInterface<Waking> {};
+
+// Put to sleep in the air, a chain held by the world lets nothing go; woken,
+// however, it hangs on where it was, every joint holding again.
+TEST_P(Wakings, AChainHungFromTheWorldPutToSleepHangsOnWhenWoken) {
+    Ground();
+    std::vector<Rigidbody*> links;
+    for (int i = 0; i < 2; ++i) {
+        Object& link = Make("Link" + std::to_string(i), {0, 3 - static_cast<float>(i), 0});
+        AddBox(link, {0.3f, 1, 0.3f});
+        auto& joint = link.AddComponent<ConeTwistJoint>();
+        joint.Anchor = {0, 0.5f, 0};
+        if (!links.empty()) joint.ConnectedBody = links.back();
+        links.push_back(&link.AddComponent<Rigidbody>());
+    }
+    Steps(30);
+    for (Rigidbody* link : links) link->Sleep();
+    Steps(30);
+    ASSERT_TRUE(links[0]->IsSleeping());
+    ASSERT_TRUE(links[1]->IsSleeping());
+
+    GetParam().Wake(*links[0], *links[1]);
+    Steps(60);
+
+    EXPECT_NEAR(links[0]->GetTransform().Position().y, 3, 0.1f);
+    EXPECT_NEAR(links[1]->GetTransform().Position().y, 2, 0.1f);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Wakings,
+    ::testing::Values(Waking{"TopWokenUp", [](Rigidbody& top, Rigidbody&) { top.WakeUp(); }},
+                      Waking{"BottomPushed",
+                             [](Rigidbody&, Rigidbody& bottom) {
+                                 bottom.AddForce({0, 0, 1}, ForceMode::VelocityChange);
+                             }}),
+    CaseName<Waking>);
 
 }  // namespace
 }  // namespace PhysicsTest

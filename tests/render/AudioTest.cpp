@@ -96,6 +96,46 @@ TEST_F(AudioTest, AMissingClipIsAWarningAndPlaysNothing) {
     EXPECT_TRUE(log.Contains("no clip \"Nope\""));
 }
 
+// Clips fetched after the start: the ones not there yet are skipped without a
+// word, the music waits for its clip, and a clip that never comes is reported
+// once the fetching is over.
+TEST_F(AudioTest, ClipsStillArrivingAreSkippedQuietlyAndTheMusicStartsWithItsClip) {
+    const TestSupport::ScratchFolder scratch;
+    app.GetTrace().Open(scratch.Path() / "trace.jsonl");
+    Audio& audio = AudioWithOutput();
+    audio.SetClipsArriving(true);
+    {
+        const Engine::Log::Capture log;
+        audio.Play("Late");
+        audio.PlayMusic("LateLoop");
+        EXPECT_FALSE(log.Contains("no clip"));
+    }
+    EXPECT_TRUE(output.Sounds.empty());
+    EXPECT_TRUE(output.Music.empty());
+
+    folder.Write("Sounds/Late.wav", "RIFF");
+    audio.ClipsArrived();
+    EXPECT_TRUE(output.Music.empty());  // not the music's clip
+    folder.Write("Sounds/LateLoop.wav", "RIFF");
+    audio.ClipsArrived();
+    EXPECT_EQ(output.Music, folder.Path() / "Sounds/LateLoop.wav");
+    audio.ClipsArrived();  // the music already playing goes on undisturbed
+    audio.Play("Late");
+    ASSERT_EQ(output.Sounds.size(), 1u);
+    EXPECT_EQ(output.Sounds[0].File, folder.Path() / "Sounds/Late.wav");
+
+    audio.SetClipsArriving(false);
+    const Engine::Log::Capture log;
+    audio.Play("Never");
+    EXPECT_TRUE(log.Contains("no clip \"Never\""));
+    app.GetTrace().Flush();
+    std::vector<std::string> clips;
+    for (const auto& event :
+         TestSupport::Named(TestSupport::ReadTrace(scratch.Path() / "trace.jsonl"), "SoundPlayed"))
+        clips.push_back(event["clip"]);
+    EXPECT_EQ(clips, (std::vector<std::string>{"LateLoop", "Late"}));
+}
+
 struct MixCase {
     const char* Name;
     Vec3 Source;

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/render/RumbleQueue.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/services/Haptics.h"
+#include "engine/services/LinkOpener.h"
 #include "tests/render/RenderFixture.h"
 
 namespace RenderTest {
@@ -42,6 +44,7 @@ public:
     void Rumble(float strength, double seconds) override {
         Rumbles.emplace_back(strength, seconds);
     }
+    void OpenLink(const std::string& url) override { Links.push_back(url); }
 
     Engine::FrontEndHost* Host = nullptr;
     std::function<void(Engine::FrontEndHost&)> Events;
@@ -54,6 +57,7 @@ public:
     std::vector<std::pair<std::filesystem::path, float>> Sounds;
     std::filesystem::path Music;
     std::vector<std::pair<float, double>> Rumbles;
+    std::vector<std::string> Links;
 };
 
 class FrontEndDriverTest : public RenderFixture {
@@ -196,14 +200,22 @@ TEST_F(FrontEndDriverTest, WhileTheWindowIsUpHapticPulsesRumbleItsController) {
                     Engine::RumbleOf(Engine::HapticPulse::LightImpact).Strength);
 }
 
-TEST(FrontEndDriverHapticsTest, AGoneWindowLeavesNoHapticsBehind) {
+TEST_F(FrontEndDriverTest, WhileTheWindowIsUpLinksOpenWithItsSystem) {
+    ASSERT_NE(Engine::LinkOpener::Current(), nullptr);
+    Engine::LinkOpener::Current()->OpenLink("market://details?id=games.example");
+    EXPECT_EQ(window.Links, (std::vector<std::string>{"market://details?id=games.example"}));
+}
+
+TEST(FrontEndDriverHapticsTest, AGoneWindowLeavesNoHapticsNorLinkOpenerBehind) {
     FakeFrontEnd window;
     {
         Engine::App app;
         app.Install(std::make_unique<FrontEndDriver>(app, window));
         EXPECT_NE(Engine::Haptics::Current(), nullptr);
+        EXPECT_NE(Engine::LinkOpener::Current(), nullptr);
     }
     EXPECT_EQ(Engine::Haptics::Current(), nullptr);
+    EXPECT_EQ(Engine::LinkOpener::Current(), nullptr);
 }
 
 }  // namespace

@@ -66,11 +66,11 @@ TEST_P(LayoutTest, EveryButtonLiesInsideTheScreen) {
             << item.Element->Path() << " at " << rect.Min.x << "," << rect.Min.y << " size "
             << rect.Size.x << "x" << rect.Size.y;
     }
-    EXPECT_EQ(buttons, (std::set<std::string>{"StartButton", "ClaimButton", "NoClaimButton",
-                                              "ShopButton", "GunRoomButton", "RestartButton",
-                                              "SettingsButton", "VibrationButton", "SoundButton",
-                                              "PreviousButton", "NextButton", "ExitButton",
-                                              "SkipButton"}));
+    EXPECT_EQ(buttons, (std::set<std::string>{
+                           "StartButton", "ClaimButton", "NoClaimButton", "ShopButton",
+                           "GunRoomButton", "RestartButton", "SettingsButton", "VibrationButton",
+                           "SoundButton", "PreviousButton", "NextButton", "ExitButton", "Star1",
+                           "Star2", "Star3", "Star4", "Star5", "SubmitButton", "CancelButton", "SkipButton"}));
 }
 
 // Each reward variant alone on the level-passed screen: every element it draws
@@ -117,8 +117,9 @@ TEST_P(LayoutTest, OnlyButtonsAndThePopUpBodyTakeTouches) {
     for (const Engine::DrawItem& item : Items()) {
         const Engine::Object& element = *item.Element;
         if (!Engine::TakesRaycasts(element)) continue;
-        // The shop and the gun room cover the screen while they are open.
-        if (IsUnder(element, "Shop") || IsUnder(element, "GunRoom")) continue;
+        // The shop, the gun room and the rating question cover the screen while they are open.
+        if (IsUnder(element, "Shop") || IsUnder(element, "GunRoom") || IsUnder(element, "Rateus"))
+            continue;
         EXPECT_TRUE(element.GetComponent<Engine::Button>() || element.Name() == "InsidePanel")
             << element.Path() << " would swallow a press meant for aiming";
     }

@@ -1,9 +1,10 @@
 // The web build in headless Chromium at a phone's size with touch: the page
 // loads to the main menu with nothing wrong in the console and the bundle
-// compressed, every button is a finger's size and keeps to the safe area, a
+// compressed and within its budget, the sounds come after the main menu and
+// the menu's music starts when its clip is in, every button is a finger's size and keeps to the safe area, a
 // tap on PLAY starts a level, the page keeps the developer keys and lets the
 // browser's own through, progress made there survives a reload, the game
-// starts offline from its service worker, and a landscape or desktop window
+// starts offline from its service worker, sounds included, and a landscape or desktop window
 // shows it in a portrait frame. Reads the game's trace from the console;
 // screenshots go to the --out folder.
 //
@@ -138,9 +139,10 @@ class NetworkLog {
             encoding: Object.entries(response.headers)
                 .find(([name]) => name.toLowerCase() === "content-encoding")?.[1] ?? "",
             bytes: 0}));
+        client.on("Network.requestWillBeSent", ({request}) => log.requested.push({url: request.url, at: Date.now()}));
         client.on("Network.loadingFinished", ({requestId, encodedDataLength}) => {
             const entry = byId.get(requestId);
-            if (entry) log.responses.push({...entry, bytes: encodedDataLength});
+            if (entry) log.responses.push({...entry, bytes: encodedDataLength, at: Date.now()});
         });
         page.on("console", (message) => {
             if (message.type() === "error") log.errors.push(message.text());
@@ -153,15 +155,30 @@ class NetworkLog {
     }
     constructor() {
         this.responses = [];
+        this.requested = [];
         this.errors = [];
     }
     clear() {
         this.responses = [];
+        this.requested = [];
         this.errors = [];
     }
     named(file) {
         return this.responses.filter((r) => new URL(r.url).pathname.endsWith(`/${file}`));
     }
+}
+
+// The files the page fetches after the start: the sounds and their list.
+function isLate(url) {
+    const name = new URL(url).pathname;
+    return name.endsWith("/late-files.txt") || name.includes("/Sounds/");
+}
+
+// The late files once the page has them all: what it listed and what arrived.
+async function lateFiles(page) {
+    const handle = await page.waitForFunction(() => Module.lateFiles && Module.lateFiles.done && Module.lateFiles,
+                                              {timeout: Timeout, polling: 200});
+    return handle.jsonValue();
 }
 
 function wait(ms) {
@@ -362,16 +379,36 @@ try {
 
     const bundle = ["brisklet.wasm", "brisklet.data", "brisklet.js"];
     const plain = bundle.filter((file) => !["br", "gzip"].includes(network.named(file)[0]?.encoding));
-    const downloaded = network.responses.reduce((sum, r) => sum + r.bytes, 0);
+    const downloaded = network.responses.filter((r) => !isLate(r.url)).reduce((sum, r) => sum + r.bytes, 0);
     const sizes = fs.readdirSync(path.join(options.out, ".."))
         .filter((file) => bundle.includes(file) || file === "index.html")
         .reduce((sum, file) => sum + fs.statSync(path.join(options.out, "..", file)).size, 0);
     check("the bundle comes compressed", plain.length === 0,
           `${(downloaded / 1048576).toFixed(2)} MB downloaded (${network.named("brisklet.wasm")[0]?.encoding}), ` +
           `${(sizes / 1048576).toFixed(2)} MB uncompressed${plain.length ? `; not compressed: ${plain.join(", ")}` : ""}`);
-    // A figure, not a check: the content grows with every sound and level.
-    console.log(`download to the main menu: ${(downloaded / 1048576).toFixed(2)} MB, ` +
-                `${downloaded < DownloadBudget ? "within" : "over"} the ${DownloadBudget / 1048576} MB target`);
+    check(`the download to the main menu is within ${DownloadBudget / 1048576} MB`, downloaded < DownloadBudget,
+          `${(downloaded / 1048576).toFixed(2)} MB`);
+
+    // The sounds: asked for only once the main menu shows, all of them
+    // compressed, and the menu's music starts once its clip is in.
+    const early = network.requested.filter((r) => isLate(r.url) && r.at < menu.seenAt);
+    const late = await lateFiles(page);
+    const sounds = network.responses.filter((r) => isLate(r.url) && r.url.endsWith(".wav"));
+    // Fetched through the service worker, they pass the page with no size of
+    // their own on the wire: the figure is that of their brotli files.
+    const soundsDir = path.join(options.out, "..", "Sounds");
+    const soundBytes = fs.readdirSync(soundsDir).filter((file) => file.endsWith(".wav.br"))
+        .reduce((sum, file) => sum + fs.statSync(path.join(soundsDir, file)).size, 0);
+    const plainSounds = sounds.filter((r) => !["br", "gzip"].includes(r.encoding));
+    check("the sounds arrive after the main menu shows", early.length === 0 && late.listed >= 30 &&
+          late.arrived === late.listed && sounds.length === late.listed && plainSounds.length === 0,
+          `${late.arrived} of ${late.listed}, ${(soundBytes / 1048576).toFixed(2)} MB compressed` +
+          (early.length ? `; asked for before the menu: ${early.map((r) => r.url).join(", ")}` : "") +
+          (plainSounds.length ? `; not compressed: ${plainSounds.length}` : ""));
+    const music = await trace.waitFor("the menu's music", (e) => e.event === "SoundPlayed" && e.clip === "MusicMenu");
+    const musicClip = sounds.find((r) => r.url.endsWith("/MusicMenu.wav"));
+    check("the menu's music starts when its clip has arrived", musicClip && music.seenAt >= musicClip.at,
+          musicClip ? `${music.seenAt - musicClip.at} ms after` : "no MusicMenu.wav fetched");
     check("a normal load logs no error", network.errors.length === 0 && trace.problems.length === 0,
           [...network.errors, ...trace.problems].join(" | "));
 
@@ -439,6 +476,12 @@ try {
     const fromWorker = network.named("brisklet.wasm")[0]?.fromWorker === true;
     check("the game starts offline from its service worker", fromWorker && offline.levelNumber === next.levelNumber,
           `level ${offline.levelNumber}, the bundle ${fromWorker ? "from" : "not from"} the service worker`);
+    const offlineLate = await lateFiles(page);
+    const offlineSounds = network.responses.filter((r) => isLate(r.url) && r.url.endsWith(".wav"));
+    check("offline the sounds come from the service worker",
+          offlineLate.arrived === offlineLate.listed && offlineLate.listed >= 30 &&
+          offlineSounds.length === offlineLate.listed && offlineSounds.every((r) => r.fromWorker),
+          `${offlineLate.arrived} of ${offlineLate.listed}`);
     await page.setOfflineMode(false);
     await checkNewBundle(page, trace);
 

@@ -1,5 +1,5 @@
 // The screens' pictures: rounded buttons with a lip and a gloss, the dark
-// panels behind texts and counters, and the settings and coin icons.
+// panels behind texts and counters, the settings and coin icons and the rating stars.
 
 #include "Sprites.h"
 
@@ -79,6 +79,14 @@ Raster IconStar() {
     return r;
 }
 
+// A star not given yet: a dark face inside a pale rim.
+Raster IconStarEmpty() {
+    Raster r(128, 128);
+    r.Fill(Star(64, 66, 60, 27), {1, 1, 1, 0.55f});
+    r.Fill(Star(64, 66, 50, 22), Hex(0x0F1733, 0.85f));
+    return r;
+}
+
 Shape Phone() {
     return Minus(RoundedRect(34, 18, 28, 60, 6), RoundedRect(39, 25, 18, 43, 2));
 }
@@ -136,6 +144,7 @@ std::vector<Sprite> UiSprites() {
     add("IconGear", IconGear());
     add("IconCoin", IconCoin());
     add("IconStar", IconStar());
+    add("IconStarEmpty", IconStarEmpty());
     add("IconVibration", IconVibration());
     add("IconVibrationOff", IconVibrationOff());
     add("IconSound", IconSound());

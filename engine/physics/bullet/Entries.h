@@ -153,6 +153,10 @@ struct JointEntry {
     BodyEntry* B = nullptr;
     uint32_t RevisionA = 0;
     uint32_t RevisionB = 0;
+    // Out of Bullet's world while everything it holds is frozen: Bullet sorts and
+    // scans every constraint it has for each awake island, and a pile of the dead
+    // holds thousands (PhysicsSimulation::Park).
+    bool Parked = false;
     // The joint frame in A's and B's object space (B's: world when none), from when it first held.
     bool FramesCaptured = false;
     btTransform InA;

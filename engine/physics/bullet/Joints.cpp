@@ -60,13 +60,25 @@ void PhysicsSimulation::ReadJoint(JointEntry& entry) {
     const bool holds = a && a != b && (b || !joint.ConnectedBody.IsSet());
     const bool same = entry.A == a && entry.B == b && entry.RevisionA == (a ? a->Revision : 0) &&
                       entry.RevisionB == (b ? b->Revision : 0);
-    if (same && (entry.Constraint != nullptr) == holds) return;
-    RebuildJoint(entry, holds ? a : nullptr, holds ? b : nullptr);
+    if (!same || (entry.Constraint != nullptr) != holds)
+        RebuildJoint(entry, holds ? a : nullptr, holds ? b : nullptr);
+    if (entry.Constraint) Park(entry, entry.A->Frozen && (!entry.B || entry.B->Frozen));
+}
+
+void PhysicsSimulation::Park(JointEntry& entry, bool parked) {
+    if (entry.Parked == parked) return;
+    entry.Parked = parked;
+    if (parked) {
+        m_World->removeConstraint(entry.Constraint.get());
+    } else {
+        m_World->addConstraint(entry.Constraint.get(), entry.B != nullptr);
+    }
 }
 
 void PhysicsSimulation::ReleaseConstraint(JointEntry& entry) {
     if (!entry.Constraint) return;
-    m_World->removeConstraint(entry.Constraint.get());
+    if (!entry.Parked) m_World->removeConstraint(entry.Constraint.get());
+    entry.Parked = false;
     // What the joint held may sleep where it hung; it falls once let go.
     for (const btRigidBody* body :
          {&entry.Constraint->getRigidBodyA(), &entry.Constraint->getRigidBodyB()})

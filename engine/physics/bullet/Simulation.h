@@ -173,6 +173,9 @@ private:
     void ReadJoint(JointEntry& joint);
     // Takes the joint's constraint out of the world and wakes what it held.
     void ReleaseConstraint(JointEntry& entry);
+    // Takes a joint's constraint out of Bullet's world while all it holds is
+    // frozen, and puts it back once something thawed.
+    void Park(JointEntry& entry, bool parked);
     void RebuildJoint(JointEntry& joint, BodyEntry* a, BodyEntry* b);
     void WriteBack();
     // Holds a body that has been still for the sleep delay as a static body in

@@ -249,6 +249,10 @@ void WebPage::SetMusicVolume(float volume) {
     m_Audio.SetMusicVolume(volume);
 }
 
+void WebPage::OpenLink(const std::string& url) {
+    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+}
+
 }  // namespace Engine::Web
 
 extern "C" EMSCRIPTEN_KEEPALIVE float BriskletSceneScale() {

@@ -42,6 +42,8 @@ public:
     void PlaySound(const std::filesystem::path& file, float volume, float pan) override;
     void PlayMusic(const std::filesystem::path& file, float volume) override;
     void SetMusicVolume(float volume) override;
+    // In a new tab, which gets no hold on this page.
+    void OpenLink(const std::string& url) override;
 
     // Called from the browser's event handlers; positions in CSS pixels from the top-left.
     void OnPointerDown(int finger, Vec2 css);

@@ -177,4 +177,8 @@ void SdlWindow::Rumble(float strength, double seconds) {
     m_Rumble->Rumble(strength, seconds);
 }
 
+void SdlWindow::OpenLink(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) != 0) Warn("cannot open " + url + ": " + SDL_GetError());
+}
+
 }  // namespace Engine::Window

@@ -34,6 +34,7 @@ public:
     void PlayMusic(const std::filesystem::path& file, float volume) override;
     void SetMusicVolume(float volume) override;
     void Rumble(float strength, double seconds) override;
+    void OpenLink(const std::string& url) override;
 
 private:
     void Warn(const std::string& message);
