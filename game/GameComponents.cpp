@@ -5,7 +5,10 @@
 #include "game/core/Intro.h"
 #include "game/levels/Level.h"
 #include "game/modes/BunkerLevel.h"
+#include "game/modes/CarAreas.h"
+#include "game/modes/CarImpact.h"
 #include "game/modes/CarLevel.h"
+#include "game/modes/CarStage.h"
 #include "game/player/AirStrikeBomb.h"
 #include "game/player/AirStrikeCrosshairPanel.h"
 #include "game/player/AirStrikeGun.h"
@@ -127,6 +130,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<Intro>("Intro");
     registry.Register<Level>("Level");
     registry.Register<CarLevel>("CarLevel");
+    registry.Register<CarStage>("CarStage");
+    registry.Register<CarStagePassArea>("CarStagePassArea");
+    registry.Register<CarSpeedLimitArea>("CarSpeedLimitArea");
+    registry.Register<CarStopArea>("CarStopArea");
+    registry.Register<CarLevelWinArea>("CarLevelWinArea");
+    registry.Register<CarImpact>("CarImpact");
     registry.Register<BunkerLevel>("BunkerLevel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");

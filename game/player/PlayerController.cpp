@@ -33,7 +33,11 @@ void PlayerController::Describe(Engine::ComponentType<PlayerController>& type) {
         .Field("PlayerCamera", &PlayerController::PlayerCamera)
         .Field("CrosshairCamera", &PlayerController::CrosshairCamera)
         .Field("Guns", &PlayerController::Guns)
-        .Field("SwitchGunAnimation", &PlayerController::SwitchGunAnimation);
+        .Field("SwitchGunAnimation", &PlayerController::SwitchGunAnimation)
+        .Field("Car", &PlayerController::Car)
+        .Field("CarAttackTarget", &PlayerController::CarAttackTarget)
+        .Field("CarExplosionParticle", &PlayerController::CarExplosionParticle)
+        .Field("CarExplosionPosition", &PlayerController::CarExplosionPosition);
 }
 
 void PlayerController::OnCreate() {

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/content/ComponentRegistry.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
@@ -52,6 +53,12 @@ public:
     Engine::Handle<Engine::Camera> CrosshairCamera;
     std::vector<Engine::Handle<Gun>> Guns;
     Engine::Handle<Engine::TimelinePlayer> SwitchGunAnimation;
+
+    // The driving levels' car body, the point its chasers run at, and its blast.
+    Engine::Handle<Engine::Object> Car;
+    Engine::Handle<Engine::Object> CarAttackTarget;
+    Engine::TemplateRef CarExplosionParticle;
+    Engine::Handle<Engine::Object> CarExplosionPosition;
 
     Engine::Vec3 DefaultPosition{0};
     Engine::Quat DefaultRotation = Engine::IdentityRotation;

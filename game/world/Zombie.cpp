@@ -15,7 +15,10 @@
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "game/modes/CarLevel.h"
+#include "game/player/PlayerController.h"
 #include "game/world/AuthoredValues.h"
 #include "game/world/Healthbar.h"
 #include "game/world/Hostage.h"
@@ -219,6 +222,10 @@ void Zombie::Wander() {
 }
 
 void Zombie::Chase() {
+    if (IsCarLevel) {
+        ChaseCar();
+        return;
+    }
     const Brisklet::Level* level = World::CurrentLevel();
     if (!level) return;
     const Engine::Vec3 position = GetTransform().Position();
@@ -254,6 +261,26 @@ void Zombie::Chase() {
     if (Now() - _lastAttackTime >= AttackCooldown) Bite();
 }
 
+void Zombie::ChaseCar() {
+    const Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    const Brisklet::PlayerController* player = game ? game->Player.Get() : nullptr;
+    const Engine::Object* target = player ? player->CarAttackTarget.Get() : nullptr;
+    if (!target) return;
+    const Engine::Vec3 position = GetTransform().Position();
+    const Engine::Vec3 car = target->GetTransform().Position();
+    const float distance = glm::distance(position, car);
+    if (distance <= StopRange()) {
+        StopMoving();
+        SetState(ZombieState::Attacking);
+    } else if (distance > AttackRange()) {
+        MoveTo(car);
+        SetState(ZombieState::Moving);
+    }
+    if (_state != ZombieState::Attacking) return;
+    Face(position, car);
+    if (Now() - _lastAttackTime >= AttackCooldown) Bite();
+}
+
 void Zombie::MoveTo(Engine::Vec3 destination) {
     m_Heading.reset();
     Engine::NavAgent* agent = Agent.Get();
@@ -286,14 +313,20 @@ void Zombie::Face(Engine::Vec3 from, Engine::Vec3 target) {
 
 void Zombie::Bite() {
     Hostage* hostage = _targetHostage.Get();
-    if (!hostage) return;
+    Brisklet::CarLevel* car = IsCarLevel ? CarLevel.Get() : nullptr;
+    if (!hostage && !car) return;
     StartSequence(BitePause());
     CrossFade(_isCrawling ? "BiteGroundAdjusted" : "Bite");
+    _lastAttackTime = Now();
+    // The car traces its own damage.
+    if (car) {
+        car->ZombieAttackDamage(Damage);
+        return;
+    }
     GetApp().GetTrace().Write("ZombieBite", {{"zombie", GetObject().Name()},
                                              {"hostage", hostage->GetObject().Name()},
                                              {"damage", Damage}});
     hostage->ZombieDamage(Damage, GetTransform().Position());
-    _lastAttackTime = Now();
     OnBite.Raise(*this, *hostage);
 }
 

@@ -32,6 +32,10 @@ class Object;
 
 class Healthbar;
 class Hostage;
+
+namespace Brisklet {
+class CarLevel;
+}
 class ZombieLimb;
 
 class Zombie : public Engine::Component, public IHasHealth, public IGroundListener {
@@ -48,7 +52,9 @@ public:
     Engine::Handle<Engine::MeshRenderer> CompleteSkinnedMesh;
     bool IsWanderEnabled = false;
 
-    // Set at run time by the game modes.
+    // Set at run time by the game modes: on a driving level the zombie runs at
+    // the player's car and bites it.
+    Engine::Handle<Brisklet::CarLevel> CarLevel;
     bool IsCarLevel = false;
     bool IsSleeping = false;
 
@@ -109,6 +115,7 @@ protected:
 
 private:
     void Chase();
+    void ChaseCar();
     void Wander();
     void MoveTo(Engine::Vec3 destination);
     void StopMoving();

@@ -165,6 +165,25 @@ protected:
     // Replaces the scene with its player of three guns.
     std::string sceneText;
 
+    // The game scene the tests play in unless `sceneText` replaces it.
+    static std::string SceneText() {
+        return R"({"objects": [
+            {"name": "GameManager", "components": [{"type": "GameManager", "Player": "Player",
+                "Light": "Sun", "NavigationSurface": "World"}]},
+            {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
+            {"name": "World", "components": [{"type": "NavSurface", "BuildOnStart": false, "LayerMask": -137217}]},
+            {"name": "Player", "components": [{"type": "PlayerController", "Arm": "Player/Arm",
+                "Guns": ["Player/Arm/Sniper", "Player/Arm/Minigun", "Player/Arm/M4"]}],
+             "children": [{"name": "Arm", "children": [
+                {"name": "Sniper", "components": [{"type": "Gun", "GunType": "Sniper", "UnlockLevel": 1, "GunMesh": "Player/Arm/Sniper/Mesh"}],
+                 "children": [{"name": "Mesh", "active": false}]},
+                {"name": "Minigun", "components": [{"type": "Gun", "GunType": "Minigun", "UnlockLevel": 3, "GunMesh": "Player/Arm/Minigun/Mesh"}],
+                 "children": [{"name": "Mesh", "active": false}]},
+                {"name": "M4", "components": [{"type": "Gun", "GunType": "M4", "UnlockLevel": -1}]}
+             ]}]}
+        ]})";
+    }
+
 private:
     void WriteCatalogue() const {
         if (!catalogueText.empty()) return Write("LevelInfo.json", catalogueText);
@@ -185,24 +204,6 @@ private:
                                           {"LevelSets", sets},
                                           {"LevelMetas", metas}};
         Write("LevelInfo.json", catalogue.dump());
-    }
-
-    static std::string SceneText() {
-        return R"({"objects": [
-            {"name": "GameManager", "components": [{"type": "GameManager", "Player": "Player",
-                "Light": "Sun", "NavigationSurface": "World"}]},
-            {"name": "Sun", "rotation": [50, -30, 0], "components": [{"type": "Light"}]},
-            {"name": "World", "components": [{"type": "NavSurface", "BuildOnStart": false, "LayerMask": -137217}]},
-            {"name": "Player", "components": [{"type": "PlayerController", "Arm": "Player/Arm",
-                "Guns": ["Player/Arm/Sniper", "Player/Arm/Minigun", "Player/Arm/M4"]}],
-             "children": [{"name": "Arm", "children": [
-                {"name": "Sniper", "components": [{"type": "Gun", "GunType": "Sniper", "UnlockLevel": 1, "GunMesh": "Player/Arm/Sniper/Mesh"}],
-                 "children": [{"name": "Mesh", "active": false}]},
-                {"name": "Minigun", "components": [{"type": "Gun", "GunType": "Minigun", "UnlockLevel": 3, "GunMesh": "Player/Arm/Minigun/Mesh"}],
-                 "children": [{"name": "Mesh", "active": false}]},
-                {"name": "M4", "components": [{"type": "Gun", "GunType": "M4", "UnlockLevel": -1}]}
-             ]}]}
-        ]})";
     }
 
     TestSupport::ScratchFolder m_Folder;
