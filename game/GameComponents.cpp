@@ -4,7 +4,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/Intro.h"
 #include "game/levels/Level.h"
+#include "game/modes/Bunker.h"
 #include "game/modes/BunkerLevel.h"
+#include "game/modes/BunkerPlayPanel.h"
 #include "game/modes/CarAreas.h"
 #include "game/modes/CarImpact.h"
 #include "game/modes/CarLevel.h"
@@ -141,6 +143,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CarLevelWinArea>("CarLevelWinArea");
     registry.Register<CarImpact>("CarImpact");
     registry.Register<BunkerLevel>("BunkerLevel");
+    registry.Register<Bunker>("Bunker");
+    registry.Register<BunkerPlayPanel>("BunkerPlayPanel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
     registry.Register<GunSounds>("GunSounds");
