@@ -57,6 +57,7 @@
 #include "game/ui/PraisedLevelPassedPanel.h"
 #include "game/ui/RewardVariants.h"
 #include "game/ui/UiSounds.h"
+#include "game/world/BloodStain.h"
 #include "game/world/CharacterVoice.h"
 #include "game/world/HostageLook.h"
 #include "game/world/HostageReactions.h"
@@ -169,6 +170,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ZombieLunge>("ZombieLunge");
     registry.Register<Hostage>("Hostage");
     registry.Register<HostageReactions>("HostageReactions");
+    registry.Register<BloodStain>("BloodStain");
     registry.Register<ZombieVoice>("ZombieVoice");
     registry.Register<HostageVoice>("HostageVoice");
     registry.Register<HostageLook>("HostageLook");
