@@ -36,6 +36,7 @@
 #include "game/shop/ShopManager.h"
 #include "game/services/ConfettiManager.h"
 #include "game/services/GameSound.h"
+#include "game/services/GuiLocalize.h"
 #include "game/services/VibrationManager.h"
 #include "game/ui/CoinPanel.h"
 #include "game/ui/GameoverPanel.h"
@@ -184,6 +185,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GameoverPanel>("GameoverPanel");
     registry.Register<MainGameOverPanel>("MainGameOverPanel");
     registry.Register<CoinPanel>("CoinPanel");
+    registry.Register<GuiLocalize>("GuiLocalize");
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<RateusPanel>("RateusPanel");
     registry.Register<ShopPanel>("ShopPanel");
