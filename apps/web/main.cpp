@@ -2,11 +2,11 @@
 // into the page's file system; save.db lives in the browser's storage; the
 // trace goes to the console; remote configuration comes from
 // remote-config.json beside the page when there is one (else the shipped
-// tuning of the content), and the test-mode ads'
-// settings from ads.json beside it over the packed content's Ads.json; with
-// analytics.json beside it ({"url": ...}) the analytics go to that collector. The
-// sounds are not packed: they are fetched once the main menu shows
-// (late-files.txt lists them), so the first download stays small.
+// tuning of the content), and the test-mode ads' settings from ads.json
+// beside it over the packed content's Ads.json; with analytics.json beside it
+// ({"url": ...}) the analytics go to that collector; the interface language is
+// the browser's. The sounds are not packed: they are fetched once the main
+// menu shows (late-files.txt lists them), so the first download stays small.
 
 #include <cstdio>
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "engine/core/App.h"
 #include "engine/render/Audio.h"
 #include "engine/render/FrontEndDriver.h"
+#include "engine/render/web/BrowserLanguage.h"
 #include "engine/render/web/ButtonReport.h"
 #include "engine/render/web/FetchPoster.h"
 #include "engine/render/web/LateFiles.h"
@@ -28,6 +29,7 @@
 #include "engine/services/FileRemoteConfig.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalAds.h"
+#include "engine/services/LocalizationTable.h"
 #include "game/GameInstall.h"
 #include "game/core/GameManager.h"
 
@@ -82,6 +84,8 @@ void Start() {
     std::vector<std::filesystem::path> adFiles = {ContentDir / "Ads.json"};
     if (std::filesystem::exists(AdsFile)) adFiles.push_back(AdsFile);
     app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
+    Engine::LocalizationTable::Of(app).Device =
+        Engine::DeviceLanguageOfLocale(Engine::Web::BrowserLanguage());
     auto& driver = app.Install(std::make_unique<Engine::FrontEndDriver>(app, game->Page));
     Engine::Web::ExposeButtons(app, game->Page);
     app.LoadSceneNow("Intro");
