@@ -76,7 +76,7 @@ void ShopPanel::InitShop() {
         for (const ShopItem& item : game->ShopInventory.Items)
             groups[item.Category()].push_back(&item);
         for (auto& [category, items] : groups) {
-            std::ranges::stable_partition(items, [&](const ShopItem* item) {
+            std::stable_partition(items.begin(), items.end(), [&](const ShopItem* item) {
                 return shop && shop->IsOwned(item->UniqueName);
             });
             const auto index = static_cast<std::size_t>(category);
