@@ -57,6 +57,27 @@ TEST(RenderScaleTest, LongFramesLowerTheShareDownToTheFloorAndShortOnesRaiseIt) 
     EXPECT_FLOAT_EQ(scale.Scale(), 1);
 }
 
+// A dense screen may go as low as a screen of one pixel per CSS pixel does,
+// half a pixel per CSS pixel; a sparse one no lower than half its budget.
+TEST(RenderScaleTest, LongFramesTakeADenseScreenDownToHalfAPixelPerCssPixel) {
+    struct Case {
+        Vec2 Screen;
+        float Ratio;
+        float Lowest;
+    };
+    for (const Case& c : {Case{{1082, 2402}, 2.625f, 0.5f / 2.625f},
+                          Case{{824, 1830}, 2, 0.25f},
+                          Case{{206, 457}, 0.5f, RenderScale::LowestShare}}) {
+        RenderScale scale;
+        Show(scale, c.Screen, c.Ratio, Slow, 400);
+        EXPECT_FLOAT_EQ(scale.Scale(), c.Lowest) << c.Ratio;
+        Show(scale, c.Screen, c.Ratio, Smooth, 2000);
+        RenderScale fresh;
+        fresh.Frame(c.Screen, c.Ratio, Smooth);
+        EXPECT_FLOAT_EQ(scale.Scale(), fresh.Scale()) << "back up to the budget at " << c.Ratio;
+    }
+}
+
 TEST(RenderScaleTest, AVerySlowPageDecidesAfterAFewFrames) {
     RenderScale scale;
     Show(scale, {412, 915}, 1, 1.0, RenderScale::FramesPerDecision - 1);
