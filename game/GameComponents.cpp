@@ -36,12 +36,15 @@
 #include "game/shop/ShopManager.h"
 #include "game/services/ConfettiManager.h"
 #include "game/services/GameSound.h"
+#include "game/services/GuiLocalize.h"
 #include "game/services/VibrationManager.h"
 #include "game/ui/CoinPanel.h"
 #include "game/ui/GameoverPanel.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/LevelPassedPanel.h"
 #include "game/ui/LevelProgressBar.h"
+#include "game/ui/PinSlot.h"
+#include "game/ui/Progressbar.h"
 #include "game/ui/MainGameOverPanel.h"
 #include "game/ui/MainMenuPanel.h"
 #include "game/ui/PlayPanel.h"
@@ -176,10 +179,13 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<MainMenuPanel>("MainMenuPanel");
     registry.Register<PlayPanel>("PlayPanel");
     registry.Register<LevelProgressBar>("LevelProgressBar");
+    registry.Register<PinSlot>("PinSlot");
+    registry.Register<Progressbar>("Progressbar");
     registry.Register<LevelPassedPanel>("LevelPassedPanel");
     registry.Register<GameoverPanel>("GameoverPanel");
     registry.Register<MainGameOverPanel>("MainGameOverPanel");
     registry.Register<CoinPanel>("CoinPanel");
+    registry.Register<GuiLocalize>("GuiLocalize");
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<RateusPanel>("RateusPanel");
     registry.Register<ShopPanel>("ShopPanel");
