@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/content/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/services/LinkOpener.h"
 #include "engine/ui/Image.h"
 #include "game/config/Registry.h"
+#include "game/services/RateusManager.h"
 #include "tests/screens/ScreensFixture.h"
 
 using namespace ScreensTest;
@@ -93,6 +98,51 @@ TEST_F(RateusPanelTest, NotNowLeavesTheQuestionUnanswered) {
     EXPECT_FALSE(IsShown("Rateus"));
     StepSeconds(1.5);
     EXPECT_FALSE(Brisklet::Registry::RateusGiven());
+}
+
+// Records the links the game asks the platform to open.
+class RecordingOpener final : public Engine::LinkOpener {
+public:
+    void OpenLink(const std::string& url) override { Links.push_back(url); }
+    std::vector<std::string> Links;
+};
+
+TEST_F(RateusPanelTest, OnlyAWellFormedPackageIdentifierOpensTheStorePage) {
+    RecordingOpener opener;
+    Engine::LinkOpener::SetCurrent(&opener);
+    const struct {
+        const char* Store;  // nullptr: no file
+        std::vector<std::string> Links;
+    } cases[] = {
+        {R"({"packageIdentifier": "games.example.app"})",
+         {"market://details?id=games.example.app"}},
+        {R"({"packageIdentifier": "games.example&id=other.app"})", {}},
+        {R"({"packageIdentifier": 7})", {}},
+        {R"(["games.example.app"])", {}},
+        {nullptr, {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Store ? test.Store : "no file");
+        opener.Links.clear();
+        if (test.Store)
+            Write("Store.json", test.Store);
+        else
+            std::filesystem::remove(ContentDir() / "Store.json");
+        app->FindModule<Engine::Resources>()->ClearCache();
+        // Asked again, as at a listed level.
+        Brisklet::Registry::SetRateusGiven(false);
+        Brisklet::RateusManager::Instance().UpdateRateusLevels(
+            std::vector<int32_t>{Brisklet::Registry::CurrentLevelNo()});
+        Brisklet::RateusManager::Instance().CheckRateus();
+        Engine::Log::Capture log;
+        Tap("Rateus/Card/Stars/Star5");
+        Tap("Rateus/Card/SubmitButton");
+        Tap("Rateus/Card/SubmitButton");
+        EXPECT_EQ(opener.Links, test.Links);
+        EXPECT_EQ(log.Contains("Store.json"), test.Links.empty());
+        EXPECT_TRUE(Brisklet::Registry::RateusGiven());
+    }
+    Engine::LinkOpener::SetCurrent(nullptr);
 }
 
 }  // namespace
