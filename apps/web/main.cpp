@@ -3,8 +3,10 @@
 // trace goes to the console; remote configuration comes from
 // remote-config.json beside the page when there is one (else the shipped
 // tuning of the content), and the test-mode ads' settings from ads.json
-// beside it over the packed content's Ads.json; the interface language is
-// the browser's. The sounds are not packed: they are fetched once the main
+// beside it over the packed content's Ads.json; with analytics.json beside it
+// ({"url": ...}) the analytics go to that collector; the interface language is
+// the browser's, or English where the page cannot draw its script. The sounds
+// are not packed: they are fetched once the main
 // menu shows (late-files.txt lists them), so the first download stays small.
 
 #include <cstdio>
@@ -19,10 +21,13 @@
 #include "engine/render/FrontEndDriver.h"
 #include "engine/render/web/BrowserLanguage.h"
 #include "engine/render/web/ButtonReport.h"
+#include "engine/render/web/FetchPoster.h"
 #include "engine/render/web/LateFiles.h"
+#include "engine/render/web/StbFont.h"
 #include "engine/render/web/WebLoop.h"
 #include "engine/render/web/WebPage.h"
 #include "engine/render/web/WebStorage.h"
+#include "engine/services/CollectorAnalytics.h"
 #include "engine/services/FileRemoteConfig.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalAds.h"
@@ -36,6 +41,9 @@ const std::filesystem::path ContentDir = "/content";
 const std::filesystem::path DataDir = "/data";
 const std::filesystem::path RemoteConfigFile = "/remote-config.json";
 const std::filesystem::path AdsFile = "/ads.json";
+const std::filesystem::path AnalyticsFile = "/analytics.json";
+// A collector that takes longer than this over one batch has failed it.
+constexpr double CollectorTimeoutSeconds = 5;
 const char* const LateFileList = "late-files.txt";
 
 // Lives as long as the page.
@@ -68,12 +76,21 @@ void Start() {
                                                    ? RemoteConfigFile
                                                    : ContentDir / Brisklet::DefaultRemoteConfigFile;
     app.Install(std::make_unique<Engine::FileRemoteConfig>(app, remoteConfig, 0));
-    app.Install(std::make_unique<Engine::JsonLinesAnalytics>(app, DataDir / "analytics"));
+    if (const auto url = Engine::ReadCollectorUrl(AnalyticsFile)) {
+        app.Install(std::make_unique<Engine::CollectorAnalytics>(
+            app, DataDir / "analytics", *url,
+            Engine::Web::MakeFetchPoster(CollectorTimeoutSeconds)));
+    } else {
+        app.Install(std::make_unique<Engine::JsonLinesAnalytics>(app, DataDir / "analytics"));
+    }
     std::vector<std::filesystem::path> adFiles = {ContentDir / "Ads.json"};
     if (std::filesystem::exists(AdsFile)) adFiles.push_back(AdsFile);
     app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
-    Engine::LocalizationTable::Of(app).Device =
-        Engine::DeviceLanguageOfLocale(Engine::Web::BrowserLanguage());
+    auto& texts = Engine::LocalizationTable::Of(app);
+    texts.Device = Engine::DeviceLanguageOfLocale(Engine::Web::BrowserLanguage());
+    // The page draws Latin-1 only: a language written otherwise shows in English.
+    texts.CanDraw = Engine::Web::DrawsCodePoint;
+    texts.FallbackLanguage = "English";
     auto& driver = app.Install(std::make_unique<Engine::FrontEndDriver>(app, game->Page));
     Engine::Web::ExposeButtons(app, game->Page);
     app.LoadSceneNow("Intro");
@@ -88,14 +105,17 @@ void Start() {
 
 int main() {
     try {
-        Engine::Web::PrepareFiles(
-            DataDir, {{"remote-config.json", RemoteConfigFile}, {"ads.json", AdsFile}}, [] {
-                try {
-                    Start();
-                } catch (const std::exception& e) {
-                    std::cerr << "brisklet: " << e.what() << '\n';
-                }
-            });
+        Engine::Web::PrepareFiles(DataDir,
+                                  {{"remote-config.json", RemoteConfigFile},
+                                   {"ads.json", AdsFile},
+                                   {"analytics.json", AnalyticsFile}},
+                                  [] {
+                                      try {
+                                          Start();
+                                      } catch (const std::exception& e) {
+                                          std::cerr << "brisklet: " << e.what() << '\n';
+                                      }
+                                  });
     } catch (const std::exception& e) {
         std::cerr << "brisklet: " << e.what() << '\n';
         return 1;
