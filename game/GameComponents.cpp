@@ -6,6 +6,10 @@
 #include "game/levels/Level.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/modes/CarAreas.h"
+#include "game/modes/CarHealthbar.h"
+#include "game/modes/CarLevelGameOverPanel.h"
+#include "game/modes/CarPlayPanel.h"
+#include "game/modes/CarProgressBar.h"
 #include "game/modes/CarImpact.h"
 #include "game/modes/CarLevel.h"
 #include "game/modes/CarStage.h"
@@ -134,6 +138,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CarStopArea>("CarStopArea");
     registry.Register<CarLevelWinArea>("CarLevelWinArea");
     registry.Register<CarImpact>("CarImpact");
+    registry.Register<CarPlayPanel>("CarPlayPanel");
+    registry.Register<CarHealthbar>("CarHealthbar");
+    registry.Register<CarProgressBar>("CarProgressBar");
+    registry.Register<CarLevelGameOverPanel>("CarLevelGameOverPanel");
     registry.Register<BunkerLevel>("BunkerLevel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");

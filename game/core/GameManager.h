@@ -168,6 +168,8 @@ private:
     void ResetAdConditions();
     void RefreshRewardedReady();
     void GrantReward(RewardReason reason);
+    // The driving level's car panel takes a watched continue video.
+    void ContinueCarLevel();
 
     Engine::Sequence GoToSequence(int32_t levelNumber, int32_t preferredLevelIndex,
                                   bool setPlayState);

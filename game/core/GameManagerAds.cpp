@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/ScreenProjection.h"
 #include "engine/ui/Ui.h"
+#include "game/modes/CarPlayPanel.h"
 #include "game/config/Config.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
@@ -226,14 +227,21 @@ void GameManager::GrantReward(RewardReason reason) {
         case RewardReason::SpinReward:
             if (passed) coins = passed->ClaimSpinReward();
             break;
-        // The chest screen and the bonus levels' play panel take these when
-        // they come; until then these videos grant nothing.
-        case RewardReason::GiftReward:
         case RewardReason::ContinueLevel:
+            ContinueCarLevel();
+            break;
+        // The chest screen takes this when it comes; until then the video grants nothing.
+        case RewardReason::GiftReward:
         case RewardReason::None:
             break;
     }
     GetApp().GetTrace().Write("RewardGranted", {{"reason", ToString(reason)}, {"coins", coins}});
+}
+
+void GameManager::ContinueCarLevel() {
+    const GuiManager* gui = GuiManager::Instance();
+    const Engine::Object* panel = gui ? gui->CarPlayPanel.Get() : nullptr;
+    if (CarPlayPanel* car = panel ? panel->GetComponent<CarPlayPanel>() : nullptr) car->Continue();
 }
 
 int32_t GameManager::GetWatchAndRewardCoinPrice() const {
