@@ -34,6 +34,8 @@
 #include "game/player/SniperCrosshairPanel.h"
 #include "game/player/SniperGun.h"
 #include "game/services/AudioManager.h"
+#include "game/shop/CustomizationManager.h"
+#include "game/shop/ShopManager.h"
 #include "game/services/ConfettiManager.h"
 #include "game/services/GameSound.h"
 #include "game/services/VibrationManager.h"
@@ -57,12 +59,14 @@
 #include "game/ui/UiSounds.h"
 #include "game/world/CharacterVoice.h"
 #include "game/world/HostageLook.h"
+#include "game/world/HostageReactions.h"
 #include "game/world/CharacterAnimation.h"
 #include "game/world/EscapeOnZombieCloseBehaviour.h"
 #include "game/world/GroundContacts.h"
 #include "game/world/Healthbar.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
+#include "game/world/ZombieLunge.h"
 #include "game/world/ZombieLimb.h"
 #include "game/world/buildings/Building.h"
 #include "game/world/buildings/DestroyBuilding.h"
@@ -164,7 +168,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GunStatePanel>("GunStatePanel");
     registry.Register<GunButton>("GunButton");
     registry.Register<Zombie>("Zombie");
+    registry.Register<ZombieLunge>("ZombieLunge");
     registry.Register<Hostage>("Hostage");
+    registry.Register<HostageReactions>("HostageReactions");
     registry.Register<ZombieVoice>("ZombieVoice");
     registry.Register<HostageVoice>("HostageVoice");
     registry.Register<HostageLook>("HostageLook");
@@ -179,6 +185,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<RateusPanel>("RateusPanel");
     registry.Register<ShopPanel>("ShopPanel");
+    registry.Register<ShopManager>("ShopManager");
+    registry.Register<CustomizationManager>("CustomizationManager");
     registry.Register<GunRoomPanel>("GunRoomPanel");
     registry.Register<CoinsAnimation>("CoinsAnimation");
     registry.Register<LevelStatsRow>("LevelStatsRow");

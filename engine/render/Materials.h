@@ -45,6 +45,10 @@ public:
 
     bool Contains(std::string_view name) const { return m_Table.contains(name); }
     void Set(std::string name, Material material) { m_Table[std::move(name)] = material; }
+    // Adds other's materials (a second file of them), replacing same-named ones.
+    void Merge(const Materials& other) {
+        for (const auto& [name, material] : other.m_Table) m_Table[name] = material;
+    }
     // The named material, or the default one for a name the table lacks.
     const Material& Find(std::string_view name);
 

@@ -25,6 +25,7 @@
 #include "game/player/PlayerController.h"
 #include "game/services/Analytics.h"
 #include "game/services/RateusManager.h"
+#include "game/shop/CustomizationManager.h"
 #include "game/ui/GuiManager.h"
 
 namespace Brisklet {
@@ -58,7 +59,9 @@ void GameManager::Describe(Engine::ComponentType<GameManager>& type) {
     type.Field("LevelInfo", &GameManager::LevelInfoPath)
         .Field("Player", &GameManager::Player)
         .Field("Light", &GameManager::Light)
-        .Field("NavigationSurface", &GameManager::NavigationSurface);
+        .Field("NavigationSurface", &GameManager::NavigationSurface)
+        .Field("ShopInventory", &GameManager::ShopInventoryPath)
+        .Field("ShopMaterials", &GameManager::ShopMaterialsPath);
 }
 
 void GameManager::OnCreate() {
@@ -77,6 +80,7 @@ void GameManager::OnCreate() {
     if (config.RemoteConfigInited()) ReadRemoteConfig();
 
     LoadLevelInfo();
+    LoadShopInventory();
     LoadLevels();
     if (m_LevelData && Player) Player->SetGunLevels(*m_LevelData);
     SettleStartingGun();
@@ -85,6 +89,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnStart() {
     if (GuiManager* gui = GuiManager::Instance()) gui->RefreshGunStatePanel();
+    InitializeShop();
     SubscribeAds();
 }
 
@@ -343,6 +348,8 @@ void GameManager::AnnounceLevel(int32_t levelNumber, const std::string& path, bo
     UpdateCoins(Registry::CoinCount(), false);
     GetApp().GetTrace().Write("LevelLoaded",
                               {{"levelNumber", levelNumber}, {"path", path}, {"car", carLoad}});
+    if (CustomizationManager* customization = CustomizationManager::Instance())
+        if (CurrentLevel) customization->OnLevelStart(*CurrentLevel);
     LevelLoaded.Raise();
     if (setPlayState) SetGameState(Brisklet::GameState::Playing);
 }
@@ -453,7 +460,7 @@ void GameManager::UpdateCoins(int32_t coins, bool updateRegistry) {
 
 bool GameManager::IsShopAutoOpen() const {
     return Config::Instance().GetShopAutoOpen().value_or(false) && !Registry::ShopAutoOpenOnce() &&
-           Registry::CoinCount() >= UnlockRandomPrice;
+           CoinEnoughToUnlock();
 }
 
 int32_t GameManager::GetLevelIndex(int32_t levelNumber) {

@@ -2,7 +2,8 @@
 // The game scene's coordinator: the game state, the running level, the level
 // lists built from the catalogue and the remote configuration, the choice of a
 // level for a level number (recurring and bonus levels included) and the coin
-// balance, and the ad pacing and rewarded-video flows (GameManagerAds.cpp).
+// balance, the ad pacing and rewarded-video flows (GameManagerAds.cpp), and the
+// bridge to the shop catalogue: equipped items, gifts, prices (GameManagerShop.cpp).
 // Everything else reaches it through Instance().
 
 #include <cstdint>
@@ -28,6 +29,7 @@
 #include "game/levels/LevelProgressData.h"
 #include "game/levels/LevelInfo.h"
 #include "game/player/PlayerController.h"
+#include "game/shop/ShopInventory.h"
 
 namespace Engine {
 class Template;
@@ -46,6 +48,11 @@ public:
     Engine::Handle<Engine::Light> Light;
     // Levels are placed under this surface's object so that its rebuild sees them.
     Engine::Handle<Engine::NavSurface> NavigationSurface;
+    // Where the shop catalogue and its skin materials are read from (content
+    // paths); an empty catalogue path means a scene without a shop.
+    std::string ShopInventoryPath;
+    std::string ShopMaterialsPath;
+    Brisklet::ShopInventory ShopInventory;
 
     Engine::Handle<Level> CurrentLevel;
     bool FirstUpdate = true;
@@ -142,6 +149,40 @@ public:
     // Whether the level-passed screen opens the shop by itself: the remote
     // "shopAutoOpen" is on, it never did before, and the coins cover the unlock price.
     bool IsShopAutoOpen() const;
+    // The shop bridge (GameManagerShop.cpp). Items are found by UniqueName; at
+    // most one item is equipped per type. Equipping changes only memory until
+    // SaveCurrentlyEquippedItemsToRegistry. In shop mode the item's preview
+    // model replaces the one on the shop's showcase stand.
+    void EquipShopItem(const ShopItem& shopItem, bool shopMode);
+    // No effect for a name the catalogue lacks.
+    void EquipShopItem(std::string_view uniqueName, bool shopMode);
+    const ShopItem* GetShopItem(std::string_view uniqueName) const;
+    void SaveCurrentlyEquippedItemsToRegistry();
+    const ShopItem* GetEquippedShopItemByType(ShopItemType itemType) const;
+    const ShopItem* GetEquippedShopItemByCategory(ShopItemCategory category) const;
+    // None for a gun's type while that gun unlocks at level 0 or below (never in the shop).
+    const CategorySubTab* GetShopSubTab(ShopItemType itemType) const;
+    // The gun's unlock level, or -1 for a type without a gun.
+    int32_t GetUnlockLevel(ShopItemType itemType) const;
+    // Throws std::invalid_argument "Gun type is undefined" for a value that is no gun.
+    static ShopItemType GetShopItemFromGunType(GunType gunType);
+    // WeaponSniper for a value that is no gun.
+    static ShopItemType ConvertGunTypeToShop(GunType gunType, bool crosshair);
+    static std::optional<GunType> GetGunTypeFromShopItem(ShopItemType shopItem);
+    // The character types met in the levels up to the current level number.
+    std::vector<ShopItemType> GetAvailableCharacters() const;
+    // Draws a random item not owned yet, of a character met or an unlocked gun;
+    // owns and equips it and saves. None when nothing is left to give.
+    // The chests' and the gun room's way to a gift.
+    const ShopItem* GetGiftBoxItem();
+    const ShopItem* LastReceivedGift() const { return m_LastReceivedGift; }
+    void SetLastReceivedGift(const ShopItem* item) { m_LastReceivedGift = item; }
+    int32_t InitiallyOwnedShopItemCount() const { return m_InitiallyOwnedShopItemCount; }
+    // The random unlock's price: the base plus the remote increase for every
+    // owned item beyond the initially owned ones.
+    int32_t GetUnlockRandomPrice() const;
+    bool CoinEnoughToUnlock() const;
+
     // Coins the watch-for-coins video grants.
     int32_t GetWatchAndRewardCoinPrice() const;
     // The banner's height in pixels: 64 density-independent pixels at a whole scale.
@@ -154,6 +195,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The shop bridge (GameManagerShop.cpp).
+    void LoadShopInventory();
+    void InitializeShop();
+
     // Ads (GameManagerAds.cpp).
     void SubscribeAds();
     void UnsubscribeAds();
@@ -229,6 +274,12 @@ private:
     Engine::Subscription m_BannerLoadedSubscription;
     Engine::Subscription m_RewardResultSubscription;
     Engine::Subscription m_InterstitialClosedSubscription;
+
+    std::unordered_map<std::string, const ShopItem*> m_ShopItems;
+    std::unordered_map<ShopItemType, const CategorySubTab*> m_ShopSubTabs;
+    std::unordered_map<ShopItemType, const ShopItem*> m_EquippedItems;
+    int32_t m_InitiallyOwnedShopItemCount = 0;
+    const ShopItem* m_LastReceivedGift = nullptr;
 };
 
 }  // namespace Brisklet

@@ -245,7 +245,7 @@ void GameManager::ContinueCarLevel() {
 }
 
 int32_t GameManager::GetWatchAndRewardCoinPrice() const {
-    const float price = static_cast<float>(UnlockRandomPrice) / WatchAndRewardCoinMultiplier;
+    const float price = static_cast<float>(GetUnlockRandomPrice()) / WatchAndRewardCoinMultiplier;
     if (!std::isfinite(price)) return 0;
     return static_cast<int32_t>(std::clamp(std::trunc(price), 0.0f, 2147483520.0f));
 }

@@ -8,6 +8,7 @@
 #include "game/player/CrosshairPanel.h"
 #include "game/player/GunFields.h"
 #include "game/player/GunStatePanel.h"
+#include "game/core/SkinPaint.h"
 
 template void Gun::Describe<Gun>(Engine::ComponentType<Gun>& type);
 
@@ -62,8 +63,7 @@ void Gun::ReloadMagazine() {
 }
 
 void Gun::SetMaterial(const std::string& material) {
-    for (const auto& renderer : GunRenderers)
-        if (renderer) renderer->Material = material;
+    Brisklet::PaintSkin(GetApp(), GunRenderers, m_PartMaterials, material);
 }
 
 void Gun::SetCrosshair(const std::string& sprite) {

@@ -117,6 +117,8 @@ protected:
     void OnStart() override;
 
 private:
+    // Each gun renderer's material before its first skin (SkinPaint).
+    std::vector<std::string> m_PartMaterials;
     std::vector<Plumtide::ObjectSnapshot> _objectSnapshots;
     Engine::Vec3 m_RestPosition{0};
 };

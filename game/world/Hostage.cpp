@@ -19,6 +19,7 @@
 #include "game/world/WorldLinks.h"
 #include "game/world/WorldNames.h"
 #include "game/world/Zombie.h"
+#include "game/core/SkinPaint.h"
 
 namespace {
 
@@ -228,8 +229,7 @@ void Hostage::EnableRagdoll() {
 }
 
 void Hostage::SetMaterial(const std::string& material) {
-    for (const auto& renderer : m_Renderers)
-        if (renderer) renderer->Material = material;
+    Brisklet::PaintSkin(GetApp(), m_Renderers, m_PartMaterials, material);
 }
 
 void Hostage::OnGroundEnter(Engine::Collider& other) {

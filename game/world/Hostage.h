@@ -84,6 +84,8 @@ private:
     Engine::Handle<Engine::Collider> m_OuterCollider;
     Engine::Handle<Engine::Object> m_Feet;
     std::vector<Engine::Handle<Engine::MeshRenderer>> m_Renderers;
+    // Each renderer's material before its first skin (SkinPaint).
+    std::vector<std::string> m_PartMaterials;
     GroundContacts _colliders{GroundContacts(
         {Brisklet::Layer::Destructible, Brisklet::Layer::Explosive, Brisklet::Layer::Ground,
          Brisklet::Layer::Obstacle, Brisklet::Layer::OilStain})};

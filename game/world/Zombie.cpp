@@ -26,6 +26,7 @@
 #include "game/world/WorldLinks.h"
 #include "game/world/WorldNames.h"
 #include "game/world/ZombieLimb.h"
+#include "game/core/SkinPaint.h"
 
 namespace {
 
@@ -431,8 +432,7 @@ void Zombie::EnableRagdoll() {
 }
 
 void Zombie::SetMaterial(const std::string& material) {
-    for (const auto& renderer : m_Renderers)
-        if (renderer) renderer->Material = material;
+    Brisklet::PaintSkin(GetApp(), m_Renderers, m_PartMaterials, material);
 }
 
 void Zombie::SwapToLimbMeshes() {

@@ -137,6 +137,8 @@ private:
     Engine::Handle<Engine::Animator> m_Animator;
     Engine::Handle<Engine::Object> m_Feet;
     std::vector<Engine::Handle<Engine::MeshRenderer>> m_Renderers;
+    // Each renderer's material before its first skin (SkinPaint).
+    std::vector<std::string> m_PartMaterials;
     std::vector<Engine::Handle<ZombieLimb>> _limbs;
     GroundContacts _colliders{GroundContacts(
         {Brisklet::Layer::Destructible, Brisklet::Layer::Explosive, Brisklet::Layer::Ground,

@@ -112,6 +112,10 @@ protected:
         WriteCatalogue();
         nlohmann::json scene = nlohmann::json::parse(sceneText.empty() ? SceneText() : sceneText);
         for (const auto& extra : sceneExtras) scene["objects"].push_back(extra);
+        if (!shopInventory.is_null()) {
+            Write("Shop/Inventory.json", shopInventory.dump(2));
+            scene["objects"][0]["components"][0]["ShopInventory"] = "Shop/Inventory";
+        }
         Write("Scenes/Game.json", scene.dump(2));
         app = std::make_unique<Engine::App>(Engine::AppOptions{seed, m_Folder.Path() / "data"});
         Engine::InstallContent(*app, m_Folder.Path() / "content", m_Registry);
@@ -162,6 +166,8 @@ protected:
     nlohmann::json sceneExtras = nlohmann::json::array();
     // Replaces the catalogue made from the written sets.
     std::string catalogueText;
+    // When set, the shop catalogue the game manager reads.
+    nlohmann::json shopInventory;
     // Replaces the scene with its player of three guns.
     std::string sceneText;
 
