@@ -4,7 +4,9 @@
 #include "game/core/GameManager.h"
 #include "game/core/Intro.h"
 #include "game/levels/Level.h"
+#include "game/modes/Bunker.h"
 #include "game/modes/BunkerLevel.h"
+#include "game/modes/BunkerPlayPanel.h"
 #include "game/modes/CarAreas.h"
 #include "game/modes/CarHealthbar.h"
 #include "game/modes/CarLevelGameOverPanel.h"
@@ -147,6 +149,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CarProgressBar>("CarProgressBar");
     registry.Register<CarLevelGameOverPanel>("CarLevelGameOverPanel");
     registry.Register<BunkerLevel>("BunkerLevel");
+    registry.Register<Bunker>("Bunker");
+    registry.Register<BunkerPlayPanel>("BunkerPlayPanel");
     registry.Register<PlayerController>("PlayerController");
     registry.Register<Gun>("Gun");
     registry.Register<GunSounds>("GunSounds");

@@ -29,6 +29,7 @@
 #include "engine/render/FrontEndDriver.h"
 #include "engine/render/FrontEndLibrary.h"
 #include "engine/render/Resolution.h"
+#include "engine/services/CollectorAnalytics.h"
 #include "engine/services/FileRemoteConfig.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalAds.h"
@@ -46,6 +47,8 @@ constexpr double DefaultHeadlessSeconds = 60;
 constexpr double MaxSeconds = 1e7;
 // The same cap in frames of 1/60 s.
 constexpr uint64_t MaxFrames = static_cast<uint64_t>(MaxSeconds) * 60;
+// A collector that takes longer than this over one batch has failed it.
+constexpr double CollectorTimeoutSeconds = 5;
 
 std::filesystem::path DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
@@ -71,6 +74,7 @@ struct Options {
     std::optional<std::filesystem::path> RemoteConfig;
     double RemoteConfigDelay = 0;
     std::optional<std::filesystem::path> Ads;
+    std::optional<std::string> AnalyticsUrl;
     bool Bot = false;
     Brisklet::BotSkill BotSkill = Brisklet::BotSkill::Expert;
 };
@@ -184,6 +188,13 @@ int main(int argc, char** argv) {
         ->needs(remoteConfig);
     // Not checked here: a bad ads file is reported and the defaults play on.
     cli.add_option("--ads", options.Ads, "JSON file of the test-mode ads' settings");
+    cli.add_option("--analytics-url", options.AnalyticsUrl,
+                   "Send the analytics events to the collector at this http(s) address")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return Engine::IsHttpUrl(text) ? "" : "expected an http:// or https:// address";
+            },
+            "URL"));
     auto* bot = cli.add_flag("--bot", options.Bot,
                              "Let the bot play, through the pointer, from the main menu on");
     cli.add_option("--bot-skill", options.BotSkill,
@@ -242,7 +253,14 @@ int main(int argc, char** argv) {
                                                                    options.RemoteConfigDelay));
         }
 
-        app.Install(std::make_unique<Engine::JsonLinesAnalytics>(app, options.DataDir / "analytics"));
+        const std::filesystem::path analytics = options.DataDir / "analytics";
+        if (options.AnalyticsUrl) {
+            app.Install(std::make_unique<Engine::CollectorAnalytics>(
+                app, analytics, *options.AnalyticsUrl,
+                Engine::MakeCurlPoster(CollectorTimeoutSeconds)));
+        } else {
+            app.Install(std::make_unique<Engine::JsonLinesAnalytics>(app, analytics));
+        }
 
         std::vector<std::filesystem::path> adFiles = {options.ContentDir / "Ads.json"};
         if (options.Ads) adFiles.push_back(*options.Ads);

@@ -74,8 +74,9 @@ void EventQueue::Push(std::string_view service, std::string_view line) {
     m_Database->Step(insert.get());
     const std::size_t size = Size();
     if (size <= m_Bound) return;
-    m_Database->Execute("DELETE FROM events WHERE id IN (SELECT id FROM events ORDER BY id LIMIT ?)",
-                        static_cast<int64_t>(size - m_Bound));
+    m_Database->Execute(
+        "DELETE FROM events WHERE id IN (SELECT id FROM events ORDER BY id LIMIT ?)",
+        static_cast<int64_t>(size - m_Bound));
     if (!m_DropReported) {
         Log::Warning("{}: more than {} analytics events waiting; dropping the oldest",
                      m_Path.string(), m_Bound);
@@ -98,6 +99,10 @@ std::vector<QueuedEvent> EventQueue::Oldest(std::size_t count) const {
 
 void EventQueue::Remove(int64_t id) {
     m_Database->Execute("DELETE FROM events WHERE id = ?", id);
+}
+
+void EventQueue::RemoveThrough(int64_t id) {
+    m_Database->Execute("DELETE FROM events WHERE id <= ?", id);
 }
 
 std::size_t EventQueue::Size() const {

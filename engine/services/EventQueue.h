@@ -36,6 +36,8 @@ public:
     // Up to `count` of the oldest events, oldest first.
     std::vector<QueuedEvent> Oldest(std::size_t count) const;
     void Remove(int64_t id);
+    // Every event up to and including that id, in one transaction.
+    void RemoveThrough(int64_t id);
     std::size_t Size() const;
 
 private:

@@ -8,104 +8,20 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
-#include "engine/core/Trace.h"
 
 namespace Engine {
 namespace {
 
-constexpr std::string_view kSocial = "social";
-constexpr std::string_view kPublisher = "publisher";
-constexpr std::string_view kAttribution = "attribution";
 // Lines are small; the last whole one is always within this tail of a file.
 constexpr std::uintmax_t kTailBytes = 64 * 1024;
 constexpr std::size_t kBatch = 256;
 
-std::filesystem::path MadeFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error)
-        throw std::runtime_error(folder.string() + ": cannot create it: " + error.message());
-    return folder;
-}
-
 }  // namespace
 
 JsonLinesAnalytics::JsonLinesAnalytics(App& app, const std::filesystem::path& folder)
-    : m_App(app), m_Folder(MadeFolder(folder)), m_Queue(m_Folder / "queue.db") {
-    SocialClient::SetCurrent(this);
-    PublisherClient::SetCurrent(this);
-    AttributionClient::SetCurrent(this);
+    : QueuedAnalytics(app, folder, "queue.db") {
     // What an earlier run left queued goes out first.
     Deliver();
-}
-
-JsonLinesAnalytics::~JsonLinesAnalytics() {
-    if (SocialClient::Current() == this) SocialClient::SetCurrent(nullptr);
-    if (PublisherClient::Current() == this) PublisherClient::SetCurrent(nullptr);
-    if (AttributionClient::Current() == this) AttributionClient::SetCurrent(nullptr);
-}
-
-void JsonLinesAnalytics::Initialize(std::function<void()> onInitialized) {
-    m_Initialized = true;
-    if (onInitialized) onInitialized();
-}
-
-void JsonLinesAnalytics::ActivateApp() {
-    if (m_Initialized) Accept(kSocial, "ActivateApp", nullptr, AnalyticsParams::object(), {});
-}
-
-void JsonLinesAnalytics::LogAppEvent(std::string_view name, std::optional<double> valueToSum,
-                                     const AnalyticsParams& params) {
-    if (!m_Initialized) return;
-    Accept(kSocial, name, valueToSum ? nlohmann::ordered_json(*valueToSum) : nullptr, params, {});
-}
-
-void JsonLinesAnalytics::CustomEvent(std::string_view name, int level,
-                                     const AnalyticsParams& params) {
-    Accept(kPublisher, name, nullptr, params, level);
-}
-void JsonLinesAnalytics::LevelStarted(int level, const AnalyticsParams& params) {
-    Accept(kPublisher, "LevelStarted", level, params, level);
-}
-void JsonLinesAnalytics::LevelCompleted(int level, const AnalyticsParams& params) {
-    Accept(kPublisher, "LevelCompleted", level, params, level);
-}
-void JsonLinesAnalytics::LevelFailed(int level, const AnalyticsParams& params) {
-    Accept(kPublisher, "LevelFailed", level, params, level);
-}
-
-void JsonLinesAnalytics::TrackEvent(std::string_view token) {
-    Accept(kAttribution, token, nullptr, AnalyticsParams::object(), {});
-}
-
-void JsonLinesAnalytics::Accept(std::string_view service, std::string_view name,
-                                nlohmann::ordered_json value, const AnalyticsParams& params,
-                                std::optional<int> level) {
-    const AnalyticsParams parameters = params.is_null() ? AnalyticsParams::object() : params;
-    m_App.GetTrace().Write("AnalyticsEvent", {{"service", service},
-                                              {"name", name},
-                                              {"value", value},
-                                              {"params", parameters}});
-    nlohmann::ordered_json line = {{"name", name}};
-    if (level) line["level"] = *level;
-    line["value"] = std::move(value);
-    line["params"] = parameters;
-    m_Held.emplace_back(service, line.dump());
-    Deliver();
-}
-
-bool JsonLinesAnalytics::QueueHeld() {
-    while (!m_Held.empty()) {
-        try {
-            m_Queue.Push(m_Held.front().first, m_Held.front().second);
-        } catch (const std::runtime_error& e) {
-            if (!m_FailureReported) Log::Warning("analytics events wait in memory: {}", e.what());
-            m_FailureReported = true;
-            return false;
-        }
-        m_Held.pop_front();
-    }
-    return true;
 }
 
 void JsonLinesAnalytics::Deliver() {
@@ -121,11 +37,10 @@ void JsonLinesAnalytics::Deliver() {
             if (events.size() < kBatch) break;
         }
     } catch (const std::runtime_error& e) {
-        if (!m_FailureReported) Log::Warning("analytics delivery waits: {}", e.what());
-        m_FailureReported = true;
+        WarnOnce(std::string("analytics delivery waits: ") + e.what());
         return;
     }
-    if (queued) m_FailureReported = false;
+    if (queued) Recovered();
 }
 
 int64_t JsonLinesAnalytics::LastWritten(const std::string& service) {
@@ -182,13 +97,8 @@ bool JsonLinesAnalytics::Append(const QueuedEvent& event) {
         m_LastWritten[event.Service] = event.Id;
         return true;
     }
-    if (!m_FailureReported) Log::Warning("{}: cannot append an analytics event", path.string());
-    m_FailureReported = true;
+    WarnOnce(path.string() + ": cannot append an analytics event");
     return false;
-}
-
-void JsonLinesAnalytics::OnLateFrame(App&) {
-    if (!m_Held.empty() || m_Queue.Size() > 0) Deliver();
 }
 
 }  // namespace Engine

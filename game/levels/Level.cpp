@@ -33,9 +33,7 @@ void Level::Describe(Engine::ComponentType<Level>& type) {
 
 template <class Mode>
 bool Level::HasExtension() const {
-    return std::ranges::any_of(Extensions, [](const auto& extension) {
-        return dynamic_cast<const Mode*>(extension.Get()) != nullptr;
-    });
+    return FindExtension<Mode>() != nullptr;
 }
 
 bool Level::IsCarLevel() const {

@@ -51,6 +51,13 @@ public:
     bool IsCarLevel() const;
     bool IsBunkerLevel() const;
     bool IsBonusLevel() const;
+    // The first extension of that kind, or none.
+    template <class Mode>
+    Mode* FindExtension() const {
+        for (const auto& extension : Extensions)
+            if (auto* mode = dynamic_cast<Mode*>(extension.Get())) return mode;
+        return nullptr;
+    }
 
     // Puts a new hostage in the old one's place, pose, health and agent state.
     void ReplaceHostage(Hostage& oldHostage, Hostage& newHostage);

@@ -10,12 +10,14 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/GameManager.h"
+#include "game/modes/BunkerLevel.h"
 #include "game/world/Hostage.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
 #include "game/world/props/BulletCollisionAction.h"
 #include "game/world/props/MoneyBubble.h"
 #include "game/world/props/PropStrike.h"
+#include "game/world/trucks/Truck.h"
 
 using Brisklet::Layer;
 
@@ -34,6 +36,14 @@ bool IsBunkerLevel() {
 void Bullet::OnCreate() {
     Projectile::OnCreate();
     _fireTime = GetApp().GetTime().GameTime();
+}
+
+void Bullet::OnStart() {
+    const Brisklet::GameManager* game = Brisklet::GameManager::Instance();
+    const Brisklet::Level* level = game ? game->CurrentLevel.Get() : nullptr;
+    const auto* bunker = level ? level->FindExtension<Brisklet::BunkerLevel>() : nullptr;
+    if (bunker && bunker->Truck)
+        bunker->Truck->Hit(GetTransform().Position(), GetTransform().Forward());
 }
 
 void Bullet::OnPhysicsStep() {

@@ -29,6 +29,8 @@ public:
 
 protected:
     void OnCreate() override;
+    // On bunker levels the followed truck takes the shot's ray at launch.
+    void OnStart() override;
     void OnPhysicsStep() override;
 
 private:

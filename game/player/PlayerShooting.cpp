@@ -32,13 +32,6 @@ const Engine::TimelinePlayer* Playable(const Gun* gun) {
     return animation && animation->GetTimeline() ? animation : nullptr;
 }
 
-BunkerLevel* BunkerOf(const Level* level) {
-    if (!level) return nullptr;
-    for (const auto& extension : level->Extensions)
-        if (auto* bunker = dynamic_cast<BunkerLevel*>(extension.Get())) return bunker;
-    return nullptr;
-}
-
 }  // namespace
 
 bool PlayerController::TryShoot() {
@@ -153,7 +146,8 @@ void PlayerController::ReloadMagazine() {
     IsReloading = true;
     GetApp().GetTrace().Write("ReloadStarted", {{"gun", GunTypeName(CurrentGun()->GunType)}});
     GunSounds::Play(*CurrentGun(), &GunSounds::ReloadClip);
-    if (BunkerLevel* bunker = BunkerOf(CurrentLevel())) {
+    const Level* level = CurrentLevel();
+    if (BunkerLevel* bunker = level ? level->FindExtension<BunkerLevel>() : nullptr) {
         BunkerReloadMagazine(*bunker);
     } else {
         DefaultReloadMagazine();
