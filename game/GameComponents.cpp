@@ -40,6 +40,7 @@
 #include "game/shop/ShopManager.h"
 #include "game/services/ConfettiManager.h"
 #include "game/services/GameSound.h"
+#include "game/services/GuiLocalize.h"
 #include "game/services/VibrationManager.h"
 #include "game/ui/CoinPanel.h"
 #include "game/ui/GameoverPanel.h"
@@ -59,6 +60,7 @@
 #include "game/ui/PraisedLevelPassedPanel.h"
 #include "game/ui/RewardVariants.h"
 #include "game/ui/UiSounds.h"
+#include "game/world/BloodStain.h"
 #include "game/world/CharacterVoice.h"
 #include "game/world/HostageLook.h"
 #include "game/world/HostageReactions.h"
@@ -175,6 +177,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<ZombieLunge>("ZombieLunge");
     registry.Register<Hostage>("Hostage");
     registry.Register<HostageReactions>("HostageReactions");
+    registry.Register<BloodStain>("BloodStain");
     registry.Register<ZombieVoice>("ZombieVoice");
     registry.Register<HostageVoice>("HostageVoice");
     registry.Register<HostageLook>("HostageLook");
@@ -186,6 +189,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<GameoverPanel>("GameoverPanel");
     registry.Register<MainGameOverPanel>("MainGameOverPanel");
     registry.Register<CoinPanel>("CoinPanel");
+    registry.Register<GuiLocalize>("GuiLocalize");
     registry.Register<SettingsPanel>("SettingsPanel");
     registry.Register<RateusPanel>("RateusPanel");
     registry.Register<ShopPanel>("ShopPanel");

@@ -32,10 +32,12 @@
 #include "engine/services/CollectorAnalytics.h"
 #include "engine/services/FileRemoteConfig.h"
 #include "engine/services/JsonLinesAnalytics.h"
+#include "engine/services/LocalizationTable.h"
 #include "engine/services/LocalAds.h"
 #include "engine/store/DataFolderLock.h"
 #include "game/GameInstall.h"
 #include "game/bot/Bot.h"
+#include "game/services/LanguageSetting.h"
 
 namespace {
 
@@ -77,6 +79,7 @@ struct Options {
     std::optional<std::string> AnalyticsUrl;
     bool Bot = false;
     Brisklet::BotSkill BotSkill = Brisklet::BotSkill::Expert;
+    std::string Language;
 };
 
 // Numbers are checked as text, before CLI11 converts them: that conversion lets
@@ -202,6 +205,13 @@ int main(int argc, char** argv) {
         ->transform(CLI::CheckedTransformer(std::map<std::string, Brisklet::BotSkill>{
             {"expert", Brisklet::BotSkill::Expert}, {"human", Brisklet::BotSkill::Human}}))
         ->needs(bot);
+    cli.add_option("--language", options.Language,
+                   "Interface language in place of the device's (LC_ALL, LANG): English, Turkish, ...")
+        ->check(CLI::Validator(
+            [](const std::string& text) -> std::string {
+                return Brisklet::ParseLanguageSetting(text) ? "" : "not a language of the game: " + text;
+            },
+            "NAME"));
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -261,6 +271,10 @@ int main(int argc, char** argv) {
         } else {
             app.Install(std::make_unique<Engine::JsonLinesAnalytics>(app, analytics));
         }
+
+        auto& texts = Engine::LocalizationTable::Of(app);
+        texts.Device = Engine::DeviceLanguageOfEnvironment();
+        texts.ChosenLanguage = options.Language;
 
         std::vector<std::filesystem::path> adFiles = {options.ContentDir / "Ads.json"};
         if (options.Ads) adFiles.push_back(*options.Ads);

@@ -2,10 +2,10 @@
 // into the page's file system; save.db lives in the browser's storage; the
 // trace goes to the console; remote configuration comes from
 // remote-config.json beside the page when there is one (else the shipped
-// tuning of the content), and the test-mode ads'
-// settings from ads.json beside it over the packed content's Ads.json. The
-// sounds are not packed: they are fetched once the main menu shows
-// (late-files.txt lists them), so the first download stays small.
+// tuning of the content), and the test-mode ads' settings from ads.json
+// beside it over the packed content's Ads.json; the interface language is
+// the browser's. The sounds are not packed: they are fetched once the main
+// menu shows (late-files.txt lists them), so the first download stays small.
 
 #include <cstdio>
 #include <filesystem>
@@ -17,6 +17,7 @@
 #include "engine/core/App.h"
 #include "engine/render/Audio.h"
 #include "engine/render/FrontEndDriver.h"
+#include "engine/render/web/BrowserLanguage.h"
 #include "engine/render/web/ButtonReport.h"
 #include "engine/render/web/LateFiles.h"
 #include "engine/render/web/WebLoop.h"
@@ -25,6 +26,7 @@
 #include "engine/services/FileRemoteConfig.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalAds.h"
+#include "engine/services/LocalizationTable.h"
 #include "game/GameInstall.h"
 #include "game/core/GameManager.h"
 
@@ -70,6 +72,8 @@ void Start() {
     std::vector<std::filesystem::path> adFiles = {ContentDir / "Ads.json"};
     if (std::filesystem::exists(AdsFile)) adFiles.push_back(AdsFile);
     app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
+    Engine::LocalizationTable::Of(app).Device =
+        Engine::DeviceLanguageOfLocale(Engine::Web::BrowserLanguage());
     auto& driver = app.Install(std::make_unique<Engine::FrontEndDriver>(app, game->Page));
     Engine::Web::ExposeButtons(app, game->Page);
     app.LoadSceneNow("Intro");

@@ -6,6 +6,7 @@
 #include "engine/services/Ads.h"
 #include "game/config/Config.h"
 #include "game/services/Analytics.h"
+#include "game/services/LanguageSetting.h"
 
 namespace Brisklet {
 
@@ -14,7 +15,7 @@ void Intro::OnCreate() {
     // Created now, so that it follows the configuration service from the start.
     Config::Init();
     InitAds();
-    // The interface language joins here, once the text tables have their setting.
+    LocalizationHelper::SetLanguageFromDevice(GetApp());
 }
 
 void Intro::InitAds() {

@@ -15,12 +15,23 @@ constexpr std::array<std::string_view, 23> levelTexts = {
     "Exceptional", "Magnificent", "Glorious",    "Incredible", "Well Done",
 };
 
+std::string_view DrawWord(Engine::Random& random) {
+    const int32_t index = random.Range(0, static_cast<int32_t>(levelTexts.size()));
+    const bool inside = index >= 0 && index < static_cast<int32_t>(levelTexts.size());
+    return levelTexts[inside ? static_cast<std::size_t>(index) : 0];
+}
+
 }  // namespace
 
 std::string LevelTextGenerator::GetLevelText(Engine::Random& random) {
-    const int32_t index = random.Range(0, static_cast<int32_t>(levelTexts.size()));
-    const bool inside = index >= 0 && index < static_cast<int32_t>(levelTexts.size());
-    return std::string(levelTexts[inside ? static_cast<std::size_t>(index) : 0]) + "!";
+    return std::string(DrawWord(random)) + "!";
+}
+
+std::string LevelTextGenerator::GetLevelTextKey(Engine::Random& random) {
+    std::string key = "Praise";
+    for (const char c : DrawWord(random))
+        if (c != ' ') key += c;
+    return key;
 }
 
 }  // namespace Brisklet

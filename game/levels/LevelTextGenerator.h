@@ -13,6 +13,9 @@ public:
 
     // A word drawn uniformly from the list, followed by "!".
     static std::string GetLevelText(Engine::Random& random);
+    // The same draw as the text table's key of the word: "Praise" and the word
+    // without spaces ("PraiseWellDone"), whose texts carry their own "!".
+    static std::string GetLevelTextKey(Engine::Random& random);
 };
 
 }  // namespace Brisklet

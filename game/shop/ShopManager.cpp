@@ -50,8 +50,12 @@ void ShopManager::Unload() {
     ShopRepository.clear();
     m_IsShopOpen = false;
     GameManager* game = GameManager::Instance();
-    if (game && game->CurrentLevel) {
-        if (CustomizationManager* customization = CustomizationManager::Instance())
+    CustomizationManager* customization = CustomizationManager::Instance();
+    if (game && game->CurrentLevel && customization) {
+        // The level behind the main menu is not in play yet: it is dressed when it starts.
+        if (game->GameState() == GameState::MainMenu)
+            customization->ApplyWhenPlayed();
+        else
             customization->ApplyAll(*game->CurrentLevel);
     }
     if (game && game->Player) SwitchCamera(game->Player->PlayerCamera.Get());

@@ -1,6 +1,6 @@
 #include "game/ui/GuiManager.h"
 
-#include <fmt/format.h>
+#include <string>
 
 #include "engine/core/App.h"
 #include "engine/core/Trace.h"
@@ -11,6 +11,8 @@
 #include "game/levels/Level.h"
 #include "game/player/CrosshairPanel.h"
 #include "game/player/GunStatePanel.h"
+#include "game/services/GuiLocalize.h"
+#include "game/services/LanguageSetting.h"
 
 namespace Brisklet {
 namespace {
@@ -46,6 +48,7 @@ void GuiManager::Describe(Engine::ComponentType<GuiManager>& type) {
 void GuiManager::OnCreate() {
     m_Instance = this;
     m_Canvas = GetObject().GetComponent<Engine::Canvas>();
+    LocalizationHelper::SetLanguageFromDevice(GetApp());
 }
 
 void GuiManager::OnStart() {
@@ -212,8 +215,12 @@ void GuiManager::RefreshGunStatePanel() {
 }
 
 void GuiManager::UpdateLevelText(const Level& level) {
+    using CaseType = GuiLocalize::CaseType;
     const std::string text =
-        level.IsBonusLevel() ? "BONUS LEVEL" : fmt::format("LEVEL {}", Registry::CurrentLevelNo());
+        level.IsBonusLevel()
+            ? GuiLocalize::Text(GetApp(), "BonusLevel", CaseType::AllUpper)
+            : GuiLocalize::Text(GetApp(), "LevelNumber", CaseType::AllUpper,
+                                std::to_string(Registry::CurrentLevelNo()));
     if (LevelText2) LevelText2->Value = text;
     GetApp().GetTrace().Write("LevelTextChanged", {{"text", text}});
 }

@@ -4,6 +4,7 @@
 
 #include "engine/content/Instantiate.h"
 #include "engine/core/Scene.h"
+#include "game/services/GuiLocalize.h"
 
 namespace Brisklet {
 namespace {
@@ -11,13 +12,13 @@ namespace {
 const char* BadgeEvent(LevelStatsView::EntryKind kind) {
     switch (kind) {
         case LevelStatsView::EntryKind::Kill:
-            return "ZOMBIE KILL";
+            return "ZombieKill";
         case LevelStatsView::EntryKind::Survive:
-            return "HOSTAGE SURVIVE";
+            return "HostageSurvive";
         case LevelStatsView::EntryKind::Headshot:
             break;
     }
-    return "HEADSHOT";
+    return "HeadshotStat";
 }
 
 }  // namespace
@@ -77,8 +78,10 @@ void LevelStatsBadgePanel::Load(const LevelStats& stats) {
         if (!BadgePrefab || !BadgeParent) break;
         Engine::Object& copy = Engine::Instantiate(BadgePrefab->GetObject(), *BadgeParent);
         copy.SetActive(true);
-        copy.GetComponent<LevelStatsBadge>()->Load(entry.Sprite, entry.Count,
-                                                   BadgeEvent(entry.Kind), *this);
+        copy.GetComponent<LevelStatsBadge>()->Load(
+            entry.Sprite, entry.Count,
+            GuiLocalize::Text(GetApp(), BadgeEvent(entry.Kind), GuiLocalize::CaseType::AllUpper),
+            *this);
     }
     Total = SumOf(entries);
     ShowTotal();

@@ -4,6 +4,7 @@
 
 #include "engine/content/Instantiate.h"
 #include "engine/core/Scene.h"
+#include "game/services/GuiLocalize.h"
 
 namespace Brisklet {
 namespace {
@@ -11,20 +12,13 @@ namespace {
 const char* RowEvent(LevelStatsView::EntryKind kind) {
     switch (kind) {
         case LevelStatsView::EntryKind::Kill:
-            return "Kill";
+            return "StatKill";
         case LevelStatsView::EntryKind::Survive:
-            return "Survive";
+            return "StatSurvive";
         case LevelStatsView::EntryKind::Headshot:
             break;
     }
-    return "Headshot";
-}
-
-// Culture-invariant capitals: the descriptions are ASCII.
-std::string Upper(std::string text) {
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return text;
+    return "HeadshotStat";
 }
 
 float HeightOf(const Engine::RectTransform* rect) {
@@ -44,7 +38,7 @@ void LevelStatsRow::Load(const std::string& image, int32_t count,
                          const std::string& eventDescription, int32_t coin) {
     if (Image) Image->Sprite = image;
     if (CountText) CountText->Value = fmt::format("x{}", count);
-    if (EventText) EventText->Value = Upper(eventDescription);
+    if (EventText) EventText->Value = eventDescription;
     if (CoinText) CoinText->Value = std::to_string(coin);
 }
 
@@ -86,7 +80,9 @@ void LevelStatsPanel::Load(const LevelStats& stats) {
             rect->AnchoredPosition = {0, -y};
         y += _rowHeight;
         LevelStatsRow* row = copy.GetComponent<LevelStatsRow>();
-        row->Load(entry.Sprite, entry.Count, RowEvent(entry.Kind), entry.Coins);
+        row->Load(entry.Sprite, entry.Count,
+                  GuiLocalize::Text(GetApp(), RowEvent(entry.Kind), GuiLocalize::CaseType::AllUpper),
+                  entry.Coins);
         _rows.push_back(row);
     }
     if (TotalText)
@@ -102,7 +98,10 @@ void LevelStatsPanel::UpdateTotal(int32_t multiplier) {
 }
 
 void LevelStatsPanel::ShowTotal() {
-    if (TotalText) TotalText->Value = fmt::format("TOTAL : {} <sprite index=\"1\"/>", Total);
+    if (TotalText)
+        TotalText->Value = GuiLocalize::Text(GetApp(), "Total", GuiLocalize::CaseType::AllUpper,
+                                             std::to_string(Total)) +
+                           " <sprite index=\"1\"/>";
 }
 
 }  // namespace Brisklet

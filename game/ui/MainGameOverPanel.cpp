@@ -1,14 +1,39 @@
 #include "game/ui/MainGameOverPanel.h"
 
+#include <array>
+
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameManager.h"
 #include "game/core/PropertyTweens.h"
+#include "game/services/GuiLocalize.h"
 #include "game/ui/GuiManager.h"
 
 namespace Brisklet {
+namespace {
+
+struct ReasonWords {
+    GameOverReason Reason;
+    std::string_view Text;
+    std::string_view Key;  // in the text tables
+};
+
+constexpr std::array<ReasonWords, 4> Reasons{{
+    {GameOverReason::HostageDead, "CIVILIANS DIED!", "CiviliansDied"},
+    {GameOverReason::OutOfBullet, "OUT OF AMMO!", "OutOfAmmo"},
+    {GameOverReason::CarExploded, "CAR EXPLODED!", "CarExploded"},
+    {GameOverReason::ZombiesReachedShelter, "ENEMIES REACHED SHELTER!", "EnemiesReachedShelter"},
+}};
+
+const ReasonWords* WordsOf(GameOverReason reason) {
+    for (const ReasonWords& words : Reasons)
+        if (words.Reason == reason) return &words;
+    return nullptr;
+}
+
+}  // namespace
 
 void MainGameOverPanel::Describe(Engine::ComponentType<MainGameOverPanel>& type) {
     type.Field("FailedReasonText", &MainGameOverPanel::FailedReasonText)
@@ -18,17 +43,13 @@ void MainGameOverPanel::Describe(Engine::ComponentType<MainGameOverPanel>& type)
 }
 
 std::string_view MainGameOverPanel::ReasonText(GameOverReason reason) {
-    switch (reason) {
-        case GameOverReason::HostageDead:
-            return "CIVILIANS DIED!";
-        case GameOverReason::OutOfBullet:
-            return "OUT OF AMMO!";
-        case GameOverReason::CarExploded:
-            return "CAR EXPLODED!";
-        case GameOverReason::ZombiesReachedShelter:
-            return "ENEMIES REACHED SHELTER!";
-    }
-    return "";
+    const ReasonWords* words = WordsOf(reason);
+    return words ? words->Text : std::string_view{};
+}
+
+std::string_view MainGameOverPanel::ReasonKey(GameOverReason reason) {
+    const ReasonWords* words = WordsOf(reason);
+    return words ? words->Key : std::string_view{};
 }
 
 void MainGameOverPanel::OnCreate() {
@@ -46,8 +67,9 @@ void MainGameOverPanel::ShowControls(bool shown) {
 
 void MainGameOverPanel::UpdatePanel() {
     const GameManager* game = GameManager::Instance();
-    const std::string_view text =
-        ReasonText(game ? game->LastGameOverReason : GameOverReason::HostageDead);
+    const std::string text =
+        GuiLocalize::Text(GetApp(), ReasonKey(game ? game->LastGameOverReason : GameOverReason::HostageDead),
+                          GuiLocalize::CaseType::AllUpper);
     _generalTween.Kill();
     ShowControls(false);
     Engine::Text* reason = FailedReasonText.Get();

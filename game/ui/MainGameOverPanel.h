@@ -37,6 +37,8 @@ public:
 
     // The words for a reason; empty for a value outside the table.
     static std::string_view ReasonText(GameOverReason reason);
+    // The text table's key of the reason's caption, which the panel shows; empty outside the table.
+    static std::string_view ReasonKey(GameOverReason reason);
 
     void UpdatePanel();
 

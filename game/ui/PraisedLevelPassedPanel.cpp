@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/PropertyTweens.h"
 #include "game/levels/LevelTextGenerator.h"
+#include "game/services/GuiLocalize.h"
 #include "game/ui/LevelPassedPanel.h"
 
 namespace Brisklet {
@@ -22,7 +23,9 @@ void PraisedLevelPassedPanel::UpdatePanel() {
     if (ActualPanel) ActualPanel->GetObject().SetActive(false);
     Engine::Tweens& tweens = Engine::Tweens::Of(GetApp());
     if (SuccessText) {
-        SuccessText->Value = LevelTextGenerator::GetLevelText(GetApp().GetRandom());
+        SuccessText->Value =
+            GuiLocalize::Text(GetApp(), LevelTextGenerator::GetLevelTextKey(GetApp().GetRandom()),
+                              GuiLocalize::CaseType::None);
         Engine::Object& text = SuccessText->GetObject();
         text.SetActive(true);
         if (auto* rect = text.GetComponent<Engine::RectTransform>()) {

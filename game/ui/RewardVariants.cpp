@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
+#include "game/services/GuiLocalize.h"
 #include "game/ui/SpinWheel.h"
 
 namespace Brisklet {
@@ -22,7 +23,9 @@ void MainLevelPassedPanel::Describe(Engine::ComponentType<MainLevelPassedPanel>&
 }
 
 void MainLevelPassedPanel::OnOpened() {
-    if (LevelText) LevelText->Value = fmt::format("LEVEL {}", Registry::CurrentLevelNo());
+    if (LevelText)
+        LevelText->Value = GuiLocalize::Text(GetApp(), "LevelNumber", GuiLocalize::CaseType::AllUpper,
+                                             std::to_string(Registry::CurrentLevelNo()));
 }
 
 void ActualSpinMainLevelPassedPanel::Describe(

@@ -26,9 +26,11 @@ public:
     }
     // Over level sets the test wrote itself.
     void StartScreens() {
-        for (const auto& file :
-             fs::directory_iterator(fs::path(BRISKLET_SOURCE_DIR) / "content/Ui"))
-            Write("Ui/" + file.path().filename().string(), TestSupport::ReadText(file.path()));
+        for (const char* folder : {"Ui", "Texts"})
+            for (const auto& file :
+                 fs::directory_iterator(fs::path(BRISKLET_SOURCE_DIR) / "content" / folder))
+                Write(std::string(folder) + "/" + file.path().filename().string(),
+                      TestSupport::ReadText(file.path()));
         sceneExtras.push_back({{"template", "Ui/Canvas"}});
         Write("Sounds/Success.wav", "RIFF");
         sceneExtras.push_back(

@@ -1,160 +1,69 @@
 #include "engine/render/window/TextLayout.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <stdexcept>
-#include <string_view>
+#include <unordered_map>
+
+#include "engine/render/text/ShapedText.h"
+#include "engine/render/window/GlyphAtlas.h"
 
 namespace Engine::Window {
+
+struct FontSet::Faces {
+    explicit Faces(Warn warn) : Fonts(std::move(warn)) {}
+
+    TextShaping::Fonts Fonts;
+    GlyphAtlas Atlas;
+    // Texts shaped in earlier frames, by what they are and where; texts
+    // change seldom, so the cache starts over when it grows large.
+    std::unordered_map<std::string, TextShaping::ShapedText> Shaped;
+};
+
 namespace {
 
-constexpr const char* FontFolder = "/usr/share/fonts/truetype/dejavu/";
-constexpr std::array<const char*, 4> FontFiles{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf",
-                                               "DejaVuSans-Oblique.ttf",
-                                               "DejaVuSans-BoldOblique.ttf"};
+constexpr std::size_t MaxShapedTexts = 1024;
 
-std::vector<uint32_t> Decode(std::string_view text) {
-    std::vector<uint32_t> points;
-    for (std::size_t i = 0; i < text.size();) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const std::size_t length = byte < 0x80         ? 1
-                                   : byte >> 5 == 0x6  ? 2
-                                   : byte >> 4 == 0xe  ? 3
-                                   : byte >> 3 == 0x1e ? 4
-                                                       : 1;
-        uint32_t point = length == 1 ? byte : byte & (0x7fu >> length);
-        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
-            point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3fu);
-        points.push_back(point);
-        i += length;
-    }
-    return points;
-}
-
-// A word, a space, a sprite or a line break, with its style and font.
-struct Piece {
-    std::vector<uint32_t> Points;  // empty for a sprite or a break
-    int Sprite = -1;
-    bool Break = false;
-    bool Space = false;
-    const Font* Face = nullptr;
-    TextStyle Style;
-    float Width = 0;
-};
-
-struct Line {
-    std::vector<const Piece*> Pieces;
-    float Width = 0;
-    float Ascent = 0;
-    float Height = 0;
-};
-
-std::vector<Piece> Split(const UiText& text, FontSet& fonts) {
-    std::vector<Piece> pieces;
+std::string KeyOf(const UiText& text, const UiRect& rect) {
+    std::string key;
+    const auto add = [&key](float number) { key += std::to_string(number) + ' '; };
+    add(static_cast<float>(text.Alignment));
+    for (const float number : {rect.Min.x, rect.Min.y, rect.Size.x, rect.Size.y}) add(number);
     for (const TextRun& run : text.Runs) {
-        const Font* face = fonts.Get(run.Style);
-        if (!face) continue;
-        const float size = run.Style.FontSize;
-        if (run.IsSprite()) {
-            pieces.push_back({{}, run.SpriteIndex, false, false, face, run.Style, size});
-            continue;
-        }
-        for (const uint32_t point : Decode(run.Text)) {
-            const bool space = point == ' ';
-            const bool lineBreak = point == '\n';
-            Piece* word = pieces.empty() ? nullptr : &pieces.back();
-            const bool extends = word && !space && !lineBreak && !word->Points.empty() &&
-                                 !word->Space && word->Style == run.Style;
-            if (!extends) {
-                pieces.push_back({{}, -1, lineBreak, space, face, run.Style, 0});
-                word = &pieces.back();
-            }
-            if (lineBreak) continue;
-            word->Points.push_back(point);
-            word->Width += face->Advance(point, size);
-        }
+        for (const float number :
+             {static_cast<float>(run.SpriteIndex), run.Style.FontSize, run.Style.Bold ? 1.0f : 0.0f,
+              run.Style.Italic ? 1.0f : 0.0f, run.Style.Tint.r, run.Style.Tint.g, run.Style.Tint.b,
+              run.Style.Tint.a})
+            add(number);
+        key += run.Text + '\n';
     }
-    return pieces;
-}
-
-std::vector<Line> Wrap(const std::vector<Piece>& pieces, float width) {
-    std::vector<Line> lines(1);
-    for (const Piece& piece : pieces) {
-        Line* line = &lines.back();
-        const bool full =
-            !piece.Space && !line->Pieces.empty() && line->Width + piece.Width > width;
-        if (piece.Break || full) line = &lines.emplace_back();
-        if (piece.Break || (piece.Space && line->Pieces.empty())) continue;
-        line->Pieces.push_back(&piece);
-        line->Width += piece.Width;
-        line->Ascent = std::max(line->Ascent, piece.Face->Ascent(piece.Style.FontSize));
-        line->Height = std::max(line->Height, piece.Face->LineHeight(piece.Style.FontSize));
-    }
-    for (Line& line : lines)
-        while (!line.Pieces.empty() && line.Pieces.back()->Space) {
-            line.Width -= line.Pieces.back()->Width;
-            line.Pieces.pop_back();
-        }
-    return lines;
-}
-
-// 0, 0.5 or 1: how far along the free space an alignment puts the text, across and down.
-Vec2 AlignmentShare(TextAlignment alignment) {
-    const int index = static_cast<int>(alignment);
-    return {static_cast<float>(index % 3) / 2, static_cast<float>(index / 3) / 2};
+    return key;
 }
 
 }  // namespace
 
-const Font* FontSet::Get(const TextStyle& style) {
-    const std::size_t index = (style.Bold ? 1u : 0u) + (style.Italic ? 2u : 0u);
-    if (!m_Tried[index]) {
-        m_Tried[index] = true;
-        try {
-            m_Fonts[index] = std::make_unique<Font>(std::string(FontFolder) + FontFiles[index]);
-        } catch (const std::runtime_error& error) {
-            m_Warn(std::string(error.what()) +
-                   "; texts in that style are not drawn (install fonts-dejavu-core)");
-        }
-    }
-    return m_Fonts[index].get();
-}
+FontSet::FontSet(Warn warn) : m_Faces(std::make_unique<Faces>(std::move(warn))) {}
+
+FontSet::~FontSet() = default;
 
 std::vector<TexturedQuad> LayOutText(const UiText& text, const UiRect& rect, FontSet& fonts,
                                      GLuint sheet) {
-    const std::vector<Piece> pieces = Split(text, fonts);
-    const std::vector<Line> lines = Wrap(pieces, rect.Size.x);
-    float blockHeight = 0;
-    for (const Line& line : lines) blockHeight += line.Height;
-
-    const Vec2 share = AlignmentShare(text.Alignment);
-    float top = rect.Max().y - (rect.Size.y - blockHeight) * share.y;
+    FontSet::Faces& faces = fonts.Get();
+    const std::string key = KeyOf(text, rect);
+    auto found = faces.Shaped.find(key);
+    if (found == faces.Shaped.end()) {
+        if (faces.Shaped.size() >= MaxShapedTexts) faces.Shaped.clear();
+        found = faces.Shaped.emplace(key, TextShaping::Shape(text, rect, faces.Fonts)).first;
+    }
+    const TextShaping::ShapedText& shaped = found->second;
     std::vector<TexturedQuad> quads;
-    for (const Line& line : lines) {
-        Vec2 pen(rect.Min.x + (rect.Size.x - line.Width) * share.x, top - line.Ascent);
-        for (const Piece* piece : line.Pieces) {
-            const float size = piece->Style.FontSize;
-            if (piece->Sprite >= 0) {
-                const auto cell = static_cast<std::size_t>(piece->Sprite);
-                if (sheet && cell < text.SheetCells.size()) {
-                    const UiRect& uv = text.SheetCells[cell];
-                    const Vec2 low(pen.x, pen.y + piece->Face->Descent(size));
-                    quads.push_back(
-                        {sheet, {low, low + Vec2(size), uv.Min, uv.Max()}, piece->Style.Tint});
-                }
-            } else {
-                Vec2 glyphPen = pen;
-                for (const uint32_t point : piece->Points) {
-                    if (!piece->Space)
-                        quads.push_back({piece->Face->Texture(),
-                                         piece->Face->Glyph(point, glyphPen, size),
-                                         piece->Style.Tint});
-                    glyphPen.x += piece->Face->Advance(point, size);
-                }
-            }
-            pen.x += piece->Width;
-        }
-        top -= line.Height;
+    for (const TextShaping::PlacedGlyph& glyph : shaped.Glyphs) {
+        TexturedQuad quad;
+        if (faces.Atlas.Place(glyph, quad)) quads.push_back(quad);
+    }
+    for (const TextShaping::PlacedSprite& sprite : shaped.Sprites) {
+        const auto cell = static_cast<std::size_t>(sprite.Index);
+        if (!sheet || cell >= text.SheetCells.size()) continue;
+        const UiRect& uv = text.SheetCells[cell];
+        quads.push_back(
+            {sheet, {sprite.Min, sprite.Min + Vec2(sprite.Size), uv.Min, uv.Max()}, sprite.Tint});
     }
     return quads;
 }

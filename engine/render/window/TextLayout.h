@@ -1,20 +1,29 @@
 #pragma once
-// Rich-text runs laid out in a rect: words wrap at the rect's width (a word
-// longer than a line stays whole), "\n" breaks a line, and the block is aligned
-// as the text says. Sprites are squares as high as their run's font size.
+// Rich-text runs laid out in a rect and turned into textured quads: words wrap
+// at the rect's width, "\n" breaks a line, and the block is aligned as the
+// text says. Sprites are squares as high as their run's font size. The
+// desktop shapes every script (TextLayout.cpp over engine/render/text); the
+// page draws Latin-1 with stb (web/StbTextLayout.cpp).
 
 #include "engine/render/window/Gl.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/render/Frame.h"
-#include "engine/render/window/Font.h"
 
 namespace Engine::Window {
+
+// A quad at a pen position on the baseline, y up, and its corners in its texture.
+struct GlyphQuad {
+    Vec2 Min{0};
+    Vec2 Max{0};
+    Vec2 UvMin{0};
+    Vec2 UvMax{0};
+};
 
 // A textured quad in the rect's coordinates.
 struct TexturedQuad {
@@ -23,20 +32,21 @@ struct TexturedQuad {
     Color Colour{1};
 };
 
-// DejaVu Sans in its four styles, each loaded on first use from the system's fonts.
+// The faces in their four styles, each loaded on first use from the system's fonts.
 class FontSet {
 public:
     using Warn = std::function<void(const std::string&)>;
 
-    explicit FontSet(Warn warn) : m_Warn(std::move(warn)) {}
+    explicit FontSet(Warn warn);
+    ~FontSet();
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
 
-    // nullptr when the font is missing (warned about once).
-    const Font* Get(const TextStyle& style);
+    struct Faces;  // the front end's own
+    Faces& Get() { return *m_Faces; }
 
 private:
-    Warn m_Warn;
-    std::array<std::unique_ptr<Font>, 4> m_Fonts;
-    std::array<bool, 4> m_Tried{};
+    std::unique_ptr<Faces> m_Faces;
 };
 
 std::vector<TexturedQuad> LayOutText(const UiText& text, const UiRect& rect, FontSet& fonts,

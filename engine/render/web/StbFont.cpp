@@ -1,4 +1,4 @@
-#include "engine/render/window/Font.h"
+#include "engine/render/web/StbFont.h"
 
 #include <stb_truetype.h>
 
@@ -10,7 +10,9 @@
 
 #include "engine/render/window/TextureCache.h"
 
-namespace Engine::Window {
+namespace Engine::Web {
+
+using Window::MakeTexture;
 
 struct Font::Baked {
     std::array<stbtt_packedchar, Count> Glyphs{};
@@ -66,4 +68,4 @@ GlyphQuad Font::Glyph(uint32_t codePoint, Vec2 pen, float size) const {
             {quad.s1, quad.t0}};
 }
 
-}  // namespace Engine::Window
+}  // namespace Engine::Web

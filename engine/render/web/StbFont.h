@@ -9,16 +9,11 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/render/window/TextLayout.h"
 
-namespace Engine::Window {
+namespace Engine::Web {
 
-// A glyph's quad at a pen position on the baseline, y up.
-struct GlyphQuad {
-    Vec2 Min{0};
-    Vec2 Max{0};
-    Vec2 UvMin{0};
-    Vec2 UvMax{0};
-};
+using Window::GlyphQuad;
 
 class Font {
 public:
@@ -55,4 +50,4 @@ private:
     float m_LineGap = 0;
 };
 
-}  // namespace Engine::Window
+}  // namespace Engine::Web
