@@ -47,6 +47,8 @@
 #include "game/ui/GuiManager.h"
 #include "game/ui/LevelPassedPanel.h"
 #include "game/ui/LevelProgressBar.h"
+#include "game/ui/PinSlot.h"
+#include "game/ui/Progressbar.h"
 #include "game/ui/MainGameOverPanel.h"
 #include "game/ui/MainMenuPanel.h"
 #include "game/ui/PlayPanel.h"
@@ -185,6 +187,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<MainMenuPanel>("MainMenuPanel");
     registry.Register<PlayPanel>("PlayPanel");
     registry.Register<LevelProgressBar>("LevelProgressBar");
+    registry.Register<PinSlot>("PinSlot");
+    registry.Register<Progressbar>("Progressbar");
     registry.Register<LevelPassedPanel>("LevelPassedPanel");
     registry.Register<GameoverPanel>("GameoverPanel");
     registry.Register<MainGameOverPanel>("MainGameOverPanel");

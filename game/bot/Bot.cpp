@@ -22,6 +22,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameTypes.h"
 #include "game/levels/Level.h"
+#include "game/modes/BunkerLevel.h"
 #include "game/player/Gun.h"
 #include "game/player/GunButton.h"
 #include "game/player/GunStatePanel.h"
@@ -244,6 +245,9 @@ void Bot::Play(Engine::App& app) {
     const ::Gun* gun = player ? player->CurrentGun() : nullptr;
     if (!gun) return;
     NoteShots(app, *gun);
+    if (const Level* level = World::CurrentLevel())
+        if (const auto* bunker = level->FindExtension<BunkerLevel>())
+            return PlayBunker(app, *bunker);
     const CrosshairStatus status = player->CrosshairStatus();
     switch (m_Phase) {
         case Phase::Idle: {

@@ -32,6 +32,7 @@ class Camera;
 
 namespace Brisklet {
 
+class BunkerLevel;
 class Level;
 
 class Bot final : public Engine::Module {
@@ -118,6 +119,11 @@ private:
     // Turns the finger's aim to `goal`: the arm still owes the part of the last
     // drags it has not turned yet, and only the rest is dragged.
     void SteerTo(Engine::App& app, const Sight& sight, Engine::Vec2 goal);
+    // Bunker levels (BotBunker.cpp): through the scope, the followed truck's
+    // nearest tyre until two are off, then its riders' heads; each shot is one
+    // press, drags that slide the view onto the mark, and the lift that fires.
+    void PlayBunker(Engine::App& app, const BunkerLevel& bunker);
+    std::optional<Engine::Vec3> BunkerMark(const BunkerLevel& bunker) const;
     void Drag(Engine::App& app, Engine::Vec2 degrees);
     void Tap(Engine::App& app, Engine::Vec2 at);
     void Press(Engine::App& app);
@@ -163,6 +169,10 @@ private:
     Engine::Vec3 m_CalledPoint{0};
     uint64_t m_StrikeBusyUntil = 0;
     BotRewards m_Rewards;
+    // Bunker levels: where the bot means the view to slide to (the finger's aim),
+    // and the player's position the frame before.
+    Engine::Vec2 m_SlideAim{0};
+    Engine::Vec3 m_LastPlayerPosition{0};
     // Set: the bot plays with a person's reaction, finger and aim.
     std::optional<HumanHand> m_Human;
 };

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/Object.h"
+#include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 
 namespace Brisklet {
@@ -12,14 +14,35 @@ void CoinPanel::Describe(Engine::ComponentType<CoinPanel>& type) {
 }
 
 void CoinPanel::OnStart() {
-    ShowCoins();
+    ShowAtOnce();
     if (GameManager* game = GameManager::Instance())
-        m_CoinUpdated = game->OnCoinUpdated.Subscribe([this] { ShowCoins(); });
+        m_CoinUpdated = game->OnCoinUpdated.Subscribe([this] { OnCoinsChanged(); });
 }
 
-void CoinPanel::ShowCoins() {
+void CoinPanel::OnEnable() {
+    ShowAtOnce();
+}
+
+void CoinPanel::Show(int32_t coins) {
+    _shownCoins = coins;
+    if (CoinText) CoinText->Value = std::to_string(coins);
+}
+
+void CoinPanel::ShowAtOnce() {
+    _countTween.Kill();
+    if (const GameManager* game = GameManager::Instance()) Show(game->CoinCount);
+}
+
+void CoinPanel::OnCoinsChanged() {
     const GameManager* game = GameManager::Instance();
-    if (CoinText && game) CoinText->Value = std::to_string(game->CoinCount);
+    if (!game) return;
+    const int32_t coins = game->CoinCount;
+    if (coins <= _shownCoins || !GetObject().ActiveInHierarchy()) return ShowAtOnce();
+    _countTween.Kill();
+    _countTween = Engine::Tweens::Of(GetApp())
+                      .To<int32_t>([this] { return _shownCoins; },
+                                   [this](int32_t value) { Show(value); }, coins, CountUpSeconds)
+                      .SetTarget(&GetObject());
 }
 
 }  // namespace Brisklet

@@ -1,7 +1,9 @@
 #include "game/ui/CoinsAnimation.h"
 
 #include "engine/content/ComponentRegistry.h"
+#include "engine/core/App.h"
 #include "engine/core/Object.h"
+#include "engine/core/Trace.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "game/core/RectSpaceExtensions.h"
@@ -62,7 +64,10 @@ Engine::TweenSequence CoinsAnimation::PlayAnimation() {
             if (handle) handle->AnchoredPosition = home;
         });
     }
-    m_Flight.InsertCallback(spread + go, [this] { GetObject().SetActive(false); });
+    m_Flight.InsertCallback(spread + go, [this] {
+        GetApp().GetTrace().Write("CoinFlightLanded", {{"coins", _coins.size()}});
+        GetObject().SetActive(false);
+    });
     return m_Flight;
 }
 

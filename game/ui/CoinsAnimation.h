@@ -4,6 +4,8 @@
 // SpreadDuration, fly to TargetPoint (the coin counter) over GoTargetDuration,
 // and the group disappears. Without a TargetPoint the coins fly to the GUI
 // manager's coin counter.
+//
+// Trace: "CoinFlightLanded" (coins: the coin images that flew) when they land.
 
 #include <vector>
 

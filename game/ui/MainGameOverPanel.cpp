@@ -53,10 +53,18 @@ std::string_view MainGameOverPanel::ReasonKey(GameOverReason reason) {
 }
 
 void MainGameOverPanel::OnCreate() {
-    if (!RestartButton) return;
-    m_RestartClicked = RestartButton->Clicked().Subscribe([] {
-        if (GuiManager* gui = GuiManager::Instance()) gui->OnGameOverRestartClicked();
-    });
+    if (RestartButton)
+        m_RestartClicked = RestartButton->Clicked().Subscribe([] {
+            if (GuiManager* gui = GuiManager::Instance()) gui->OnGameOverRestartClicked();
+        });
+    if (SkipButton) m_SkipClicked = SkipButton->Clicked().Subscribe([this] { SkipClick(); });
+}
+
+void MainGameOverPanel::SkipClick() {
+    // The skip video answers only while the level is lost; a tap on a screen
+    // being replaced asks for nothing.
+    GameManager* game = GameManager::Instance();
+    if (game && game->GameState() == GameState::GameOver) game->WatchRewardedAndSkip();
 }
 
 void MainGameOverPanel::ShowControls(bool shown) {

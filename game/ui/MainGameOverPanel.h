@@ -28,7 +28,6 @@ public:
     static constexpr float SlideHeight = 500;
 
     Engine::Handle<Engine::Text> FailedReasonText;
-    // Optional: the skip button appears only where a rewarded skip is offered.
     Engine::Handle<Engine::Button> SkipButton;
     Engine::Handle<Engine::Button> RestartButton;
     Engine::Handle<Engine::Image> Background;
@@ -41,6 +40,9 @@ public:
     static std::string_view ReasonKey(GameOverReason reason);
 
     void UpdatePanel();
+    // Asks for the skip video; when it is watched to the end the game flow
+    // counts the level passed and plays the next one.
+    void SkipClick();
 
 protected:
     void OnCreate() override;
@@ -51,6 +53,7 @@ private:
 
     Engine::TweenHandle _generalTween;
     Engine::Subscription m_RestartClicked;
+    Engine::Subscription m_SkipClicked;
 };
 
 }  // namespace Brisklet

@@ -135,6 +135,8 @@ TEST_F(ShippedContentTest, EveryShippedLevelStartsOnItsBakedNavigationMesh) {
         game->GoTo(number, number - 1, false);
         Steps(2);
         ASSERT_TRUE(game->CurrentLevel) << "level " << number;
+        // Nobody walks on a level without navigation (the bunker's riders ride).
+        if (!game->CurrentLevel->IsNavigationEnabled) continue;
         EXPECT_TRUE(game->NavigationSurface->MeshFromBake())
             << "level " << number << " built its navigation mesh; rerun brisklet_catalogue";
     }

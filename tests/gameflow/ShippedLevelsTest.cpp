@@ -105,6 +105,20 @@ protected:
 
 TEST_P(ShippedLevel, LeftAloneNoZombieFallsAndTheBitesLoseItWithinAMinute) {
     ASSERT_TRUE(game->CurrentLevel);
+    // On a bunker level the trucks bring the zombies instead: left alone, the
+    // first to get there loses the level, and not one rider has died.
+    if (Level().IsBunkerLevel()) {
+        ASSERT_FALSE(Level().Zombies.empty());
+        for (int frame = 0; frame < 3600 && game->GameState() == Brisklet::GameState::Playing;
+             ++frame)
+            Step(1);
+        ASSERT_EQ(game->GameState(), Brisklet::GameState::GameOver);
+        EXPECT_EQ(game->LastGameOverReason, Brisklet::GameOverReason::ZombiesReachedShelter);
+        const auto events = TraceEvents();
+        EXPECT_EQ(events.count("BunkerReached"), 1u);
+        EXPECT_EQ(events.count("ZombieDied"), 0u);
+        return;
+    }
     ASSERT_FALSE(Level().Zombies.empty());
     ASSERT_FALSE(Level().Hostages.empty());
     // Distances to where the hostages stand now and to where they stood at the

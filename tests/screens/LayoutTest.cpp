@@ -70,7 +70,7 @@ TEST_P(LayoutTest, EveryButtonLiesInsideTheScreen) {
                            "StartButton", "ClaimButton", "NoClaimButton", "ShopButton",
                            "GunRoomButton", "RestartButton", "SettingsButton", "VibrationButton",
                            "SoundButton", "PreviousButton", "NextButton", "ExitButton", "Star1",
-                           "Star2", "Star3", "Star4", "Star5", "SubmitButton", "CancelButton"}));
+                           "Star2", "Star3", "Star4", "Star5", "SubmitButton", "CancelButton", "SkipButton"}));
 }
 
 // Each reward variant alone on the level-passed screen: every element it draws

@@ -47,6 +47,35 @@ TEST_F(PanelsTest, TheGameOverButtonsAppearOnlyAfterTheReasonHasSlidUp) {
     EXPECT_FLOAT_EQ(RectOf("Gameover/ReasonText").AnchoredPosition.y, 500);
 }
 
+TEST_F(PanelsTest, EachReasonSlidesUpWithItsWordsBeforeBothButtons) {
+    StartWithScreens();
+    struct Case {
+        GameOverReason reason;
+        const char* text;
+    };
+    for (const Case& c : {Case{GameOverReason::HostageDead, "CIVILIANS DIED!"},
+                          Case{GameOverReason::OutOfBullet, "OUT OF AMMO!"},
+                          Case{GameOverReason::CarExploded, "CAR EXPLODED!"},
+                          Case{GameOverReason::ZombiesReachedShelter, "ENEMIES REACHED SHELTER!"},
+                          Case{static_cast<GameOverReason>(7), ""}}) {
+        Play();
+        Game().GameOver(c.reason);
+        Step();
+        EXPECT_EQ(TextOf("Gameover/ReasonText"), c.text);
+        StepSeconds(0.95);
+        EXPECT_FALSE(IsShown("Gameover/SkipButton")) << c.text;
+        EXPECT_FALSE(IsShown("Gameover/RestartButton")) << c.text;
+        StepSeconds(0.1);
+        EXPECT_TRUE(IsShown("Gameover/SkipButton")) << c.text;
+        EXPECT_TRUE(IsShown("Gameover/RestartButton")) << c.text;
+        Tap("Gameover/RestartButton");
+        Step(3);
+        ASSERT_EQ(Game().GameState(), Brisklet::GameState::Playing) << c.text;
+        Game().SetGameState(Brisklet::GameState::MainMenu);
+        Step();
+    }
+}
+
 TEST_F(PanelsTest, EveryGameOverStartsTheRevealAgainFromTheMiddle) {
     StartWithScreens();
     Play();

@@ -279,4 +279,52 @@ TEST_F(StatsViewsTest, ATotalTimesFiveStaysWithinThirtyTwoBits) {
     EXPECT_EQ(badges.Total, INT32_MAX);
 }
 
+TEST_F(RewardScreensTest, AWatchedSkipVideoPlaysTheNextLevelAndAnUnfinishedOneChangesNothing) {
+    StartWith();
+    ASSERT_EQ(Brisklet::Registry::CurrentLevelNo(), 1);
+    Game().GameOver(Brisklet::GameOverReason::HostageDead);
+    Step();
+    StepSeconds(1.05);
+    ASSERT_TRUE(IsShown("Gameover/SkipButton"));
+    for (const auto result : {Engine::RewardedResult::Skipped, Engine::RewardedResult::Failed}) {
+        Tap("Gameover/SkipButton");
+        ASSERT_TRUE(ads->IsShowing());
+        ads->EndShownAd(result);
+        StepSeconds(2);  // the next video loads and the readiness is polled again
+        EXPECT_EQ(Game().GameState(), GameState::GameOver);
+        EXPECT_TRUE(IsShown("Gameover/SkipButton"));
+        EXPECT_EQ(Brisklet::Registry::CurrentLevelNo(), 1);
+    }
+    Tap("Gameover/SkipButton");
+    ASSERT_TRUE(ads->IsShowing());
+    ads->EndShownAd(Engine::RewardedResult::Finished);
+    Step(3);
+    EXPECT_EQ(Game().GameState(), GameState::Playing);
+    EXPECT_EQ(Brisklet::Registry::CurrentLevelNo(), 2);
+    EXPECT_EQ(CurrentLevelName(), "Levels-Level002");
+    EXPECT_FALSE(IsShown("Gameover"));
+}
+
+TEST_F(RewardScreensTest, TheCounterCountsUpWhenTheFlightLandsAndJumpsWhileHidden) {
+    StartWith();
+    Pass();
+    Tap(std::string(Light) + "NoClaimButton");
+    StepSeconds(0.95);
+    EXPECT_EQ(app->GetTrace().Count("CoinFlightLanded"), 0u);
+    StepSeconds(0.1);
+    ASSERT_EQ(app->GetTrace().Count("CoinFlightLanded"), 1u);
+    ASSERT_EQ(Game().CoinCount, 30);
+    const int32_t midway = Gui().CoinPanel->ShownCoins();
+    EXPECT_LT(midway, 30);
+    StepSeconds(0.25);
+    EXPECT_GT(Gui().CoinPanel->ShownCoins(), midway);
+    StepSeconds(0.3);
+    EXPECT_EQ(TextOf("CoinPanel/CoinText"), "30");
+
+    StepSeconds(1);  // the next level plays: the counter is hidden
+    ASSERT_FALSE(IsShown("CoinPanel"));
+    Game().UpdateCoinsDiff(70, true);
+    EXPECT_EQ(Gui().CoinPanel->ShownCoins(), 100);
+}
+
 }  // namespace

@@ -43,6 +43,7 @@
 #include "tests/support/ScratchFolder.h"
 #include "tests/tools/ScratchContent.h"
 #include "tools/common/LevelNaming.h"
+#include "tools/levelgen/BunkerRoad.h"
 #include "tools/levelgen/BuildingLevel.h"
 #include "tools/levelgen/BuildingPrefabs.h"
 #include "tools/levelgen/CrowdLevel.h"
@@ -147,6 +148,8 @@ TEST_F(GeneratedLevels, IntroduceEachKindOfZombieAtItsLevel) {
 TEST_F(GeneratedLevels, HaveOneBossEveryTenthLevelAndOneToThreeHostages) {
     ASSERT_EQ(info.LevelMetas.size(), static_cast<std::size_t>(GeneratedCount));
     for (int number = 1; number <= GeneratedCount; ++number) {
+        // The riders of a bunker level hold no hostages.
+        if (Brisklet::LevelGen::IsBunkerLevel(number)) continue;
         const LevelMeta& meta = info.LevelMetas[number - 1];
         EXPECT_EQ(meta.ZombieBossCount, number % 10 == 0 ? 1 : 0) << "level " << number;
         EXPECT_GE(meta.HostageCount, 1) << "level " << number;
@@ -223,6 +226,8 @@ TEST_F(GeneratedLevels, PutEveryCharacterOnWalkableGroundAndEveryZombieInReachOf
     Engine::Resources& resources = InstallGeneratedContent(app);
 
     for (int number = 1; number <= GeneratedCount; ++number) {
+        // A bunker level's riders are carried by the trucks, not walked.
+        if (Brisklet::LevelGen::IsBunkerLevel(number)) continue;
         SCOPED_TRACE(Brisklet::Tools::LevelFileStem(number));
         Engine::Object& world = app.GetScene().CreateObject("World");
         Engine::NavSurface& surface = world.AddComponent<Engine::NavSurface>();
@@ -269,6 +274,8 @@ TEST_F(GeneratedLevels, KeepEveryBlastOffTheHostagesAndEveryMoneyBubbleInTheLine
     int explosives = 0, bubbles = 0;
 
     for (int number = 1; number <= GeneratedCount; ++number) {
+        // A bunker level's riders are carried by the trucks, not walked.
+        if (Brisklet::LevelGen::IsBunkerLevel(number)) continue;
         SCOPED_TRACE(Brisklet::Tools::LevelFileStem(number));
         Engine::Object& world = app.GetScene().CreateObject("World");
         Engine::Instantiate(

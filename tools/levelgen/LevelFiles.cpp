@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tools/common/LevelNaming.h"
+#include "tools/levelgen/BunkerRoad.h"
 #include "tools/levelgen/CrowdLevel.h"
 #include "tools/levelgen/FeatureLevels.h"
 #include "tools/levelgen/JsonText.h"
@@ -14,6 +15,7 @@
 namespace Brisklet::LevelGen {
 
 std::string LevelText(int number, uint64_t seed) {
+    if (IsBunkerLevel(number)) return FormatJson(BunkerLevelTemplate(number, seed));
     const auto feature = DesignFeatureLevel(number, seed);
     return FormatJson(LevelTemplate(feature ? *feature : DesignLevel(number, seed)));
 }

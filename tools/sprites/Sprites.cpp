@@ -14,6 +14,7 @@ std::vector<Sprite> DrawAll(const fs::path& fontFile) {
     for (Sprite& sprite : HudSprites(fontFile)) sprites.push_back(std::move(sprite));
     for (Sprite& sprite : AppIcons()) sprites.push_back(std::move(sprite));
     for (Sprite& sprite : StatSprites()) sprites.push_back(std::move(sprite));
+    for (Sprite& sprite : ProgressSprites()) sprites.push_back(std::move(sprite));
     return sprites;
 }
 

@@ -27,6 +27,8 @@ std::vector<Sprite> HudSprites(const std::filesystem::path& fontFile);
 std::vector<Sprite> UiSprites();
 // The reward screens' statistics icons, under Sprites/Ui.
 std::vector<Sprite> StatSprites();
+// The level-progress bar's pins and icons and the chest icons, under Sprites/Ui/Progress.
+std::vector<Sprite> ProgressSprites();
 // The game's icon at the sizes the web page's manifest names, under Sprites/App.
 std::vector<Sprite> AppIcons();
 

@@ -41,6 +41,8 @@ public:
     int32_t BrokenWheelCount() const { return m_BrokenWheelCount; }
     int32_t WheelCount() const { return static_cast<int32_t>(m_Wheels.size()); }
     int32_t AliveRiderCount() const;
+    const std::vector<Engine::Handle<TruckWheel>>& Wheels() const { return m_Wheels; }
+    const std::vector<Engine::Handle<Zombie>>& Riders() const { return m_Zombies; }
     float Speed() const;
 
 protected:
