@@ -10,6 +10,7 @@
 #include "game/world/WorldLinks.h"
 #include "game/world/WorldNames.h"
 #include "game/world/Zombie.h"
+#include "game/world/trucks/Truck.h"
 
 namespace {
 
@@ -39,12 +40,25 @@ nlohmann::json Entry(Engine::App& app, const Character& character, std::string t
             {"screen", ScreenOf(app, character.GetObject())}};
 }
 
+nlohmann::json TruckEntry(const Truck& truck) {
+    return {{"name", truck.GetObject().Name()},
+            {"position", Point(truck.GetTransform().Position())},
+            {"speed", truck.Speed()},
+            {"wheels", truck.WheelCount() - truck.BrokenWheelCount()},
+            {"riders", truck.AliveRiderCount()},
+            {"crashed", truck.IsCrashed()},
+            {"dead", truck.IsDead()}};
+}
+
 }  // namespace
 
 void ReportWorld(nlohmann::json& event) {
     nlohmann::json zombies = nlohmann::json::array();
     nlohmann::json hostages = nlohmann::json::array();
+    nlohmann::json trucks = nlohmann::json::array();
     if (const Brisklet::Level* level = World::CurrentLevel()) {
+        for (const Truck* truck : level->GetObject().GetComponentsInChildren<Truck>())
+            trucks.push_back(TruckEntry(*truck));
         Engine::App& app = level->GetApp();
         for (const auto& zombie : level->Zombies)
             if (zombie && zombie->IsAlive())
@@ -57,4 +71,5 @@ void ReportWorld(nlohmann::json& event) {
     }
     event["zombies"] = std::move(zombies);
     event["hostages"] = std::move(hostages);
+    event["trucks"] = std::move(trucks);
 }
