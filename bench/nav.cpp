@@ -1,12 +1,19 @@
 // Navigation costs on a 60 m x 60 m level with 48 box obstacles: building its
-// mesh from the colliders, and one frame of 200 agents wandering over it.
+// mesh from the colliders, whole or a tile at a time (the worst tile and all of
+// them: what a rebuild over frames adds to one frame, and in all), and one
+// frame of 200 agents wandering over it.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "bench/FrameTimes.h"
 
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavSurface.h"
+#include "engine/nav/NavTiledBuild.h"
 #include "engine/nav/Navigation.h"
 #include "engine/physics/Collider.h"
 
@@ -51,6 +58,26 @@ void NavMeshBuild60m(benchmark::State& state) {
     }
 }
 
+void NavMeshTiledBuild60m(benchmark::State& state) {
+    Engine::App app;
+    const Engine::NavSurface& surface = BuildLevel(app);
+    const Engine::NavGeometry geometry = surface.CollectGeometry();
+    double worst = 0;
+    int tiles = 0;
+    for (auto _ : state) {
+        Engine::NavTiledBuild build(surface.Settings(), geometry);
+        while (!build.Done()) {
+            const double start = Bench::ThreadMicroseconds();
+            build.Step();
+            worst = std::max(worst, Bench::ThreadMicroseconds() - start);
+        }
+        if (!build.TakeMesh()) state.SkipWithError("the level did not build");
+        tiles = build.TileCount();
+    }
+    state.counters["tiles"] = tiles;
+    state.counters["worst_tile_us"] = worst;
+}
+
 // Walks to random points of the level, a new one whenever it arrives.
 struct Wanderer : Engine::Component {
     void OnFrame() override {
@@ -86,4 +113,5 @@ void CrowdFrame(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(NavMeshBuild60m)->Unit(benchmark::kMillisecond);
+BENCHMARK(NavMeshTiledBuild60m)->Unit(benchmark::kMillisecond);
 BENCHMARK(CrowdFrame)->Arg(200)->Unit(benchmark::kMicrosecond);

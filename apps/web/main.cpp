@@ -3,7 +3,8 @@
 // trace goes to the console; remote configuration comes from
 // remote-config.json beside the page when there is one (else the shipped
 // tuning of the content), and the test-mode ads' settings from ads.json
-// beside it over the packed content's Ads.json; the interface language is
+// beside it over the packed content's Ads.json; with analytics.json beside it
+// ({"url": ...}) the analytics go to that collector; the interface language is
 // the browser's. The sounds are not packed: they are fetched once the main
 // menu shows (late-files.txt lists them), so the first download stays small.
 
@@ -19,10 +20,12 @@
 #include "engine/render/FrontEndDriver.h"
 #include "engine/render/web/BrowserLanguage.h"
 #include "engine/render/web/ButtonReport.h"
+#include "engine/render/web/FetchPoster.h"
 #include "engine/render/web/LateFiles.h"
 #include "engine/render/web/WebLoop.h"
 #include "engine/render/web/WebPage.h"
 #include "engine/render/web/WebStorage.h"
+#include "engine/services/CollectorAnalytics.h"
 #include "engine/services/FileRemoteConfig.h"
 #include "engine/services/JsonLinesAnalytics.h"
 #include "engine/services/LocalAds.h"
@@ -36,6 +39,9 @@ const std::filesystem::path ContentDir = "/content";
 const std::filesystem::path DataDir = "/data";
 const std::filesystem::path RemoteConfigFile = "/remote-config.json";
 const std::filesystem::path AdsFile = "/ads.json";
+const std::filesystem::path AnalyticsFile = "/analytics.json";
+// A collector that takes longer than this over one batch has failed it.
+constexpr double CollectorTimeoutSeconds = 5;
 const char* const LateFileList = "late-files.txt";
 
 // Lives as long as the page.
@@ -68,7 +74,13 @@ void Start() {
                                                    ? RemoteConfigFile
                                                    : ContentDir / Brisklet::DefaultRemoteConfigFile;
     app.Install(std::make_unique<Engine::FileRemoteConfig>(app, remoteConfig, 0));
-    app.Install(std::make_unique<Engine::JsonLinesAnalytics>(app, DataDir / "analytics"));
+    if (const auto url = Engine::ReadCollectorUrl(AnalyticsFile)) {
+        app.Install(std::make_unique<Engine::CollectorAnalytics>(
+            app, DataDir / "analytics", *url,
+            Engine::Web::MakeFetchPoster(CollectorTimeoutSeconds)));
+    } else {
+        app.Install(std::make_unique<Engine::JsonLinesAnalytics>(app, DataDir / "analytics"));
+    }
     std::vector<std::filesystem::path> adFiles = {ContentDir / "Ads.json"};
     if (std::filesystem::exists(AdsFile)) adFiles.push_back(AdsFile);
     app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
@@ -88,14 +100,17 @@ void Start() {
 
 int main() {
     try {
-        Engine::Web::PrepareFiles(
-            DataDir, {{"remote-config.json", RemoteConfigFile}, {"ads.json", AdsFile}}, [] {
-                try {
-                    Start();
-                } catch (const std::exception& e) {
-                    std::cerr << "brisklet: " << e.what() << '\n';
-                }
-            });
+        Engine::Web::PrepareFiles(DataDir,
+                                  {{"remote-config.json", RemoteConfigFile},
+                                   {"ads.json", AdsFile},
+                                   {"analytics.json", AnalyticsFile}},
+                                  [] {
+                                      try {
+                                          Start();
+                                      } catch (const std::exception& e) {
+                                          std::cerr << "brisklet: " << e.what() << '\n';
+                                      }
+                                  });
     } catch (const std::exception& e) {
         std::cerr << "brisklet: " << e.what() << '\n';
         return 1;

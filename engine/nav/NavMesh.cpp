@@ -65,13 +65,23 @@ bool NavMesh::Impl::Nearest(Vec3 point, float maxDistance, dtPolyRef& polygon,
     return true;
 }
 
+float NavMesh::Impl::Extent() const {
+    Vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+    const dtNavMesh& mesh = *Mesh;
+    for (int t = 0; t < mesh.getMaxTiles(); ++t) {
+        const dtMeshTile* tile = mesh.getTile(t);
+        if (!tile || !tile->header) continue;
+        low = glm::min(low, ToVec3(tile->header->bmin));
+        high = glm::max(high, ToVec3(tile->header->bmax));
+    }
+    return low.x <= high.x ? glm::distance(low, high) : 0;
+}
+
 bool NavMesh::Impl::NearestReachable(dtPolyRef start, Vec3 startPoint, Vec3 target,
                                      dtPolyRef& polygon, Vec3& nearest) const {
     // A circle around the start wide enough for the whole mesh finds every polygon connected to it.
-    const dtMeshTile* tile = nullptr;
-    const dtPoly* startPolygon = nullptr;
-    if (dtStatusFailed(Mesh->getTileAndPolyByRef(start, &tile, &startPolygon))) return false;
-    const float everywhere = glm::distance(ToVec3(tile->header->bmin), ToVec3(tile->header->bmax));
+    if (!Mesh->isValidPolyRef(start)) return false;
+    const float everywhere = Extent();
     std::vector<dtPolyRef> reachable(QueryNodes);
     int count = 0;
     Query->findPolysAroundCircle(start, glm::value_ptr(startPoint), everywhere, &Filter,
@@ -125,6 +135,20 @@ NavPath NavMesh::Impl::FindPath(dtPolyRef start, Vec3 startPoint, Vec3 target) c
                    std::vector<uint64_t>(polygons, polygons + polygonCount), Id);
 }
 
+namespace {
+
+// Queries over a mesh that holds its tiles.
+std::shared_ptr<NavMesh> WithQuery(std::unique_ptr<NavMesh::Impl> impl, std::string& error) {
+    impl->Query.reset(dtAllocNavMeshQuery());
+    if (!impl->Query || dtStatusFailed(impl->Query->init(impl->Mesh.get(), QueryNodes))) {
+        error = "preparing mesh queries failed";
+        return nullptr;
+    }
+    return std::make_shared<NavMesh>(std::move(impl));
+}
+
+}  // namespace
+
 std::shared_ptr<NavMesh> NavMesh::Impl::FromOwnedTile(unsigned char* tile, int size,
                                                       std::string& error) {
     auto impl = std::make_unique<NavMesh::Impl>();
@@ -140,12 +164,31 @@ std::shared_ptr<NavMesh> NavMesh::Impl::FromOwnedTile(unsigned char* tile, int s
         error = "Detour refused the tile";
         return nullptr;
     }
-    impl->Query.reset(dtAllocNavMeshQuery());
-    if (!impl->Query || dtStatusFailed(impl->Query->init(impl->Mesh.get(), QueryNodes))) {
-        error = "preparing mesh queries failed";
+    return WithQuery(std::move(impl), error);
+}
+
+std::shared_ptr<NavMesh> NavMesh::Impl::FromOwnedTiles(
+    const dtNavMeshParams& params, std::vector<std::pair<unsigned char*, int>> tiles,
+    std::string& error) {
+    auto impl = std::make_unique<NavMesh::Impl>();
+    impl->Mesh.reset(dtAllocNavMesh());
+    std::size_t added = 0;
+    if (!impl->Mesh || dtStatusFailed(impl->Mesh->init(&params))) {
+        error = "allocating the navigation mesh failed";
+    } else {
+        // Each tile the mesh takes it owns.
+        for (; added < tiles.size(); ++added)
+            if (dtStatusFailed(impl->Mesh->addTile(tiles[added].first, tiles[added].second,
+                                                   DT_TILE_FREE_DATA, 0, nullptr))) {
+                error = "Detour refused a tile";
+                break;
+            }
+    }
+    if (added < tiles.size()) {
+        for (std::size_t i = added; i < tiles.size(); ++i) dtFree(tiles[i].first);
         return nullptr;
     }
-    return std::make_shared<NavMesh>(std::move(impl));
+    return WithQuery(std::move(impl), error);
 }
 
 std::shared_ptr<NavMesh> NavMesh::FromTile(std::span<const unsigned char> tile,

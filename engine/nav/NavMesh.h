@@ -32,8 +32,10 @@ public:
     // are not a whole tile of this Detour version and byte order.
     static std::shared_ptr<NavMesh> FromTile(std::span<const unsigned char> tile,
                                              std::string& error);
-    // The mesh's one Detour tile. Builds of the same geometry and settings give
-    // the same bytes, and a mesh loaded from them gives them back unchanged.
+    // The mesh's one Detour tile (the first of a mesh built a tile at a time,
+    // NavTiledBuild, which no bake holds). Builds of the same geometry and
+    // settings give the same bytes, and a mesh loaded from them gives them back
+    // unchanged.
     std::vector<unsigned char> TileData() const;
 
     // Different for every mesh built, so a path knows which mesh it is for.

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/nav/NavMesh.h"
 
@@ -21,8 +23,8 @@ struct DetourDeleter {
 inline constexpr unsigned short WalkablePolygonFlag = 1;
 // Longest path in polygons: what a crowd agent's corridor holds.
 inline constexpr int MaxPathPolygons = 255;
-// Search nodes of a mesh's queries, enough for any path over one tile; also the
-// most polygons one search visits.
+// Search nodes of a mesh's queries, enough for any path over a level's mesh;
+// also the most polygons one search visits.
 inline constexpr int QueryNodes = 2048;
 
 inline Vec3 ToVec3(const float* p) {
@@ -39,7 +41,14 @@ struct NavMesh::Impl {
     // freed on failure too); nullptr with `error` set when Detour refuses it.
     static std::shared_ptr<NavMesh> FromOwnedTile(unsigned char* tile, int size,
                                                   std::string& error);
+    // A mesh over a grid of tiles laid out by `params`, which it takes over
+    // (dtAlloc'ed; freed on failure too).
+    static std::shared_ptr<NavMesh> FromOwnedTiles(const dtNavMeshParams& params,
+                                                   std::vector<std::pair<unsigned char*, int>> tiles,
+                                                   std::string& error);
 
+    // The diagonal of the box round every tile (m).
+    float Extent() const;
     // The polygon and the point on it nearest to `point` within `maxDistance`.
     bool Nearest(Vec3 point, float maxDistance, dtPolyRef& polygon, Vec3& nearest) const;
     // Of the polygons connected to `start`, the point nearest to `target`.

@@ -10,9 +10,12 @@
 // builder. Which of the two it did is logged at debug level.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Sequence.h"
 #include "engine/nav/NavBuildSettings.h"
 #include "engine/nav/NavGeometry.h"
 #include "engine/nav/NavMesh.h"
@@ -21,6 +24,7 @@ namespace Engine {
 
 template <class T>
 class ComponentType;
+class NavTiledBuild;
 
 class NavSurface : public Component {
 public:
@@ -49,6 +53,13 @@ public:
     // build from, nothing walkable, bad settings) it logs why, keeps the
     // previous mesh and returns false.
     bool Build();
+    // The same, but a mesh no bake has is built a tile a frame (NavTiledBuild),
+    // so that a rebuild while the level plays never holds a frame up; the old
+    // mesh stays in use until the new one is whole. `built` runs once a mesh of
+    // the ground as it is now (or as a later call found it) is in use. A later
+    // call takes over the build; a failed one logs why, keeps the old mesh and
+    // runs nothing.
+    void BuildOverFrames(std::function<void()> built);
     // The last mesh built; nullptr before a build succeeds.
     const NavMesh* Mesh() const { return m_Mesh.get(); }
     // The key of what the mesh was made from (NavMeshBuilder::Key), and whether
@@ -64,7 +75,14 @@ protected:
     void OnDisable() override;
 
 private:
+    // The bake of `key` made the surface's mesh, if there is one.
+    bool LoadBake(uint64_t key);
+    void Adopt(std::shared_ptr<NavMesh> mesh, uint64_t key, bool fromBake);
+    Sequence BuildTiles(std::shared_ptr<NavTiledBuild> build, uint64_t key);
+
     std::shared_ptr<const NavMesh> m_Mesh;
+    SequenceHandle m_TiledBuild;
+    std::vector<std::function<void()>> m_Built;  // waiting for the tiled build
     uint64_t m_MeshKey = 0;
     bool m_MeshFromBake = false;
 };

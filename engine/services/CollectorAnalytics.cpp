@@ -1,6 +1,8 @@
 #include "engine/services/CollectorAnalytics.h"
 
 #include <algorithm>
+#include <fstream>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -9,6 +11,22 @@
 #include "engine/core/Log.h"
 
 namespace Engine {
+
+std::optional<std::string> ReadCollectorUrl(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    const nlohmann::json settings = nlohmann::json::parse(in, nullptr, false);
+    const auto url = settings.is_object() ? settings.find("url") : settings.end();
+    if (url == settings.end() || !url->is_string() || !IsHttpUrl(url->get<std::string>())) {
+        Log::Error(
+            "{}: /url: expected an http:// or https:// address; analytics stay in the "
+            "data folder",
+            file.string());
+        return std::nullopt;
+    }
+    return url->get<std::string>();
+}
 
 CollectorAnalytics::CollectorAnalytics(App& app, const std::filesystem::path& folder,
                                        std::string url, std::unique_ptr<HttpPoster> poster)

@@ -20,12 +20,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/services/HttpPoster.h"
 #include "engine/services/QueuedAnalytics.h"
 
 namespace Engine {
+
+// The collector's address from a settings file, {"url": "https://..."}: nothing
+// when the file is missing, and nothing with the problem logged (file and place)
+// when it is not a JSON object whose "url" is an http(s) address.
+std::optional<std::string> ReadCollectorUrl(const std::filesystem::path& file);
 
 class CollectorAnalytics final : public QueuedAnalytics {
 public:

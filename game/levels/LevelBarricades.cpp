@@ -29,8 +29,12 @@ void Level::WatchBarricades() {
 void Level::RebuildNavigation(const std::string& barricade) {
     GameManager* game = GameManager::Instance();
     Engine::NavSurface* surface = game ? game->NavigationSurface.Get() : nullptr;
-    if (!surface || !surface->Build()) return;
-    GetApp().GetTrace().Write("NavigationRebuilt", {{"object", barricade}});
+    if (!surface) return;
+    // Built over the next frames, so that the fall holds no frame up.
+    surface->BuildOverFrames([self = Engine::Handle<Level>(this), barricade] {
+        if (Level* level = self.Get())
+            level->GetApp().GetTrace().Write("NavigationRebuilt", {{"object", barricade}});
+    });
 }
 
 }  // namespace Brisklet

@@ -27,12 +27,6 @@ TEST_P(RefusedBuildTest, FailsAndSaysWhy) {
     EXPECT_NE(builder.Error().find(c.Error), std::string::npos) << builder.Error();
 }
 
-NavGeometry Wall() {
-    NavGeometry g;
-    AddQuad(g, {0, 0, 0}, {0, 3, 0}, {4, 3, 0}, {4, 0, 0}, {0, 0, -1});
-    return g;
-}
-
 NavGeometry SteepRamp() {
     NavGeometry g;
     AddQuad(g, {0, 0, 0}, {0, 6, 4}, {6, 6, 4}, {6, 0, 0}, {0, 1, 0});
@@ -47,12 +41,6 @@ NavGeometry IndexPastTheEnd() {
 
 NavGeometry TwoIndices() {
     return {{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}}, {0, 1}};
-}
-
-NavBuildSettings WithCellSize(float size) {
-    NavBuildSettings s;
-    s.CellSize = size;
-    return s;
 }
 
 NavBuildSettings WithSlope(float slope) {

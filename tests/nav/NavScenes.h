@@ -64,6 +64,19 @@ inline Engine::NavGeometry LevelGeometry(Level level) {
     return g;
 }
 
+// A wall standing alone: nothing to walk on.
+inline Engine::NavGeometry Wall() {
+    Engine::NavGeometry g;
+    AddQuad(g, {0, 0, 0}, {0, 3, 0}, {4, 3, 0}, {4, 0, 0}, {0, 0, -1});
+    return g;
+}
+
+inline Engine::NavBuildSettings WithCellSize(float size) {
+    Engine::NavBuildSettings s;
+    s.CellSize = size;
+    return s;
+}
+
 inline std::shared_ptr<Engine::NavMesh> BuildLevel(Level level) {
     Engine::NavMeshBuilder builder;
     auto mesh = builder.Build(LevelGeometry(level));

@@ -136,6 +136,34 @@ TEST_F(NavSurfaceTest, CollidersOutsideTheSurfaceAreIgnored) {
     EXPECT_FALSE(navigation.SamplePosition({6.5f, 3, 6.5f}, 0.5f, out));
 }
 
+// Built over frames, the new mesh takes over only once whole; a build called
+// for again before takes the first one's callers along.
+TEST_F(NavSurfaceTest, ARebuildOverFramesKeepsTheOldMeshUntilTheNewOneIsWhole) {
+    app.Step(Frame);
+    const NavMesh* before = surface.Mesh();
+    ASSERT_NE(before, nullptr);
+    obstacle.SetActive(false);
+    int first = 0, second = 0;
+    surface.BuildOverFrames([&] { ++first; });
+    app.Step(Frame);
+    surface.BuildOverFrames([&] { ++second; });
+    app.Step(Frame);
+    EXPECT_EQ(surface.Mesh(), before);
+    EXPECT_EQ(navigation.Mesh(), before);
+    EXPECT_EQ(first + second, 0);
+
+    ASSERT_TRUE(RunUntil(app, 1, [&] { return surface.Mesh() != before; }));
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(navigation.Mesh(), surface.Mesh());
+    EXPECT_FALSE(surface.MeshFromBake());
+    NavPath path;
+    ASSERT_TRUE(navigation.CalculatePath({-6, 0, 0}, {6, 0, 0}, path));
+    EXPECT_EQ(path.Corners().size(), 2u);
+    StepFor(app, 0.5f);
+    EXPECT_EQ(first, 1);
+}
+
 TEST_F(NavSurfaceTest, FailedBuildLogsWhyAndKeepsThePreviousMesh) {
     app.Step(Frame);
     const NavMesh* built = surface.Mesh();

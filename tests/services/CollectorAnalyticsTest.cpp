@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -134,6 +135,26 @@ TEST(HttpUrlTest, OnlyHttpAddressesWithAHostAreTaken) {
         {"http://collector.example/\r\nX-Header: 1", false},
     };
     for (const Case& test : cases) EXPECT_EQ(Engine::IsHttpUrl(test.Text), test.Valid) << test.Text;
+}
+
+TEST(CollectorSettingsTest, TheAddressIsTakenOnlyFromAnObjectWithAnHttpUrl) {
+    TestSupport::ScratchFolder folder;
+    struct Case {
+        std::string Text;
+        std::optional<std::string> Url;
+    };
+    const Case cases[] = {
+        {R"({"url": "https://collector.example/events"})", "https://collector.example/events"},
+        {R"({"url": "file:///etc/passwd"})", std::nullopt},
+        {R"({"url": 8080})", std::nullopt},
+        {R"({"address": "https://collector.example"})", std::nullopt},
+        {R"(["https://collector.example"])", std::nullopt},
+        {"{not json", std::nullopt},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(Engine::ReadCollectorUrl(folder.Write("analytics.json", test.Text)), test.Url)
+            << test.Text;
+    EXPECT_EQ(Engine::ReadCollectorUrl(folder.Path() / "none.json"), std::nullopt);
 }
 
 }  // namespace

@@ -34,6 +34,11 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* event, void* user) {
 }
 
 // clang-format off
+// A new tab that gets no hold on this page.
+EM_JS(void, OpenLinkInPage, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener");
+});
+
 // The safe area's insets where they reach into the canvas, in CSS pixels:
 // left, bottom, right, top.
 EM_JS(void, ReadSafeInsets, (float* out), {
@@ -250,7 +255,7 @@ void WebPage::SetMusicVolume(float volume) {
 }
 
 void WebPage::OpenLink(const std::string& url) {
-    EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    OpenLinkInPage(url.c_str());
 }
 
 }  // namespace Engine::Web
