@@ -6,7 +6,6 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
-#include "engine/core/SmoothDamp.h"
 #include "engine/core/Trace.h"
 #include "engine/path/BezierPath.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +17,7 @@
 #include "game/modes/CarAreas.h"
 #include "game/modes/CarPlayPanel.h"
 #include "game/modes/CarStage.h"
+#include "game/modes/PathFollowing.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/GuiManager.h"
 #include "game/world/Zombie.h"
@@ -28,9 +28,6 @@ namespace Brisklet {
 
 namespace {
 
-// Closer than this the player is where the path puts it.
-constexpr float ArrivedDistance = 0.01f;
-constexpr float SmoothTime = 0.2f;
 constexpr float ContinueHealthSeconds = 1;
 // A stage's share of the progress bar is full this far before the next stage.
 constexpr float StageBarLead = 5;
@@ -174,14 +171,9 @@ void CarLevel::UpdateProgress() {
 void CarLevel::OnFrame() {
     PlayerController* player = Player();
     if (!IsRunning() || !player || _state != CarState::Moving) return;
-    Engine::Transform& transform = player->GetTransform();
-    const Engine::Vec3 from = transform.Position();
-    if (glm::distance(from, _targetPosition) <= ArrivedDistance) return;
-    const Engine::Vec3 to = Engine::SmoothDamp(from, _targetPosition, _positionVelocity, SmoothTime,
-                                               GetApp().GetTime().DeltaTime());
-    transform.SetPosition(to);
-    const Engine::Vec3 moved = to - from;
-    if (glm::dot(moved, moved) > 1e-10f) transform.SetRotation(Engine::LookRotation(moved));
+    const Engine::Vec3 moved = FollowTarget(player->GetTransform(), _targetPosition, _positionVelocity,
+                                            GetApp().GetTime().DeltaTime());
+    if (glm::dot(moved, moved) > 1e-10f) player->GetTransform().SetRotation(Engine::LookRotation(moved));
 }
 
 void CarLevel::TraceSpeedLimit() {
