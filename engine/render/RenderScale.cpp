@@ -14,7 +14,10 @@ void RenderScale::Frame(Vec2 screen, float pixelRatio, double seconds) {
     m_Seconds += seconds;
     if (++m_Frames < FramesPerDecision || m_Seconds < SecondsPerDecision) return;
     const double mean = m_Seconds / m_Frames;
-    if (mean > LongFrame) m_Share = std::max(LowestShare, m_Share * Step);
+    const float lowest = pixelRatio > 0
+                             ? std::min(LowestShare, LowestPerCss / (pixelRatio * m_Budget))
+                             : LowestShare;
+    if (mean > LongFrame) m_Share = std::max(lowest, m_Share * Step);
     if (mean < ShortFrame) m_Share = std::min(1.0f, m_Share / Step);
     m_Seconds = 0;
     m_Frames = 0;

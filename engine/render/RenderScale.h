@@ -2,7 +2,9 @@
 // How finely a page draws its 3D scene: the user interface takes the screen's
 // every pixel, the scene a share of them within a budget (at most MaxPerCss
 // pixels per CSS pixel and MaxPixels in all), and a smaller share while frames
-// run long. Phones with a high pixel ratio and a software renderer otherwise
+// run long: down to half the budget, and on a dense screen further, down to
+// LowestPerCss pixels per CSS pixel, which is what a screen of one pixel per
+// CSS pixel gets at its lowest. Phones with a high pixel ratio and a software renderer otherwise
 // spend the frame filling pixels nobody can tell apart.
 
 #include "engine/core/Math.h"
@@ -13,8 +15,11 @@ class RenderScale {
 public:
     static constexpr float MaxPerCss = 2;
     static constexpr float MaxPixels = 1.5e6f;
-    // The adaptive share: never below this, lowered by Step while frames run long.
+    // The adaptive share: lowered by Step while frames run long, never below
+    // LowestShare nor below LowestPerCss scene pixels per CSS pixel where
+    // that is lower.
     static constexpr float LowestShare = 0.5f;
+    static constexpr float LowestPerCss = 0.5f;
     static constexpr float Step = 0.85f;
     static constexpr double LongFrame = 1.0 / 40;
     static constexpr double ShortFrame = 1.0 / 55;

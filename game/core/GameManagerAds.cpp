@@ -227,11 +227,12 @@ void GameManager::GrantReward(RewardReason reason) {
         case RewardReason::SpinReward:
             if (passed) coins = passed->ClaimSpinReward();
             break;
+        case RewardReason::GiftReward:
+            GrantGift(passed);
+            break;
         case RewardReason::ContinueLevel:
             ContinueCarLevel();
             break;
-        // The chest screen takes this when it comes; until then the video grants nothing.
-        case RewardReason::GiftReward:
         case RewardReason::None:
             break;
     }
@@ -242,6 +243,18 @@ void GameManager::ContinueCarLevel() {
     const GuiManager* gui = GuiManager::Instance();
     const Engine::Object* panel = gui ? gui->CarPlayPanel.Get() : nullptr;
     if (CarPlayPanel* car = panel ? panel->GetComponent<CarPlayPanel>() : nullptr) car->Continue();
+}
+
+void GameManager::GrantGift(Brisklet::LevelPassedPanel* passed) {
+    // With every gift owned the chest stays as it is: the video only reset the pacing.
+    const ShopItem* gift = GetGiftBoxItem();
+    if (!gift) return;
+    // The level number is past the passed level here; a zero gift step counts one chest.
+    const int32_t frequency = std::max(GiftBoxFrequency, 1);
+    const int32_t chest = (Registry::CurrentLevelNo() - GiftBoxStart - 1) / frequency + 1;
+    Analytics::Instance(GetApp()).SendGiftBoxOpen(chest);
+    if (passed && passed->ChestOpenPanel)
+        passed->ChestOpenPanel->OpenChest(gift->UniqueName, gift->PreviewPrefab);
 }
 
 int32_t GameManager::GetWatchAndRewardCoinPrice() const {

@@ -7,6 +7,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/LayerHelper.h"
 
 std::vector<Brisklet::Layer> Projectile::ReceiverLayers(
@@ -28,7 +29,43 @@ bool Projectile::AlreadyHit(const Engine::Object& object) const {
     return std::ranges::any_of(_hitList, [&](const auto& hit) { return hit.Get() == &object; });
 }
 
+namespace {
+
+constexpr std::string_view PaneMaterial = "Glass";
+// How far outside a pane's box a hit still counts as on it: a window sits a
+// little inside the collider of the body around it.
+constexpr float PaneSlack = 0.12f;
+
+bool OnAPane(const Engine::Object& surface, Engine::Vec3 point) {
+    for (const Engine::MeshRenderer* pane :
+         surface.GetComponentsInChildren<Engine::MeshRenderer>(false)) {
+        if (pane->Material != PaneMaterial || pane->Mesh != Engine::MeshKind::Box) continue;
+        const Engine::Transform& box = pane->GetTransform();
+        const Engine::Vec3 local = box.InverseTransformPoint(point);
+        const Engine::Mat4 toWorld = box.LocalToWorld();
+        const Engine::Vec3 size(glm::length(Engine::Vec3(toWorld[0])),
+                                glm::length(Engine::Vec3(toWorld[1])),
+                                glm::length(Engine::Vec3(toWorld[2])));
+        const Engine::Vec3 reach = 0.5f + PaneSlack / glm::max(size, Engine::Vec3(1e-4f));
+        if (glm::all(glm::lessThanEqual(glm::abs(local), reach))) return true;
+    }
+    return false;
+}
+
+// Placed in the world first, then attached, so it keeps its own size on a
+// surface that is scaled, and moves with it.
+void PlaceMark(Engine::Scene& scene, const Engine::Template& mark, Engine::Object& surface,
+               Engine::Vec3 point, Engine::Vec3 normal) {
+    Engine::Instantiate(scene, mark, point, Engine::LookRotation(normal)).SetParent(&surface, true);
+}
+
+}  // namespace
+
 bool Projectile::SpawnMark(Engine::Object& surface, Engine::Vec3 point, Engine::Vec3 normal) {
+    if (GlassBulletHole.Get() && OnAPane(surface, point)) {
+        PlaceMark(GetScene(), *GlassBulletHole.Get(), surface, point, normal);
+        return true;
+    }
     const std::pair<std::string_view, const Engine::TemplateRef*> byTag[] = {
         {"Sand", &SandBulletHole},
         {"Concrete", &ConcreteBulletHole},
@@ -37,10 +74,7 @@ bool Projectile::SpawnMark(Engine::Object& surface, Engine::Vec3 point, Engine::
         {"Wood", &WoodBulletHole}};
     for (const auto& [tag, mark] : byTag) {
         if (!surface.CompareTag(tag) || !mark->Get()) continue;
-        // Placed in the world first, then attached, so it keeps its own size
-        // on a surface that is scaled, and moves with it.
-        Engine::Instantiate(GetScene(), *mark->Get(), point, Engine::LookRotation(normal))
-            .SetParent(&surface, true);
+        PlaceMark(GetScene(), *mark->Get(), surface, point, normal);
         return true;
     }
     return false;

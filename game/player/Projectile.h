@@ -27,6 +27,8 @@ public:
     Engine::TemplateRef WoodBulletHole;
     Engine::TemplateRef SandBulletHole;
     Engine::TemplateRef SoftBulletHole;
+    // A hit on a pane of the surface (a box of it drawn in glass) leaves this instead.
+    Engine::TemplateRef GlassBulletHole;
     // From creation until the flight ends.
     bool IsAlive = false;
 
@@ -80,5 +82,6 @@ void Projectile::DescribeProjectile(Engine::ComponentType<P>& type) {
         .Field("MetalBulletHole", own(&Projectile::MetalBulletHole))
         .Field("WoodBulletHole", own(&Projectile::WoodBulletHole))
         .Field("SandBulletHole", own(&Projectile::SandBulletHole))
-        .Field("SoftBulletHole", own(&Projectile::SoftBulletHole));
+        .Field("SoftBulletHole", own(&Projectile::SoftBulletHole))
+        .Field("GlassBulletHole", own(&Projectile::GlassBulletHole));
 }

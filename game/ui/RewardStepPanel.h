@@ -3,10 +3,10 @@
 // it: the level's statistics and coin total, a pulsing claim button that
 // multiplies the coins after a rewarded video, a no-thanks button that shows
 // after a delay and takes the plain total (the delay runs only while the step
-// shows and no ad is over it, so an interstitial does not use it up), a shop button that slides in, and
-// the coin flight, after which the coins are credited and, 0.2 s later, the
-// level-passed screen goes on. Once a claim or a decline has started the
-// buttons are not interactable, so the coins are credited once per opening.
+// shows and no ad is over it, so an interstitial does not use it up), a shop button that slides in,
+// and the coin flight, after which the coins are credited and, 0.2 s later, the level-passed screen
+// goes on. Once a claim or a decline has started the buttons are not interactable, so the coins are
+// credited once per opening.
 //
 // Trace: "RewardVariantShown" (variant) when it opens, "CoinsClaimed" (total:
 // the level's total, multiplier, coins: the balance after) when credited.

@@ -43,8 +43,7 @@ void BloodStain::OnStart() {
     if (!below) return GetScene().Destroy(self);
     // Out of the spray that spawned it, so it outlives it, and gone with the level.
     self.SetParent(World::LevelRoot(), true);
-    GetTransform().SetPositionAndRotation(below->Point + below->Normal * Lift,
-                                          UpTo(below->Normal));
+    GetTransform().SetPositionAndRotation(below->Point + below->Normal * Lift, UpTo(below->Normal));
     m_Scale = GetTransform().LocalScale();
 }
 

@@ -21,8 +21,8 @@ constexpr std::array<std::pair<std::string_view, BodyLanguage::Part>, 6> Parts =
 }};
 
 bool OnlySeen(Engine::Object& object) {
-    return object.GetComponent<Engine::MeshRenderer>() && !object.GetComponent<Engine::Rigidbody>() &&
-           !object.GetComponent<Engine::Collider>();
+    return object.GetComponent<Engine::MeshRenderer>() &&
+           !object.GetComponent<Engine::Rigidbody>() && !object.GetComponent<Engine::Collider>();
 }
 
 // Turns a world placement by `turn` about `pivot`.

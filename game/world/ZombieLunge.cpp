@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr float LungeLean = 22;  // degrees forward at the hips at the lunge's height
+constexpr float LungeLean = 22;   // degrees forward at the hips at the lunge's height
 constexpr float LungeArms = -25;  // the arms reach up and out
 
 }  // namespace
@@ -24,7 +24,8 @@ void ZombieLunge::OnCreate() {
     m_Zombie = GetObject().GetComponent<Zombie>();
     m_Body.Collect(GetObject());
     if (m_Zombie)
-        m_Bite = m_Zombie->OnBite.Subscribe([this](Zombie&, Hostage&) { m_LungeLeft = LungeSeconds; });
+        m_Bite =
+            m_Zombie->OnBite.Subscribe([this](Zombie&, Hostage&) { m_LungeLeft = LungeSeconds; });
 }
 
 void ZombieLunge::OnLateFrame() {

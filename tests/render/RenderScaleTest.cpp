@@ -23,12 +23,12 @@ TEST(RenderScaleTest, TheSceneKeepsTheBudgetOfPixels) {
         Vec2 Scene;
     };
     for (const Case& c : {
-             Case{{412, 915}, 1, {412, 915}},     // a phone at one pixel per CSS pixel
-             Case{{800, 1800}, 2, {800, 1800}},   // under 1.5 megapixels at 2x: the whole screen
+             Case{{412, 915}, 1, {412, 915}},    // a phone at one pixel per CSS pixel
+             Case{{800, 1800}, 2, {800, 1800}},  // under 1.5 megapixels at 2x: the whole screen
              Case{{1082, 2402}, 2.625f, {822, 1825}},  // both budgets: the pixel count wins
-             Case{{1280, 800}, 1, {1280, 800}},   // a desktop window
-             Case{{3840, 2160}, 1, {1633, 919}},  // a large one at one pixel per CSS pixel
-             Case{{1200, 400}, 3, {800, 267}},    // 3x: two pixels per CSS pixel
+             Case{{1280, 800}, 1, {1280, 800}},        // a desktop window
+             Case{{3840, 2160}, 1, {1633, 919}},       // a large one at one pixel per CSS pixel
+             Case{{1200, 400}, 3, {800, 267}},         // 3x: two pixels per CSS pixel
          }) {
         RenderScale scale;
         scale.Frame(c.Screen, c.Ratio, Smooth);
@@ -55,6 +55,26 @@ TEST(RenderScaleTest, LongFramesLowerTheShareDownToTheFloorAndShortOnesRaiseIt) 
     EXPECT_LT(scale.Scale(), 1);
     Show(scale, phone, 1, Smooth, 600);
     EXPECT_FLOAT_EQ(scale.Scale(), 1);
+}
+
+// A dense screen may go as low as a screen of one pixel per CSS pixel does,
+// half a pixel per CSS pixel; a sparse one no lower than half its budget.
+TEST(RenderScaleTest, LongFramesTakeADenseScreenDownToHalfAPixelPerCssPixel) {
+    struct Case {
+        Vec2 Screen;
+        float Ratio;
+        float Lowest;
+    };
+    for (const Case& c : {Case{{1082, 2402}, 2.625f, 0.5f / 2.625f}, Case{{824, 1830}, 2, 0.25f},
+                          Case{{206, 457}, 0.5f, RenderScale::LowestShare}}) {
+        RenderScale scale;
+        Show(scale, c.Screen, c.Ratio, Slow, 400);
+        EXPECT_FLOAT_EQ(scale.Scale(), c.Lowest) << c.Ratio;
+        Show(scale, c.Screen, c.Ratio, Smooth, 2000);
+        RenderScale fresh;
+        fresh.Frame(c.Screen, c.Ratio, Smooth);
+        EXPECT_FLOAT_EQ(scale.Scale(), fresh.Scale()) << "back up to the budget at " << c.Ratio;
+    }
 }
 
 TEST(RenderScaleTest, AVerySlowPageDecidesAfterAFewFrames) {

@@ -386,8 +386,12 @@ try {
     check("the bundle comes compressed", plain.length === 0,
           `${(downloaded / 1048576).toFixed(2)} MB downloaded (${network.named("brisklet.wasm")[0]?.encoding}), ` +
           `${(sizes / 1048576).toFixed(2)} MB uncompressed${plain.length ? `; not compressed: ${plain.join(", ")}` : ""}`);
-    check(`the download to the main menu is within ${DownloadBudget / 1048576} MB`, downloaded < DownloadBudget,
-          `${(downloaded / 1048576).toFixed(2)} MB`);
+    // On the wire as the page saw it, and as the brotli files the first start needs.
+    const firstFiles = ["index.html", "brisklet.js", "brisklet.wasm", "brisklet.data", "manifest.webmanifest", "sw.js"];
+    const brotli = firstFiles.reduce((sum, file) => sum + fs.statSync(path.join(options.out, "..", `${file}.br`)).size, 0);
+    check(`the download to the main menu is within ${DownloadBudget / 1048576} MB`,
+          downloaded < DownloadBudget && brotli < DownloadBudget,
+          `${(downloaded / 1048576).toFixed(2)} MB on the wire, ${(brotli / 1048576).toFixed(2)} MB of brotli files`);
 
     // The sounds: asked for only once the main menu shows, all of them
     // compressed, and the menu's music starts once its clip is in.

@@ -18,8 +18,9 @@ std::vector<BloodStain*> Stains(Engine::Object& level) {
 }
 
 TEST_F(WorldFixture, AHitLeavesAStainOnTheGroundThatGoesAfterAFewSeconds) {
-    StartLevel({Place("Prefabs/Zombies/ZombieBasic", "Zombie", {0, 0, 5},
-                      RootFields({{"NavAgent", {{"Speed", 0}}}, {"Zombie", {{"MaxHealth", 1000}}}}))});
+    StartLevel(
+        {Place("Prefabs/Zombies/ZombieBasic", "Zombie", {0, 0, 5},
+               RootFields({{"NavAgent", {{"Speed", 0}}}, {"Zombie", {{"MaxHealth", 1000}}}}))});
     Engine::Object& level = CurrentLevel()->GetObject();
     Shoot("Zombie", "Torso", 10);
     Step(2);
@@ -36,7 +37,8 @@ TEST_F(WorldFixture, AHitLeavesAStainOnTheGroundThatGoesAfterAFewSeconds) {
 
 TEST_F(WorldFixture, BloodWithNoGroundBelowLeavesNoStain) {
     StartLevel({Place("Prefabs/Zombies/ZombieBasic", "Zombie", {0, 6, 30},
-                      RootFields({{"NavAgent", {{"Speed", 0}}}, {"Rigidbody", {{"IsKinematic", true}}},
+                      RootFields({{"NavAgent", {{"Speed", 0}}},
+                                  {"Rigidbody", {{"IsKinematic", true}}},
                                   {"Zombie", {{"MaxHealth", 1000}}}}))},
                false);
     Shoot("Zombie", "Torso", 10);

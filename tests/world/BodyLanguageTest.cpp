@@ -33,13 +33,12 @@ protected:
     // nothing to react to (no cower radius, no flinch).
     void TwoHostagesFacingZombies(float distance) {
         const nlohmann::json still = {{"NavAgent", {{"Speed", 0}}}};
-        StartLevel({Place("Prefabs/Hostage", "Reacting", {-6, 0, 0}),
-                    Place("Prefabs/Hostage", "Plain", {6, 0, 0},
-                          RootFields({{"HostageReactions", {{"CowerRadius", 0}, {"FlinchSeconds", 0}}}})),
-                    Place("Prefabs/Zombies/ZombieBasic", "ZombieA", {-6, 0, distance},
-                          RootFields(still)),
-                    Place("Prefabs/Zombies/ZombieBasic", "ZombieB", {6, 0, distance},
-                          RootFields(still))});
+        StartLevel(
+            {Place("Prefabs/Hostage", "Reacting", {-6, 0, 0}),
+             Place("Prefabs/Hostage", "Plain", {6, 0, 0},
+                   RootFields({{"HostageReactions", {{"CowerRadius", 0}, {"FlinchSeconds", 0}}}})),
+             Place("Prefabs/Zombies/ZombieBasic", "ZombieA", {-6, 0, distance}, RootFields(still)),
+             Place("Prefabs/Zombies/ZombieBasic", "ZombieB", {6, 0, distance}, RootFields(still))});
     }
     void ExpectLimbsAlike(const std::string& a, const std::string& b) {
         for (const char* limb : {"Torso", "Head", "ArmLeft", "ArmRight", "LegLeft"}) {

@@ -85,9 +85,9 @@ private:
     void CopyCharacters() const {
         const std::filesystem::path committed =
             std::filesystem::path(BRISKLET_SOURCE_DIR) / "content";
-        for (const char* part : {"Prefabs/Zombies", "Prefabs/Effects", "Prefabs/Props",
-                                 "Prefabs/Bullets", "Prefabs/Buildings", "Prefabs/Trucks", "Animations",
-                                 "Ui"}) {
+        for (const char* part :
+             {"Prefabs/Zombies", "Prefabs/Effects", "Prefabs/Props", "Prefabs/Bullets",
+              "Prefabs/Buildings", "Prefabs/Trucks", "Prefabs/Blocks", "Animations", "Ui"}) {
             std::filesystem::create_directories(ContentDir() / part);
             std::filesystem::copy(committed / part, ContentDir() / part,
                                   std::filesystem::copy_options::recursive |
