@@ -9,10 +9,15 @@ namespace Brisklet {
 
 void MainMenuPanel::Describe(Engine::ComponentType<MainMenuPanel>& type) {
     type.Field("PlayButton", &MainMenuPanel::PlayButton)
+        .Field("GunRoomButton", &MainMenuPanel::GunRoomButton)
         .Field("ShopButton", &MainMenuPanel::ShopButton);
 }
 
 void MainMenuPanel::OnCreate() {
+    if (GunRoomButton)
+        m_GunRoomClicked = GunRoomButton->Clicked().Subscribe([] {
+            if (GuiManager* gui = GuiManager::Instance()) gui->OpenGunRoomClicked();
+        });
     if (ShopButton)
         m_ShopClicked = ShopButton->Clicked().Subscribe([] {
             if (GuiManager* gui = GuiManager::Instance()) gui->OnShopPressed();

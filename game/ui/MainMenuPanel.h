@@ -18,6 +18,8 @@ namespace Brisklet {
 class MainMenuPanel : public Engine::Component {
 public:
     Engine::Handle<Engine::Button> PlayButton;
+    // Opens the gun room; optional.
+    Engine::Handle<Engine::Button> GunRoomButton;
     Engine::Handle<Engine::Button> ShopButton;
 
     static void Describe(Engine::ComponentType<MainMenuPanel>& type);
@@ -29,6 +31,7 @@ protected:
 private:
     Engine::TweenHandle _playTween;
     Engine::Subscription m_PlayClicked;
+    Engine::Subscription m_GunRoomClicked;
     Engine::Subscription m_ShopClicked;
 };
 
