@@ -44,6 +44,12 @@
 #include "game/ui/LevelPassedPanel.h"
 #include "game/ui/LevelProgressBar.h"
 #include "game/ui/PinSlot.h"
+#include "game/ui/Chest.h"
+#include "game/ui/ChestOpenLevelPassedPanel.h"
+#include "game/ui/GunUnlockLevelPassedPanel.h"
+#include "game/shop/GunRoom.h"
+#include "game/shop/GunSlot.h"
+#include "game/shop/GunOnRack.h"
 #include "game/ui/Progressbar.h"
 #include "game/ui/MainGameOverPanel.h"
 #include "game/ui/MainMenuPanel.h"
@@ -180,6 +186,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<PlayPanel>("PlayPanel");
     registry.Register<LevelProgressBar>("LevelProgressBar");
     registry.Register<PinSlot>("PinSlot");
+    registry.Register<Chest>("Chest");
+    registry.Register<ChestOpenLevelPassedPanel>("ChestOpenLevelPassedPanel");
+    registry.Register<GunUnlockLevelPassedPanel>("GunUnlockLevelPassedPanel");
+    registry.Register<GunRoom>("GunRoom");
+    registry.Register<GunSlot>("GunSlot");
+    registry.Register<GunOnRack>("GunOnRack");
     registry.Register<Progressbar>("Progressbar");
     registry.Register<LevelPassedPanel>("LevelPassedPanel");
     registry.Register<GameoverPanel>("GameoverPanel");

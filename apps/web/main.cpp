@@ -5,7 +5,8 @@
 // tuning of the content), and the test-mode ads' settings from ads.json
 // beside it over the packed content's Ads.json; with analytics.json beside it
 // ({"url": ...}) the analytics go to that collector; the interface language is
-// the browser's. The sounds are not packed: they are fetched once the main
+// the browser's, or English where the page cannot draw its script. The sounds
+// are not packed: they are fetched once the main
 // menu shows (late-files.txt lists them), so the first download stays small.
 
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "engine/render/web/ButtonReport.h"
 #include "engine/render/web/FetchPoster.h"
 #include "engine/render/web/LateFiles.h"
+#include "engine/render/web/StbFont.h"
 #include "engine/render/web/WebLoop.h"
 #include "engine/render/web/WebPage.h"
 #include "engine/render/web/WebStorage.h"
@@ -84,8 +86,11 @@ void Start() {
     std::vector<std::filesystem::path> adFiles = {ContentDir / "Ads.json"};
     if (std::filesystem::exists(AdsFile)) adFiles.push_back(AdsFile);
     app.Install(std::make_unique<Engine::LocalAds>(app, Engine::LoadAdSettings(adFiles)));
-    Engine::LocalizationTable::Of(app).Device =
-        Engine::DeviceLanguageOfLocale(Engine::Web::BrowserLanguage());
+    auto& texts = Engine::LocalizationTable::Of(app);
+    texts.Device = Engine::DeviceLanguageOfLocale(Engine::Web::BrowserLanguage());
+    // The page draws Latin-1 only: a language written otherwise shows in English.
+    texts.CanDraw = Engine::Web::DrawsCodePoint;
+    texts.FallbackLanguage = "English";
     auto& driver = app.Install(std::make_unique<Engine::FrontEndDriver>(app, game->Page));
     Engine::Web::ExposeButtons(app, game->Page);
     app.LoadSceneNow("Intro");

@@ -9,7 +9,7 @@ const Version = "brisklet-@BUNDLE_VERSION@";
 const Bundle = ["./", "index.html", "brisklet.js", "brisklet.wasm", "brisklet.data",
                 "manifest.webmanifest", "icon-192.png", "icon-512.png"];
 // Asked for on every start and never cached: the network's answer, or none.
-const Optional = ["remote-config.json", "ads.json"];
+const Optional = ["remote-config.json", "ads.json", "analytics.json"];
 
 self.addEventListener("install", (event) => {
     event.waitUntil(caches.open(Version).then((cache) => cache.addAll(Bundle))

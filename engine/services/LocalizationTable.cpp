@@ -5,6 +5,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 
@@ -15,9 +16,22 @@ LocalizationTable& LocalizationTable::Of(App& app) {
 
 void LocalizationTable::SetCurrentLanguage(const std::string& language) {
     if (language == m_Language) return;
-    m_Language = language;
-    m_Texts.clear();
+    std::string shown = language;
+    if (!Load(shown) && !FallbackLanguage.empty() && FallbackLanguage != language) {
+        Log::Warning("localization: this front end cannot draw every {} text; {} instead",
+                     language, FallbackLanguage);
+        shown = FallbackLanguage;
+        Load(shown);
+        if (shown == m_Language) return;
+    }
+    m_Language = shown;
     m_Missing.clear();
+    m_App.GetTrace().Write("LanguageChanged", {{"language", m_Language}});
+    LanguageChanged.Raise();
+}
+
+bool LocalizationTable::Load(const std::string& language) {
+    m_Texts.clear();
     const std::string path = "Texts/" + language;
     Resources* resources = m_App.FindModule<Resources>();
     const nlohmann::json* table = resources ? resources->LoadJson(path) : nullptr;
@@ -32,8 +46,11 @@ void LocalizationTable::SetCurrentLanguage(const std::string& language) {
             }
         }
     }
-    m_App.GetTrace().Write("LanguageChanged", {{"language", m_Language}});
-    LanguageChanged.Raise();
+    if (!CanDraw) return true;
+    for (const auto& [key, text] : m_Texts)
+        for (const uint32_t point : DecodeUtf8(text))
+            if (!CanDraw(point)) return false;
+    return true;
 }
 
 std::string LocalizationTable::Get(std::string_view key) {

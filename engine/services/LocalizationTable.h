@@ -3,10 +3,14 @@
 // table in the content folder, "Texts/<language>" (a JSON object of key ->
 // text). Setting a language loads its table and notifies the listeners; the
 // table lives across scene changes. A key the table lacks gives the key
-// itself, warned about once, so a gap shows on screen instead of a blank.
+// itself, warned about once, so a gap shows on screen instead of a blank. A
+// front end that cannot draw every script names a fallback language for the
+// ones it cannot.
 //
 // Each change of language writes "LanguageChanged" (`language`) to the trace.
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -41,8 +45,15 @@ public:
     DeviceLanguage Device;
     // A language chosen for the run (--language) in place of the device's; empty for none.
     std::string ChosenLanguage;
+    // Set by a front end that draws only some characters: a language with a
+    // text it cannot draw is replaced by the fallback, with a warning.
+    std::function<bool(uint32_t codePoint)> CanDraw;
+    std::string FallbackLanguage;
 
 private:
+    // Loads the language's texts; false when the front end cannot draw one of them.
+    bool Load(const std::string& language);
+
     App& m_App;
     std::string m_Language;
     std::map<std::string, std::string, std::less<>> m_Texts;

@@ -19,9 +19,12 @@ constexpr std::array AdCloseButtons = {"Ads/Interstitial/Card/CloseButton",
                                        "Ads/Rewarded/EndCard/CloseButton"};
 // The screens the reward screen opens, with the buttons that leave them; the
 // rating question first, over them all: three stars (no store page), then submit.
-constexpr std::array CoveringScreens = {"Canvas/Rateus/Card/SubmitButton",
-                                        "Canvas/Rateus/Card/Stars/Star3", "Canvas/Shop/ExitButton",
-                                        "Canvas/GunRoom/ExitButton"};
+constexpr std::array CoveringScreens = {
+    "Canvas/Rateus/Card/SubmitButton", "Canvas/Rateus/Card/Stars/Star3", "Canvas/Shop/ExitButton",
+    "Canvas/GunRoom/GunUnlockPanel/EquipButton", "Canvas/GunRoom/ExitButton"};
+// The chest step: a gift shown goes on; a full chest is opened by video, or
+// lost when no video comes.
+constexpr const char* ChestStep = "Canvas/LevelPassed/ChestOpenPanel";
 // The reward step of each variant.
 constexpr std::array RewardSteps = {
     "Canvas/LevelPassed/LightMainPanel/ActualPanel", "Canvas/LevelPassed/SpinMainPanel/ActualPanel",
@@ -70,7 +73,28 @@ void BotRewards::Choose(Engine::App& app, int32_t level) {
                                                    : Choice::Decline;
 }
 
+bool BotRewards::ActOnChestStep(Engine::App& app, const Engine::Object& step, const Tap& tap) {
+    if (const auto at = PointOf(app, step, "NextButton")) {
+        tap(*at);
+        return true;
+    }
+    if (!PointOf(app, step, "OpenButton")) return true;  // filling, or opening
+    if (!m_ChestAsked) {
+        m_ChestAsked = true;
+        m_WaitFrames = 0;
+        tap(*PointOf(app, step, "OpenButton"));
+        return true;
+    }
+    if (++m_WaitFrames < VideoWaitFrames) return true;
+    if (const auto at = PointOf(app, step, "LoseItButton")) tap(*at);
+    return true;
+}
+
 bool BotRewards::ActOnRewardStep(Engine::App& app, const Tap& tap) {
+    if (const Engine::Object* chest = app.GetScene().FindByPath(ChestStep);
+        chest && chest->ActiveInHierarchy())
+        return ActOnChestStep(app, *chest, tap);
+    m_ChestAsked = false;
     const Engine::Object* step = nullptr;
     for (const char* path : RewardSteps) {
         const Engine::Object* found = app.GetScene().FindByPath(path);

@@ -27,6 +27,7 @@ private:
     enum class Choice { Claim, Decline, ShopThenDecline };
 
     bool ActOnRewardStep(Engine::App& app, const Tap& tap);
+    bool ActOnChestStep(Engine::App& app, const Engine::Object& step, const Tap& tap);
     void Choose(Engine::App& app, int32_t level);
 
     int32_t m_Level = 0;  // the level the choice is for
@@ -34,6 +35,7 @@ private:
     bool m_Claimed = false;
     bool m_ShopSeen = false;
     int m_WaitFrames = 0;  // since the claim, for its video to come
+    bool m_ChestAsked = false;  // the chest's video was asked for on this step
 };
 
 }  // namespace Brisklet

@@ -90,6 +90,7 @@ void GameManager::OnCreate() {
 void GameManager::OnStart() {
     if (GuiManager* gui = GuiManager::Instance()) gui->RefreshGunStatePanel();
     InitializeShop();
+    InitGunRoom();
     SubscribeAds();
 }
 

@@ -39,6 +39,8 @@ class ComponentType;
 
 namespace Brisklet {
 
+class LevelPassedPanel;
+
 class GameManager : public Engine::Component {
 public:
     // Where the catalogue is read from (a content path).
@@ -175,6 +177,10 @@ public:
     // owns and equips it and saves. None when nothing is left to give.
     // The chests' and the gun room's way to a gift.
     const ShopItem* GetGiftBoxItem();
+    // Gun room (GameManagerGunRoom.cpp): places the rack's guns at scene start.
+    void InitGunRoom();
+    // The first material of the skin equipped for a gun; empty without one.
+    std::string GunSkinMaterial(GunType gunType) const;
     const ShopItem* LastReceivedGift() const { return m_LastReceivedGift; }
     void SetLastReceivedGift(const ShopItem* item) { m_LastReceivedGift = item; }
     int32_t InitiallyOwnedShopItemCount() const { return m_InitiallyOwnedShopItemCount; }
@@ -213,6 +219,8 @@ private:
     void ResetAdConditions();
     void RefreshRewardedReady();
     void GrantReward(RewardReason reason);
+    // Draws a gift and opens the chest step's chest with it.
+    void GrantGift(Brisklet::LevelPassedPanel* passed);
 
     Engine::Sequence GoToSequence(int32_t levelNumber, int32_t preferredLevelIndex,
                                   bool setPlayState);

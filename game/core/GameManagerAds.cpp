@@ -226,14 +226,28 @@ void GameManager::GrantReward(RewardReason reason) {
         case RewardReason::SpinReward:
             if (passed) coins = passed->ClaimSpinReward();
             break;
-        // The chest screen and the bonus levels' play panel take these when
-        // they come; until then these videos grant nothing.
         case RewardReason::GiftReward:
+            GrantGift(passed);
+            break;
+        // The bonus levels' play panel takes this when it comes; until then
+        // the video grants nothing.
         case RewardReason::ContinueLevel:
         case RewardReason::None:
             break;
     }
     GetApp().GetTrace().Write("RewardGranted", {{"reason", ToString(reason)}, {"coins", coins}});
+}
+
+void GameManager::GrantGift(Brisklet::LevelPassedPanel* passed) {
+    // With every gift owned the chest stays as it is: the video only reset the pacing.
+    const ShopItem* gift = GetGiftBoxItem();
+    if (!gift) return;
+    // The level number is past the passed level here; a zero gift step counts one chest.
+    const int32_t frequency = std::max(GiftBoxFrequency, 1);
+    const int32_t chest = (Registry::CurrentLevelNo() - GiftBoxStart - 1) / frequency + 1;
+    Analytics::Instance(GetApp()).SendGiftBoxOpen(chest);
+    if (passed && passed->ChestOpenPanel)
+        passed->ChestOpenPanel->OpenChest(gift->UniqueName, gift->PreviewPrefab);
 }
 
 int32_t GameManager::GetWatchAndRewardCoinPrice() const {

@@ -11,6 +11,7 @@
 #include "game/levels/Level.h"
 #include "game/player/CrosshairPanel.h"
 #include "game/player/GunStatePanel.h"
+#include "game/shop/GunRoom.h"
 #include "game/services/GuiLocalize.h"
 #include "game/services/LanguageSetting.h"
 
@@ -137,7 +138,7 @@ void GuiManager::UpdateShop(bool opened) {
 }
 
 void GuiManager::OnGunRoomStateChanged() {
-    ShowScreen(GunRoomPanel.Get(), _isGunRoomOpen);
+    ShowScreen(ObjectOf(GunRoomPanel), _isGunRoomOpen);
     ShowMainScreens(_isGunRoomOpen);
 }
 
@@ -177,18 +178,29 @@ void GuiManager::SetIsGunRoomOpen(bool open) {
     OnGunRoomStateChanged();
 }
 
-// The gun room's own camera moves and gun refreshes come with the gun room;
-// here opening and closing cover and uncover the screens.
 void GuiManager::OpenGunRoom() {
+    if (_isGunRoomOpen) return;
     SetIsGunRoomOpen(true);
+    if (GunRoom* room = GunRoom::Instance()) {
+        room->UpdateGuns();
+        room->ClearCamPosition();
+        room->PlayStartCameraAnimation();
+    }
 }
 
 void GuiManager::OpenGunUnlock() {
     SetIsGunRoomOpen(true);
+    if (GunRoom* room = GunRoom::Instance()) {
+        room->UpdateGuns();
+        room->PlayGunUnlockAnimation();
+    } else if (GunRoomPanel) {
+        GunRoomPanel->ShowGunUnlock();
+    }
 }
 
 void GuiManager::CloseGunRoom() {
     SetIsGunRoomOpen(false);
+    if (GunRoom* room = GunRoom::Instance()) room->PlayEndCameraAnimation();
 }
 
 void GuiManager::OnShopPressed() {

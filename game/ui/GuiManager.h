@@ -23,6 +23,7 @@
 #include "game/core/GameTypes.h"
 #include "game/ui/CoinPanel.h"
 #include "game/ui/GameoverPanel.h"
+#include "game/ui/GunRoomPanel.h"
 #include "game/ui/LevelPassedPanel.h"
 #include "game/ui/MainMenuPanel.h"
 #include "game/ui/PlayPanel.h"
@@ -54,7 +55,7 @@ public:
     Engine::Handle<Brisklet::CoinPanel> CoinPanel;
     Engine::Handle<Engine::Object> CarPlayPanel;
     Engine::Handle<Engine::Object> BunkerPlayPanel;
-    Engine::Handle<Engine::Object> GunRoomPanel;
+    Engine::Handle<Brisklet::GunRoomPanel> GunRoomPanel;
     // The world-space health bar zombies clone.
     Engine::TemplateRef HealthbarPrefab;
     // Backdrop of the advertising banner, and the full-screen rect its pixels are placed in.
@@ -77,8 +78,13 @@ public:
     bool IsGunRoomOpen() const { return _isGunRoomOpen; }
     void SetIsGunRoomOpen(bool open);
     void OpenGunRoomClicked() { OpenGunRoom(); }
+    // Covers the screens with the gun room, its camera at the next gun, and
+    // plays the opening; nothing when it is open already.
     void OpenGunRoom();
+    // Opens the room if needed and plays the reveal of the gun that comes with
+    // the next level; without a room, the confirm screen shows at once.
     void OpenGunUnlock();
+    // Uncovers the screens; the camera goes back to the player in any case.
     void CloseGunRoom();
 
     void OnShopPressed();

@@ -17,6 +17,7 @@ namespace Brisklet {
 namespace {
 
 constexpr float ShopOpenSeconds = 1.5f;
+constexpr float GunRoomOpenSeconds = 2.75f;
 
 const char* NameOf(LevelPassedPanelState state) {
     switch (state) {
@@ -46,6 +47,8 @@ void LevelPassedPanel::Describe(Engine::ComponentType<LevelPassedPanel>& type) {
         .Field("BonusPanel", &LevelPassedPanel::BonusPanel)
         .Field("LightMainPanel", &LevelPassedPanel::LightMainPanel)
         .Field("MainPanel", &LevelPassedPanel::MainPanel)
+        .Field("ChestOpenPanel", &LevelPassedPanel::ChestOpenPanel)
+        .Field("Backdrop", &LevelPassedPanel::Backdrop)
         .Field("Chests", &LevelPassedPanel::Chests);
 }
 
@@ -94,9 +97,32 @@ void LevelPassedPanel::SetState(LevelPassedPanelState state) {
     StateChanged.Raise();
 }
 
+void LevelPassedPanel::HideSteps() {
+    Show(SpinMainPanel, false);
+    Show(BonusPanel, false);
+    Show(LightMainPanel, false);
+    Show(MainPanel, false);
+    Show(ChestOpenPanel, false);
+}
+
 void LevelPassedPanel::OnStateChanged() {
-    // The gun-unlock and chest steps come with the gun room and the chests.
-    if (_state == LevelPassedPanelState::Main) ShowMainVariant();
+    switch (_state) {
+        case LevelPassedPanelState::Main:
+            if (Backdrop) Backdrop->SetActive(true);
+            ShowMainVariant();
+            Show(ChestOpenPanel, false);
+            break;
+        case LevelPassedPanelState::GunUnlock:
+            HideSteps();
+            if (GuiManager* gui = GuiManager::Instance()) gui->OpenGunUnlock();
+            break;
+        case LevelPassedPanelState::ChestOpen:
+            HideSteps();
+            if (Backdrop) Backdrop->SetActive(false);
+            Show(ChestOpenPanel, true);
+            if (ChestOpenPanel) ChestOpenPanel->UpdatePanel();
+            break;
+    }
 }
 
 void LevelPassedPanel::ShowMainVariant() {
@@ -130,15 +156,40 @@ void LevelPassedPanel::UpdatePanel() {
             if (GuiManager* gui = GuiManager::Instance()) gui->OnShopPressed();
             Registry::SetShopAutoOpenOnce(true);
         });
+    } else if (IsGunRoomAvailableForCurrentLevel()) {
+        _gunRoomOpenTween = Engine::Tweens::Of(GetApp()).DelayedCall(GunRoomOpenSeconds, [this] {
+            const GameManager* now = GameManager::Instance();
+            GuiManager* gui = GuiManager::Instance();
+            if (now && gui && now->GameState() == GameState::LevelPassed &&
+                _state == LevelPassedPanelState::Main)
+                gui->OpenGunRoom();
+        });
     }
 }
 
 void LevelPassedPanel::KillAutoTweens() {
     _shopOpenTween.Kill();
+    _gunRoomOpenTween.Kill();
+}
+
+void LevelPassedPanel::GoToNextLevel() {
+    if (GuiManager* gui = GuiManager::Instance()) gui->OnLevelPassedClicked();
 }
 
 void LevelPassedPanel::ProgressPanel() {
-    if (GuiManager* gui = GuiManager::Instance()) gui->OnLevelPassedClicked();
+    if (IsBonusLevel()) return GoToNextLevel();
+    const bool light = IsLightEndLevel() || IsSpinAvailable();
+    switch (_state) {
+        case LevelPassedPanelState::Main:
+            if (IsGunUnlocked()) return SetState(LevelPassedPanelState::GunUnlock);
+            if (!light) return SetState(LevelPassedPanelState::ChestOpen);
+            [[fallthrough]];
+        case LevelPassedPanelState::GunUnlock:
+            if (!light || IsChestOpen()) return SetState(LevelPassedPanelState::ChestOpen);
+            return GoToNextLevel();
+        case LevelPassedPanelState::ChestOpen:
+            return GoToNextLevel();
+    }
 }
 
 int32_t LevelPassedPanel::ClaimX3() {

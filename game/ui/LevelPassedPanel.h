@@ -5,9 +5,13 @@
 // classic one when the remote "m_LightEndLevel" is off). Every assignment of
 // State raises StateChanged, which the GUI manager follows for the coin
 // counter and the settings button. When the variant has credited the coins
-// the screen goes on to the next level: the gun-unlock and chest steps come
-// with the gun room and the chests. The shop opens by itself once per
-// installation when the remote switch asks and the coins cover the unlock price.
+// the screen goes on: to the gun-unlock step in the gun room when the next
+// gun comes with the next level, to the chest step (always in the classic
+// arrangement, only with a full chest in the light one), then to the next
+// level. The shop opens by itself once per installation when the remote
+// switch asks and the coins cover the unlock price; the gun room opens by
+// itself after every "m_GunRoomInterval" levels while the next gun is not one
+// level away, unless the player has left the reward step by then.
 //
 // Trace: "LevelPassedStateChanged" (state) on every assignment.
 
@@ -18,6 +22,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/ui/ChestOpenLevelPassedPanel.h"
 #include "game/ui/PraisedLevelPassedPanel.h"
 #include "game/ui/RewardVariants.h"
 #include "game/ui/UnlockProgress.h"
@@ -37,6 +42,9 @@ public:
     Engine::Handle<PraisedLevelPassedPanel> BonusPanel;
     Engine::Handle<PraisedLevelPassedPanel> LightMainPanel;
     Engine::Handle<MainLevelPassedPanel> MainPanel;
+    Engine::Handle<ChestOpenLevelPassedPanel> ChestOpenPanel;
+    // The dimming behind the reward step; the chest step shows its chest stage instead.
+    Engine::Handle<Engine::Object> Backdrop;
     // The chest designs, in rotation order.
     std::vector<ChestItem> Chests;
 
@@ -57,7 +65,7 @@ public:
     int32_t ClaimX3();
     // After a finished spin video: the spin variant claims. Returns the coins.
     int32_t ClaimSpinReward();
-    // Cancels the pending automatic opening of the shop.
+    // Cancels the pending automatic openings of the shop and the gun room.
     void KillAutoTweens();
 
     bool IsBonusLevel() const;
@@ -95,9 +103,12 @@ protected:
 private:
     void OnStateChanged();
     void ShowMainVariant();
+    void HideSteps();
+    void GoToNextLevel();
 
     LevelPassedPanelState _state = LevelPassedPanelState::Main;
     Engine::TweenHandle _shopOpenTween;
+    Engine::TweenHandle _gunRoomOpenTween;
 };
 
 }  // namespace Brisklet

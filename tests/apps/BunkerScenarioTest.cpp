@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "RunnerFixture.h"
@@ -71,5 +72,29 @@ TEST_F(BunkerScenarioTest, ATruckReachingTheBunkerEndsTheLevelAsLost) {
     EXPECT_TRUE(lost);
     EXPECT_TRUE(Named(trace, "ZombieDied").empty());
 }
+
+// The bot wins every shipped bunker level through the scope, two, three and five trucks.
+class BunkerBotWins : public RunnerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BunkerBotWins, StoppingEveryTruckBeforeItReachesTheBunker) {
+    const std::string level = std::to_string(GetParam());
+    const auto trace =
+        Play(R"({"frame": 2, "action": "debug", "command": "goto", "level": )" + level + "}\n",
+             40 * 60, "--bot");
+    EXPECT_TRUE(Named(trace, "BunkerReached").empty());
+    std::string ending;
+    for (const auto& change : Named(trace, "GameStateChanged"))
+        if (change["state"] == "LevelPassed" || change["state"] == "GameOver") {
+            ending = change["state"];
+            break;
+        }
+    EXPECT_EQ(ending, "LevelPassed");
+    std::set<std::string> stopped;
+    for (const auto& event : Named(trace, "TruckStopped")) stopped.insert(event["truck"]);
+    EXPECT_GE(stopped.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedBunkers, BunkerBotWins, ::testing::Values(16, 35, 46),
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
 
 }  // namespace

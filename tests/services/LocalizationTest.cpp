@@ -123,6 +123,7 @@ protected:
     LocalizeTest() {
         content.Write("Texts/English.json", R"({"Play": "play", "Guns": "guns"})");
         content.Write("Texts/Turkish.json", R"({"Play": "oyna", "Guns": "silahlar"})");
+        content.Write("Texts/Polish.json", R"({"Play": "graj", "Guns": "broń"})");
         app.Install(std::make_unique<Engine::Resources>(content.Path(), registry));
     }
 
@@ -189,6 +190,22 @@ TEST_F(LocalizeTest, AMissingTextShowsItsKeyAndAMissingTableIsLogged) {
     table.SetCurrentLanguage("Korean");
     EXPECT_EQ(text->Value, "Shop");
     EXPECT_TRUE(capture.Contains("Texts/Korean"));
+}
+
+TEST_F(LocalizeTest, ALanguageTheFrontEndCannotDrawGivesWayToTheFallback) {
+    table.CanDraw = [](uint32_t point) { return point < 0x80; };
+    table.FallbackLanguage = "English";
+    Widget("Guns", CaseType::None);
+    table.SetCurrentLanguage("Turkish");
+    app.Step(1.0f / 60);
+    EXPECT_EQ(text->Value, "silahlar");
+    table.SetCurrentLanguage("Polish");
+    EXPECT_EQ(table.CurrentLanguage(), "English");
+    EXPECT_EQ(text->Value, "guns");
+    // Asked again while English shows: English stays, with its own texts.
+    table.SetCurrentLanguage("Polish");
+    EXPECT_EQ(table.Get("Guns"), "guns");
+    EXPECT_EQ(app.GetTrace().Count("LanguageChanged"), 2u);
 }
 
 TEST_F(LocalizeTest, TheRunsChosenLanguageWinsOverTheDevicesUnlessItIsNone) {

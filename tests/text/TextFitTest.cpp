@@ -137,8 +137,8 @@ TEST_P(TextFitTest, EveryLanguagesTextsFitTheirWidgets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, TextFitTest, ::testing::ValuesIn(Engine::ResolutionPresets),
-                         [](const auto& info) {
-                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         [](const auto& preset) {
+                             return std::to_string(preset.param.x) + "x" + std::to_string(preset.param.y);
                          });
 
 // The window's shaping itself: joining, direction, fallback and breaks.

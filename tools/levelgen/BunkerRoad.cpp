@@ -27,6 +27,7 @@ constexpr float TruckHeight = 0.95f;
 // Where the player watches from: ahead of the followed truck, up, looking back at it.
 constexpr Engine::Vec3 CarCamPosition{0, 2.6f, 15};
 constexpr Engine::Vec3 CarCamRotation{7, 180, 0};
+constexpr float ScopeFieldOfView = 36;
 
 Json Vector(Engine::Vec3 v) {
     return JsonVector(v);
@@ -162,6 +163,11 @@ Json BunkerLevelTemplate(int number, uint64_t seed) {
     children.push_back({{"name", "Trucks"}, {"children", std::move(trucksNode)}});
     // Nobody walks: the riders are carried.
     Json level = {{"type", "Level"}, {"ArmRotation", "Plain"}, {"IsNavigationEnabled", false}};
+    // The scope takes in the whole truck at its range.
+    level["GunAttributes"] = Json::array({{{"GunType", "Sniper"},
+                                           {"IsOverrideFOV", true},
+                                           {"CrosshairCameraFOV", ScopeFieldOfView},
+                                           {"DefaultCameraFOV", ScopeFieldOfView}}});
     Json bunker = {{"type", "BunkerLevel"},
                    {"Truck", "Trucks/" + trucks.front().Name},
                    {"Bunker", "Bunker"},

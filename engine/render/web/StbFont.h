@@ -15,6 +15,11 @@ namespace Engine::Web {
 
 using Window::GlyphQuad;
 
+// Whether the page's text renderer draws a character (Latin-1); others show as '?'.
+inline bool DrawsCodePoint(uint32_t codePoint) {
+    return codePoint == '\n' || (codePoint >= 32 && codePoint < 256);
+}
+
 class Font {
 public:
     // Throws std::runtime_error naming the file when it cannot be read or baked.

@@ -1,0 +1,77 @@
+#include "game/shop/GunSlot.h"
+
+#include <fmt/format.h>
+
+#include "engine/content/ComponentRegistry.h"
+#include "engine/content/Instantiate.h"
+#include "engine/core/Scene.h"
+#include "game/core/GameManager.h"
+
+namespace Brisklet {
+namespace {
+
+template <class C>
+void Show(const Engine::Handle<C>& component, bool shown) {
+    if (component) component->GetObject().SetActive(shown);
+}
+
+}  // namespace
+
+void GunSlot::Describe(Engine::ComponentType<GunSlot>& type) {
+    type.Field("Progressbar", &GunSlot::Progressbar)
+        .Field("IsFake", &GunSlot::IsFake)
+        .Field("ComingSoonCanvas", &GunSlot::ComingSoonCanvas)
+        .Field("UnlockLevelCanvas", &GunSlot::UnlockLevelCanvas);
+}
+
+void GunSlot::OnCreate() {
+    HideCanvases();
+    if (!IsFake) return;
+    if (ComingSoonCanvas) ComingSoonCanvas->Value = "COMING SOON!";
+    CurrentCanvas = GunSlotCanvasType::ComingSoon;
+}
+
+void GunSlot::Load(::Gun& gun, const Engine::Template& rackModel) {
+    IsLoaded = true;
+    Gun = gun;
+    Engine::Object& made = Engine::Instantiate(GetScene(), rackModel, GetObject());
+    GunOnRack = made.GetComponent<Brisklet::GunOnRack>();
+    if (UnlockLevelCanvas)
+        UnlockLevelCanvas->Value = fmt::format("UNLOCKS AT LEVEL {}", gun.UnlockLevel);
+}
+
+void GunSlot::UpdateProgress(bool isPercentageEnabled, float percentage) {
+    HideCanvases();
+    Percentage = percentage;
+    Brisklet::GunOnRack* model = GunOnRack.Get();
+    if (percentage != 1.0f) {
+        if (model) model->SetMaterial(model->TransparentMaterial);
+        CurrentCanvas =
+            isPercentageEnabled ? GunSlotCanvasType::ProgressBar : GunSlotCanvasType::UnlockLevel;
+        if (isPercentageEnabled && Progressbar) Progressbar->UpdatePercentage(percentage);
+        return;
+    }
+    // An unlocked gun shows as the player equips it.
+    if (model) {
+        model->RestoreMaterials();
+        const GameManager* game = GameManager::Instance();
+        if (const std::string skin = game && Gun ? game->GunSkinMaterial(Gun->GunType) : "";
+            !skin.empty())
+            model->SetMaterial(skin);
+    }
+    CurrentCanvas = GunSlotCanvasType::None;
+}
+
+void GunSlot::ShowCanvas() {
+    Show(Progressbar, CurrentCanvas == GunSlotCanvasType::ProgressBar);
+    Show(ComingSoonCanvas, CurrentCanvas == GunSlotCanvasType::ComingSoon);
+    Show(UnlockLevelCanvas, CurrentCanvas == GunSlotCanvasType::UnlockLevel);
+}
+
+void GunSlot::HideCanvases() {
+    Show(Progressbar, false);
+    Show(ComingSoonCanvas, false);
+    Show(UnlockLevelCanvas, false);
+}
+
+}  // namespace Brisklet
