@@ -41,6 +41,13 @@ protected:
              Place("Prefabs/Zombies/ZombieBasic", "ZombieA", {-6, 0, distance}, RootFields(still)),
              Place("Prefabs/Zombies/ZombieBasic", "ZombieB", {6, 0, distance}, RootFields(still))});
     }
+    // A hostage that outlasts many bites and a zombie biting it.
+    void HostageAndBitingZombie() {
+        StartLevel({Place("Prefabs/Hostage", "Hostage", {0, 0, 0},
+                          RootFields({{"Hostage", {{"MaxHealth", 1000}}}})),
+                    Place("Prefabs/Zombies/ZombieBasic", "Zombie", {0, 0, 0.45f},
+                          RootFields({{"Zombie", {{"AttackCooldown", 1}}}}))});
+    }
     void ExpectLimbsAlike(const std::string& a, const std::string& b) {
         for (const char* limb : {"Torso", "Head", "ArmLeft", "ArmRight", "LegLeft"}) {
             const Vec3 offset = FromRoot(a, limb) - FromRoot(b, limb);
@@ -68,10 +75,7 @@ TEST_F(BodyLanguageTest, AHostageStandsUprightWithNoZombieNear) {
 }
 
 TEST_F(BodyLanguageTest, ABiteMakesTheZombieLungeAndTheHostageFlinchThenBothSettle) {
-    StartLevel({Place("Prefabs/Hostage", "Hostage", {0, 0, 0},
-                      RootFields({{"Hostage", {{"MaxHealth", 1000}}}})),
-                Place("Prefabs/Zombies/ZombieBasic", "Zombie", {0, 0, 0.45f},
-                      RootFields({{"Zombie", {{"AttackCooldown", 1}}}}))});
+    HostageAndBitingZombie();
     auto& lunge = *Part("Zombie", "").GetComponent<ZombieLunge>();
     auto& reactions = *Part("Hostage", "").GetComponent<HostageReactions>();
     bool bitten = false;
@@ -92,10 +96,7 @@ TEST_F(BodyLanguageTest, ABiteMakesTheZombieLungeAndTheHostageFlinchThenBothSett
 }
 
 TEST_F(BodyLanguageTest, AnAnimatorSwitchedOffMidLungeSettlesTheZombieAtOnce) {
-    StartLevel({Place("Prefabs/Hostage", "Hostage", {0, 0, 0},
-                      RootFields({{"Hostage", {{"MaxHealth", 1000}}}})),
-                Place("Prefabs/Zombies/ZombieBasic", "Zombie", {0, 0, 0.45f},
-                      RootFields({{"Zombie", {{"AttackCooldown", 1}}}}))});
+    HostageAndBitingZombie();
     auto& lunge = *Part("Zombie", "").GetComponent<ZombieLunge>();
     for (int frame = 0; frame < 4 * 60 && lunge.LungeLeft() <= 0; ++frame) Step();
     Step(6);
