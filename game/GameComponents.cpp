@@ -7,10 +7,16 @@
 #include "game/modes/Bunker.h"
 #include "game/modes/BunkerLevel.h"
 #include "game/modes/BunkerPlayPanel.h"
+#include "game/modes/BalloonPathTracker.h"
 #include "game/modes/CarAreas.h"
+#include "game/modes/CarHealthbar.h"
+#include "game/modes/CarLevelGameOverPanel.h"
+#include "game/modes/CarPlayPanel.h"
+#include "game/modes/CarProgressBar.h"
 #include "game/modes/CarImpact.h"
 #include "game/modes/CarLevel.h"
 #include "game/modes/CarStage.h"
+#include "game/modes/HelicopterLevel.h"
 #include "game/player/AirStrikeBomb.h"
 #include "game/player/AirStrikeCrosshairPanel.h"
 #include "game/player/AirStrikeGun.h"
@@ -150,6 +156,12 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<CarStopArea>("CarStopArea");
     registry.Register<CarLevelWinArea>("CarLevelWinArea");
     registry.Register<CarImpact>("CarImpact");
+    registry.Register<CarPlayPanel>("CarPlayPanel");
+    registry.Register<HelicopterLevel>("HelicopterLevel");
+    registry.Register<BalloonPathTracker>("BalloonPathTracker");
+    registry.Register<CarHealthbar>("CarHealthbar");
+    registry.Register<CarProgressBar>("CarProgressBar");
+    registry.Register<CarLevelGameOverPanel>("CarLevelGameOverPanel");
     registry.Register<BunkerLevel>("BunkerLevel");
     registry.Register<Bunker>("Bunker");
     registry.Register<BunkerPlayPanel>("BunkerPlayPanel");

@@ -219,6 +219,8 @@ private:
     void ResetAdConditions();
     void RefreshRewardedReady();
     void GrantReward(RewardReason reason);
+    // The driving level's car panel takes a watched continue video.
+    void ContinueCarLevel();
     // Draws a gift and opens the chest step's chest with it.
     void GrantGift(Brisklet::LevelPassedPanel* passed);
 

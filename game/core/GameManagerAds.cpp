@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/ScreenProjection.h"
 #include "engine/ui/Ui.h"
+#include "game/modes/CarPlayPanel.h"
 #include "game/config/Config.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
@@ -229,13 +230,19 @@ void GameManager::GrantReward(RewardReason reason) {
         case RewardReason::GiftReward:
             GrantGift(passed);
             break;
-        // The bonus levels' play panel takes this when it comes; until then
-        // the video grants nothing.
         case RewardReason::ContinueLevel:
+            ContinueCarLevel();
+            break;
         case RewardReason::None:
             break;
     }
     GetApp().GetTrace().Write("RewardGranted", {{"reason", ToString(reason)}, {"coins", coins}});
+}
+
+void GameManager::ContinueCarLevel() {
+    const GuiManager* gui = GuiManager::Instance();
+    const Engine::Object* panel = gui ? gui->CarPlayPanel.Get() : nullptr;
+    if (CarPlayPanel* car = panel ? panel->GetComponent<CarPlayPanel>() : nullptr) car->Continue();
 }
 
 void GameManager::GrantGift(Brisklet::LevelPassedPanel* passed) {

@@ -6,15 +6,20 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
-#include "engine/core/SmoothDamp.h"
 #include "engine/core/Trace.h"
 #include "engine/path/BezierPath.h"
 #include "engine/tween/Tweens.h"
 #include "game/core/GameManager.h"
 #include "game/levels/Level.h"
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraDirector.h"
+#include "engine/input/Input.h"
 #include "game/modes/CarAreas.h"
+#include "game/modes/CarPlayPanel.h"
 #include "game/modes/CarStage.h"
+#include "game/modes/PathFollowing.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
 #include "game/world/Zombie.h"
 #include "game/world/props/MoneyBubble.h"
 #include "game/world/props/PropSupport.h"
@@ -23,10 +28,9 @@ namespace Brisklet {
 
 namespace {
 
-// Closer than this the player is where the path puts it.
-constexpr float ArrivedDistance = 0.01f;
-constexpr float SmoothTime = 0.2f;
 constexpr float ContinueHealthSeconds = 1;
+// A stage's share of the progress bar is full this far before the next stage.
+constexpr float StageBarLead = 5;
 
 }  // namespace
 
@@ -44,6 +48,8 @@ PlayerController* CarLevel::Player() const {
     const GameManager* game = GameManager::Instance();
     return game ? game->Player.Get() : nullptr;
 }
+
+CarPlayPanel* CarLevel::CarPanel() const { return m_CarPanel.Get(); }
 
 Engine::Object* CarLevel::Car() const {
     const PlayerController* player = Player();
@@ -109,6 +115,12 @@ void CarLevel::OnStart() {
         CurrentStage = Stages.front();
         CarLevelStats.SetStageNo(Stages.front()->StageNo);
     }
+    const GuiManager* gui = GuiManager::Instance();
+    const Engine::Object* panel = gui ? gui->CarPlayPanel.Get() : nullptr;
+    if (CarPlayPanel* hud = panel ? panel->GetComponent<CarPlayPanel>() : nullptr) {
+        m_CarPanel = Engine::Handle<CarPlayPanel>(*hud);
+        hud->Load(*this);
+    }
 }
 
 bool CarLevel::IsRunning() const {
@@ -141,19 +153,27 @@ void CarLevel::OnPhysicsStep() {
         _state = CarState::Moving;
         _targetPosition = point;
     }
+    UpdateProgress();
+}
+
+void CarLevel::UpdateProgress() {
+    CarPlayPanel* panel = CarPanel();
+    const CarStage* stage = CurrentStage.Get();
+    if (!panel || !stage) return;
+    const int32_t number = stage->StageNo;
+    const float from = stage->DistanceAtPath;
+    // Stage n's next stage sits at index n, the last one ends at the finish.
+    const bool last = number >= static_cast<int32_t>(Stages.size()) || number < 1 || !Stages[number];
+    const float to = last ? FinishDistanceAtPath : Stages[number]->DistanceAtPath;
+    panel->UpdateFill(std::abs(to - _distanceTravelled) - StageBarLead, std::abs(from - to), number);
 }
 
 void CarLevel::OnFrame() {
     PlayerController* player = Player();
     if (!IsRunning() || !player || _state != CarState::Moving) return;
-    Engine::Transform& transform = player->GetTransform();
-    const Engine::Vec3 from = transform.Position();
-    if (glm::distance(from, _targetPosition) <= ArrivedDistance) return;
-    const Engine::Vec3 to = Engine::SmoothDamp(from, _targetPosition, _positionVelocity, SmoothTime,
-                                               GetApp().GetTime().DeltaTime());
-    transform.SetPosition(to);
-    const Engine::Vec3 moved = to - from;
-    if (glm::dot(moved, moved) > 1e-10f) transform.SetRotation(Engine::LookRotation(moved));
+    const Engine::Vec3 moved = FollowTarget(player->GetTransform(), _targetPosition, _positionVelocity,
+                                            GetApp().GetTime().DeltaTime());
+    if (glm::dot(moved, moved) > 1e-10f) player->GetTransform().SetRotation(Engine::LookRotation(moved));
 }
 
 void CarLevel::TraceSpeedLimit() {
@@ -191,6 +211,7 @@ void CarLevel::TakeDamage(int32_t damage, const char* source) {
 void CarLevel::SetCurrentHealth(int32_t health) {
     _currentHealth = std::max(health, 0);
     if (health <= 0 && _state != CarState::Destroyed) Explode();
+    if (CarPlayPanel* panel = CarPanel()) panel->UpdateHealth();
 }
 
 void CarLevel::Explode() {
@@ -211,6 +232,7 @@ void CarLevel::Explode() {
 Engine::Sequence CarLevel::ShowGameOverLater() {
     co_await Engine::WaitForSeconds(GameOverDelaySeconds);
     GetApp().GetTime().SetTimeScale(0);
+    if (CarPlayPanel* panel = CarPanel()) panel->ShowGameOver();
 }
 
 void CarLevel::Continue() {
@@ -237,13 +259,22 @@ void CarLevel::WinLevel() {
     if (GameManager* game = GameManager::Instance()) game->ProgressGame();
 }
 
-void CarLevel::OnMoneyBubbleBroken(MoneyBubble& /*bubble*/) {
+void CarLevel::OnMoneyBubbleBroken(MoneyBubble& bubble) {
     CarLevelStats.IncrementMoneyBubble();
+    CarPlayPanel* panel = CarPanel();
+    Engine::App& app = GetApp();
+    const Engine::Camera* camera = Engine::CameraDirector::Of(app).MainCamera();
+    const GameManager* game = GameManager::Instance();
+    if (!panel || !camera || !game) return;
+    const Engine::Vec3 viewport = camera->WorldToViewportPoint(bubble.GetTransform().Position(),
+                                                               Engine::Input::Of(app).ScreenSize());
+    panel->UpdateMoney({viewport.x, viewport.y}, game->GetMoneyBubbleBounty());
 }
 
 void CarLevel::OnDestroy() {
     m_HealthTween.Kill();
     _moneyBubbles.clear();
+    if (CarPlayPanel* panel = CarPanel(); panel && GuiManager::Instance()) panel->Clear();
     GameManager* game = GameManager::Instance();
     PlayerController* player = game ? game->Player.Get() : nullptr;
     if (!player) return;

@@ -31,6 +31,7 @@ class ComponentType;
 namespace Brisklet {
 
 class CarStage;
+class CarPlayPanel;
 class PlayerController;
 
 enum class CarState : int32_t { None = 0, Moving = 1, Stopped = 2, Destroyed = 3 };
@@ -62,6 +63,8 @@ public:
 
     Engine::Object* Car() const;
     PlayerController* Player() const;
+    // The car HUD, linked from the level's start.
+    CarPlayPanel* CarPanel() const;
     int32_t CurrentHealth() const { return _currentHealth; }
     // Never below 0; at 0 the car is destroyed (once until a continue).
     void SetCurrentHealth(int32_t health);
@@ -99,6 +102,7 @@ private:
     Engine::Sequence ShowGameOverLater();
     void OnMoneyBubbleBroken(MoneyBubble& bubble);
     void TraceSpeedLimit();
+    void UpdateProgress();
     bool IsRunning() const;
 
     int32_t _currentHealth = 0;
@@ -109,6 +113,7 @@ private:
     Engine::Vec3 _positionVelocity{0};
     double _vulnerabilityTime = 0;
     std::vector<Engine::Subscription> _moneyBubbles;
+    Engine::Handle<CarPlayPanel> m_CarPanel;
     Engine::TweenHandle m_HealthTween;
     Engine::SequenceHandle m_GameOver;
     float m_TracedSpeedLimit = -1;

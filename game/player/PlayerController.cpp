@@ -34,6 +34,8 @@ void PlayerController::Describe(Engine::ComponentType<PlayerController>& type) {
         .Field("CrosshairCamera", &PlayerController::CrosshairCamera)
         .Field("Guns", &PlayerController::Guns)
         .Field("SwitchGunAnimation", &PlayerController::SwitchGunAnimation)
+        .Field("Helicopter", &PlayerController::Helicopter)
+        .Field("HelicopterCamera", &PlayerController::HelicopterCamera)
         .Field("Car", &PlayerController::Car)
         .Field("CarAttackTarget", &PlayerController::CarAttackTarget)
         .Field("CarExplosionParticle", &PlayerController::CarExplosionParticle)

@@ -54,6 +54,9 @@ public:
     std::vector<Engine::Handle<Gun>> Guns;
     Engine::Handle<Engine::TimelinePlayer> SwitchGunAnimation;
 
+    // The helicopter levels' body and fly-in camera.
+    Engine::Handle<Engine::Object> Helicopter;
+    Engine::Handle<Engine::VirtualCamera> HelicopterCamera;
     // The driving levels' car body, the point its chasers run at, and its blast.
     Engine::Handle<Engine::Object> Car;
     Engine::Handle<Engine::Object> CarAttackTarget;

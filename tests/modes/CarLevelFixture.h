@@ -2,6 +2,7 @@
 // A driving level on open ground: a straight 30 m road along z from -15 to 15,
 // the player's car on it, and whatever stages, areas and props a test places.
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/modes/CarLevel.h"
 #include "game/modes/CarStage.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/GuiManager.h"
 #include "tests/world/PropsFixture.h"
 
 namespace ModesTest {
@@ -34,7 +36,12 @@ protected:
                    {{"type", "CarImpact"}}}},
                  {"children", {{{"name", "AttackTarget"}, {"position", {0, -0.75, 0}}}}}});
         }
+        scene["objects"].push_back({{"name", "Main Camera"},
+                                    {"tag", "MainCamera"},
+                                    {"position", {0, 8, -25}},
+                                    {"components", {{{"type", "Camera"}}}}});
         sceneText = scene.dump();
+        sceneExtras.push_back({{"template", "Ui/Canvas"}});
         nlohmann::json level = {{"type", "CarLevel"}, {"CarPath", "Road"}, {"MaxHealth", 100}};
         level.update(car);
         levelExtras.push_back(level);
@@ -69,6 +76,12 @@ protected:
 
     Brisklet::CarLevel& Car() { return *CurrentLevel()->GetObject().GetComponent<Brisklet::CarLevel>(); }
     Brisklet::PlayerController& Player() { return *Game().Player; }
+    // An element of the car panel by its path under it.
+    Engine::Object& Hud(const std::string& path) {
+        Engine::Object* found = Brisklet::GuiManager::Instance()->CarPlayPanel->Find(path);
+        if (!found) throw std::invalid_argument("no element " + path);
+        return *found;
+    }
     // Steps until `done` holds or `seconds` of game time pass; whether it held.
     template <class Done>
     bool StepUntil(Done done, double seconds) {
