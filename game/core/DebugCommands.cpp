@@ -1,3 +1,4 @@
+#include "game/modes/ModeReport.h"
 #include "game/core/DebugCommands.h"
 
 #include <stdexcept>
@@ -164,6 +165,7 @@ void RunDebugCommand(const nlohmann::json& line) {
         nlohmann::json event = nlohmann::json::object();
         ReportPlayer(event);
         ReportWorld(event);
+        ReportModes(event);
         game->GetApp().GetTrace().Write("WorldReport", nlohmann::ordered_json(event));
     } else if (Level* level = game->CurrentLevel.Get()) {
         if (command == "kill-zombies") KillAll(level->Zombies);

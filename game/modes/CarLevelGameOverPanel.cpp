@@ -9,6 +9,7 @@
 #include "game/core/PropertyTweens.h"
 #include "game/services/Analytics.h"
 #include "game/ui/GuiManager.h"
+#include "game/ui/MainGameOverPanel.h"
 
 namespace Brisklet {
 
@@ -55,9 +56,9 @@ void CarLevelGameOverPanel::UpdatePanel() {
     const Engine::Handle<CarLevelGameOverPanel> self(*this);
     _generalTween = Engine::Tweens::Of(GetApp())
                         .CreateSequence()
-                        .AppendInterval(RevealDelay)
-                        .Append(Plumtide::RectTransformExtensions::TweenAnchorPosY(*rect, SlideHeight,
-                                                                                    SlideDuration))
+                        .AppendInterval(MainGameOverPanel::RevealDelay)
+                        .Append(Plumtide::RectTransformExtensions::TweenAnchorPosY(
+                            *rect, MainGameOverPanel::SlideHeight, MainGameOverPanel::SlideDuration))
                         .AppendCallback([self] {
                             if (self) self->ShowControls(true);
                         });

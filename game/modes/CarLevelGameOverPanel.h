@@ -1,7 +1,7 @@
 #pragma once
 // The driving level's own game-over panel: "CAR EXPLODED!" slides up and the
 // continue (by video), restart and skip buttons appear, on real time since
-// the game is frozen by then.
+// the game is frozen by then. It reveals itself as the main game-over panel does.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -20,10 +20,6 @@ namespace Brisklet {
 
 class CarLevelGameOverPanel : public Engine::Component {
 public:
-    static constexpr float RevealDelay = 0.3f;
-    static constexpr float SlideDuration = 0.7f;
-    static constexpr float SlideHeight = 500;
-
     Engine::Handle<Engine::Text> FailedReasonText;
     Engine::Handle<Engine::Button> SkipButton;
     Engine::Handle<Engine::Button> ContinueButton;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
+#include "game/core/DebugCommands.h"
 #include "game/core/GameManager.h"
 #include "game/modes/CarAreas.h"
 #include "game/world/props/RoadBarricade.h"
@@ -41,6 +42,13 @@ TEST_F(CarLevelTest, AClearedStageDoublesTheSpeedAndTheNextStageSlowsItAtTheDece
     EXPECT_EQ(limits, (std::vector<float>{10, 5}));
     ASSERT_EQ(Events("CarStageEntered").size(), 1u);
     EXPECT_EQ(Events("CarStageEntered")[0]["stage"], 2);
+
+    Brisklet::RunDebugCommand({{"action", "debug"}, {"command", "report"}});
+    const nlohmann::json car = Events("WorldReport").back()["car"];
+    EXPECT_EQ(car["stage"], 2);
+    EXPECT_FLOAT_EQ(car["speed"].get<float>(), 5);
+    EXPECT_EQ(car["health"], 100);
+    EXPECT_FLOAT_EQ(car["distance"].get<float>(), Car().DistanceTravelled());
 }
 
 TEST_F(CarLevelTest, OnlyTheFirstStageIsAwakeAtTheStart) {

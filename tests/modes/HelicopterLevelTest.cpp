@@ -6,6 +6,7 @@
 #include "engine/path/EndRule.h"
 #include "game/modes/BalloonPathTracker.h"
 #include "game/modes/HelicopterLevel.h"
+#include "game/core/DebugCommands.h"
 #include "game/player/CameraManager.h"
 #include "game/player/PlayerController.h"
 #include "tests/world/PropsFixture.h"
@@ -55,6 +56,7 @@ protected:
         return *CurrentLevel()->GetObject().GetComponent<Brisklet::HelicopterLevel>();
     }
     Brisklet::PlayerController& Player() { return *Game().Player; }
+    void ReportModes() { Brisklet::RunDebugCommand({{"action", "debug"}, {"command", "report"}}); }
 };
 
 TEST_F(HelicopterLevelTest, WithTheStopRuleItComesToRestAtThePathsEndAndStopsTurning) {
@@ -66,6 +68,8 @@ TEST_F(HelicopterLevelTest, WithTheStopRuleItComesToRestAtThePathsEndAndStopsTur
     const Engine::Quat facing = Player().GetTransform().Rotation();
     StepSeconds(1);
     EXPECT_EQ(Player().GetTransform().Rotation(), facing);
+    ReportModes();
+    EXPECT_GT(Events("WorldReport").back()["helicopter"]["distance"].get<float>(), 4);
     const auto stops = Events("HelicopterPath");
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0]["rule"], "Stop");
