@@ -1,11 +1,10 @@
 #include "game/shop/GunSlot.h"
 
-#include <fmt/format.h>
-
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Scene.h"
 #include "game/core/GameManager.h"
+#include "game/services/GuiLocalize.h"
 
 namespace Brisklet {
 namespace {
@@ -27,7 +26,9 @@ void GunSlot::Describe(Engine::ComponentType<GunSlot>& type) {
 void GunSlot::OnCreate() {
     HideCanvases();
     if (!IsFake) return;
-    if (ComingSoonCanvas) ComingSoonCanvas->Value = "COMING SOON!";
+    if (ComingSoonCanvas)
+        ComingSoonCanvas->Value =
+            GuiLocalize::Text(GetApp(), "ComingSoon", GuiLocalize::CaseType::AllUpper);
     CurrentCanvas = GunSlotCanvasType::ComingSoon;
 }
 
@@ -37,7 +38,9 @@ void GunSlot::Load(::Gun& gun, const Engine::Template& rackModel) {
     Engine::Object& made = Engine::Instantiate(GetScene(), rackModel, GetObject());
     GunOnRack = made.GetComponent<Brisklet::GunOnRack>();
     if (UnlockLevelCanvas)
-        UnlockLevelCanvas->Value = fmt::format("UNLOCKS AT LEVEL {}", gun.UnlockLevel);
+        UnlockLevelCanvas->Value = GuiLocalize::Text(GetApp(), "UnlocksAtLevel",
+                                                     GuiLocalize::CaseType::AllUpper,
+                                                     std::to_string(gun.UnlockLevel));
 }
 
 void GunSlot::UpdateProgress(bool isPercentageEnabled, float percentage) {

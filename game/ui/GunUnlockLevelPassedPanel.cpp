@@ -1,12 +1,11 @@
 #include "game/ui/GunUnlockLevelPassedPanel.h"
 
-#include <fmt/format.h>
-
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
 #include "game/player/GunTypeNames.h"
+#include "game/services/GuiLocalize.h"
 #include "game/shop/GunRoom.h"
 #include "game/ui/GuiManager.h"
 #include "game/ui/LevelPassedPanel.h"
@@ -27,7 +26,8 @@ void GunUnlockLevelPassedPanel::Show() {
     // The step comes when the next gun's unlock level is the level number now.
     const auto status = GetGunUnlockStatus(LevelPassedPanel::GunProgressEntries(), 0);
     const std::string gun = status.NextLocked ? GunTypeName(*status.NextLocked) : std::string();
-    if (GunText) GunText->Value = fmt::format("NEW GUN: {}", gun);
+    if (GunText)
+        GunText->Value = GuiLocalize::Text(GetApp(), "NewGun", GuiLocalize::CaseType::AllUpper, gun);
     GetApp().GetTrace().Write("GunUnlockShown", {{"gun", gun}});
 }
 
