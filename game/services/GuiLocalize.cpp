@@ -77,6 +77,8 @@ std::string GuiLocalize::ProcessCaseType(std::string_view value, CaseType caseTy
 std::string GuiLocalize::Text(Engine::App& app, std::string_view key, CaseType caseType,
                               std::string_view argument) {
     auto& table = Engine::LocalizationTable::Of(app);
+    // A text asked for before the intro or the GUI manager set the language gets the device's.
+    if (table.CurrentLanguage().empty()) LocalizationHelper::SetLanguageFromDevice(app);
     const std::string text = ProcessCaseType(key.empty() ? std::string() : table.Get(key), caseType,
                                              table.CurrentLanguage());
     return ReplaceAll(text, "{0}", argument);
