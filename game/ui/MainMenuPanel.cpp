@@ -8,10 +8,15 @@
 namespace Brisklet {
 
 void MainMenuPanel::Describe(Engine::ComponentType<MainMenuPanel>& type) {
-    type.Field("PlayButton", &MainMenuPanel::PlayButton);
+    type.Field("PlayButton", &MainMenuPanel::PlayButton)
+        .Field("GunRoomButton", &MainMenuPanel::GunRoomButton);
 }
 
 void MainMenuPanel::OnCreate() {
+    if (GunRoomButton)
+        m_GunRoomClicked = GunRoomButton->Clicked().Subscribe([] {
+            if (GuiManager* gui = GuiManager::Instance()) gui->OpenGunRoomClicked();
+        });
     if (!PlayButton) return;
     m_PlayClicked = PlayButton->Clicked().Subscribe([] {
         if (GuiManager* gui = GuiManager::Instance()) gui->OnMainMenuStartClicked();

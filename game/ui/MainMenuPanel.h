@@ -18,6 +18,8 @@ namespace Brisklet {
 class MainMenuPanel : public Engine::Component {
 public:
     Engine::Handle<Engine::Button> PlayButton;
+    // Opens the gun room; optional.
+    Engine::Handle<Engine::Button> GunRoomButton;
 
     static void Describe(Engine::ComponentType<MainMenuPanel>& type);
 
@@ -28,6 +30,7 @@ protected:
 private:
     Engine::TweenHandle _playTween;
     Engine::Subscription m_PlayClicked;
+    Engine::Subscription m_GunRoomClicked;
 };
 
 }  // namespace Brisklet
