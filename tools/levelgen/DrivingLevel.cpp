@@ -1,13 +1,12 @@
 #include "tools/levelgen/DrivingLevel.h"
 
 #include <algorithm>
-#include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/Random.h"
 #include "tools/common/LevelNaming.h"
 #include "tools/levelgen/JsonText.h"
+#include "tools/levelgen/LevelFiles.h"
 
 namespace Brisklet::LevelGen {
 
@@ -138,13 +137,8 @@ Json DrivingLevelTemplate(int number, uint64_t seed) {
 void WriteDrivingLevels(const std::filesystem::path& contentDir, uint64_t seed) {
     const std::filesystem::path folder = contentDir / DrivingSetName;
     std::filesystem::create_directories(folder);
-    for (int number = 1; number <= DrivingLevelCount; ++number) {
-        const std::filesystem::path file =
-            folder / (Tools::LevelFileStem(number) + std::string(Tools::LevelFileExtension));
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << FormatJson(DrivingLevelTemplate(number, seed));
-        if (!out) throw std::runtime_error("cannot write " + file.string());
-    }
+    for (int number = 1; number <= DrivingLevelCount; ++number)
+        WriteLevelFile(folder, number, FormatJson(DrivingLevelTemplate(number, seed)));
 }
 
 }  // namespace Brisklet::LevelGen
