@@ -32,6 +32,7 @@
 #include "game/world/WorldLinks.h"
 #include "game/world/Zombie.h"
 #include "game/world/ZombieLimb.h"
+#include "game/config/Registry.h"
 #include "game/world/props/Explosive.h"
 
 namespace Brisklet {
@@ -43,6 +44,9 @@ using Engine::Vec3;
 // The buttons that move the game on, as the screens show them.
 constexpr std::array ScreenButtons = {"Canvas/MainMenu/StartButton",
                                       "Canvas/Gameover/RestartButton"};
+constexpr const char* SkipButton = "Canvas/Gameover/SkipButton";
+// Frames the skip waits for its video before the bot restarts instead.
+constexpr int SkipWaitFrames = 120;
 // Guns the bot would rather hold, best first: quick hit-scan guns before the
 // slow and the area ones.
 constexpr std::array GunPreference = {GunType::M4,     GunType::Minigun,        GunType::Shotgun,
@@ -169,6 +173,24 @@ void Bot::OnInput(Engine::App& app) {
 }
 
 bool Bot::TapScreenButton(Engine::App& app) {
+    // A person skips a level by video only after losing it twice; when no
+    // video comes they restart after all.
+    if (const auto skip = ButtonPoint(app.GetScene().FindByPath(SkipButton))) {
+        if (!m_LossCounted) {
+            m_LossCounted = true;
+            const int32_t level = Registry::CurrentLevelNo();
+            if (level != m_LossLevel) m_Losses = 0;
+            m_LossLevel = level;
+            ++m_Losses;
+            m_SkipWait = 0;
+        }
+        if (m_Losses >= 2 && m_SkipWait < SkipWaitFrames) {
+            if (m_SkipWait++ == 0) Tap(app, *skip);
+            return true;
+        }
+    } else {
+        m_LossCounted = false;
+    }
     for (const char* path : ScreenButtons)
         if (const auto at = ButtonPoint(app.GetScene().FindByPath(path))) {
             Tap(app, *at);

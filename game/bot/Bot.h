@@ -141,6 +141,11 @@ private:
     bool m_LeavingFigure = false;  // the press began with the crosshair on a hostage
     bool m_TapPending = false;
     int m_TapWait = 0;  // frames before the next tap on a screen button
+    // Losses on m_LossLevel in a row, the current game-over screen counted once.
+    int32_t m_LossLevel = 0;
+    int m_Losses = 0;
+    bool m_LossCounted = false;
+    int m_SkipWait = 0;  // frames since the skip was tapped
     int m_Wait = 0;     // frames to wait after a lift
     int m_AimFrames = 0;
     uint64_t m_Frame = 0;

@@ -48,7 +48,9 @@ bool HostageReactions::ZombieNear() const {
 
 void HostageReactions::OnLateFrame() {
     const Hostage* hostage = m_Hostage.Get();
-    const Engine::Animator* animator = GetObject().GetComponent<Engine::Animator>();
+    // Looked up once: this runs for every hostage every frame.
+    if (!m_Animator.IsSet()) m_Animator = GetObject().GetComponent<Engine::Animator>();
+    const Engine::Animator* animator = m_Animator.Get();
     if (!hostage || !hostage->IsAlive() || (animator && !animator->Enabled())) {
         m_Body.Rest();
         m_Cower = 0;

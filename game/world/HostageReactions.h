@@ -13,6 +13,7 @@
 #include "game/world/BodyLanguage.h"
 
 namespace Engine {
+class Animator;
 template <class T>
 class ComponentType;
 }
@@ -39,6 +40,7 @@ private:
     bool ZombieNear() const;
 
     Engine::Handle<Hostage> m_Hostage;
+    Engine::Handle<Engine::Animator> m_Animator;  // the object's, once found
     BodyLanguage m_Body;
     int32_t m_Health = -1;
     float m_Cower = 0;

@@ -30,7 +30,9 @@ void ZombieLunge::OnCreate() {
 
 void ZombieLunge::OnLateFrame() {
     const Zombie* zombie = m_Zombie.Get();
-    const Engine::Animator* animator = GetObject().GetComponent<Engine::Animator>();
+    // Looked up once: this runs for every zombie every frame.
+    if (!m_Animator.IsSet()) m_Animator = GetObject().GetComponent<Engine::Animator>();
+    const Engine::Animator* animator = m_Animator.Get();
     if (!zombie || !zombie->IsAlive() || (animator && !animator->Enabled())) m_LungeLeft = 0;
     m_LungeLeft = std::max(0.0f, m_LungeLeft - GetApp().GetTime().DeltaTime());
     if (m_LungeLeft <= 0 || LungeSeconds <= 0) return m_Body.Rest();

@@ -9,6 +9,7 @@
 #include "game/world/BodyLanguage.h"
 
 namespace Engine {
+class Animator;
 template <class T>
 class ComponentType;
 }
@@ -31,6 +32,7 @@ protected:
 
 private:
     Engine::Handle<Zombie> m_Zombie;
+    Engine::Handle<Engine::Animator> m_Animator;  // the object's, once found
     BodyLanguage m_Body;
     Engine::Subscription m_Bite;
     float m_LungeLeft = 0;

@@ -134,6 +134,30 @@ TEST_F(BotScenarioTest, AfterALossTheBotTapsRestartAndPlaysTheLevelAgain) {
     EXPECT_TRUE(LevelsOf(events).at(1).Passed);
 }
 
+TEST_F(BotScenarioTest, AfterASecondLossOnOneLevelTheBotSkipsItByVideo) {
+    const fs::path script = Write("lose2.jsonl",
+                                  R"({"frame": 60, "action": "debug", "command": "kill-hostages"}
+{"frame": 260, "action": "debug", "command": "kill-hostages"})");
+    const fs::path trace = m_Dir / "lost2.jsonl";
+    const Outcome outcome = Run("--headless --bot --seconds 30 --script '" + script.string() +
+                                "' --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto events = ReadTrace(trace);
+    std::vector<std::string> asked;
+    for (const auto& event : Named(events, "AdRequested"))
+        if (event["kind"] == "Rewarded") asked.push_back(event["reason"]);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.front(), "SkipLevel") << "the first loss is restarted, the second skipped";
+    const auto secondLevel = std::ranges::find_if(events, [](const auto& event) {
+        return event["event"] == "LevelLoaded" && event["levelNumber"] == 2;
+    });
+    EXPECT_NE(secondLevel, events.end());
+    const auto firstLevelLoads = std::ranges::count_if(events, [](const auto& event) {
+        return event["event"] == "LevelLoaded" && event["levelNumber"] == 1;
+    });
+    EXPECT_EQ(firstLevelLoads, 2);
+}
+
 TEST_F(BotScenarioTest, TheBotWinsFromLevelEightOnWithRocketsIntoTheGroupsAndNoHostageHurt) {
     // The run goes on through the next levels, long enough for the first group
     // the bot sees to take a rocket and for that rocket to land.

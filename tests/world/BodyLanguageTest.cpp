@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "game/world/HostageReactions.h"
 #include "game/world/ZombieLunge.h"
@@ -40,6 +41,13 @@ protected:
              Place("Prefabs/Zombies/ZombieBasic", "ZombieA", {-6, 0, distance}, RootFields(still)),
              Place("Prefabs/Zombies/ZombieBasic", "ZombieB", {6, 0, distance}, RootFields(still))});
     }
+    // A hostage that outlasts many bites and a zombie biting it.
+    void HostageAndBitingZombie() {
+        StartLevel({Place("Prefabs/Hostage", "Hostage", {0, 0, 0},
+                          RootFields({{"Hostage", {{"MaxHealth", 1000}}}})),
+                    Place("Prefabs/Zombies/ZombieBasic", "Zombie", {0, 0, 0.45f},
+                          RootFields({{"Zombie", {{"AttackCooldown", 1}}}}))});
+    }
     void ExpectLimbsAlike(const std::string& a, const std::string& b) {
         for (const char* limb : {"Torso", "Head", "ArmLeft", "ArmRight", "LegLeft"}) {
             const Vec3 offset = FromRoot(a, limb) - FromRoot(b, limb);
@@ -67,10 +75,7 @@ TEST_F(BodyLanguageTest, AHostageStandsUprightWithNoZombieNear) {
 }
 
 TEST_F(BodyLanguageTest, ABiteMakesTheZombieLungeAndTheHostageFlinchThenBothSettle) {
-    StartLevel({Place("Prefabs/Hostage", "Hostage", {0, 0, 0},
-                      RootFields({{"Hostage", {{"MaxHealth", 1000}}}})),
-                Place("Prefabs/Zombies/ZombieBasic", "Zombie", {0, 0, 0.45f},
-                      RootFields({{"Zombie", {{"AttackCooldown", 1}}}}))});
+    HostageAndBitingZombie();
     auto& lunge = *Part("Zombie", "").GetComponent<ZombieLunge>();
     auto& reactions = *Part("Hostage", "").GetComponent<HostageReactions>();
     bool bitten = false;
@@ -88,6 +93,18 @@ TEST_F(BodyLanguageTest, ABiteMakesTheZombieLungeAndTheHostageFlinchThenBothSett
     EXPECT_EQ(reactions.FlinchLeft(), 0);
     const Vec3 rest = FromRoot("Zombie", "Torso/Skin") - FromRoot("Zombie", "Torso");
     EXPECT_LT(glm::length(rest - Vec3(0, 0.3f, 0)), 1e-3f);
+}
+
+TEST_F(BodyLanguageTest, AnAnimatorSwitchedOffMidLungeSettlesTheZombieAtOnce) {
+    HostageAndBitingZombie();
+    auto& lunge = *Part("Zombie", "").GetComponent<ZombieLunge>();
+    for (int frame = 0; frame < 4 * 60 && lunge.LungeLeft() <= 0; ++frame) Step();
+    Step(6);
+    ASSERT_GT(lunge.LungeLeft(), 0);
+    // Whoever takes the body over (a rag doll) switches the animator off.
+    Part("Zombie", "").GetComponent<Engine::Animator>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(lunge.LungeLeft(), 0);
 }
 
 TEST_F(BodyLanguageTest, ADeadHostageIsLeftToItsRagDoll) {
