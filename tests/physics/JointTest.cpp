@@ -79,5 +79,31 @@ TEST_F(JointTest, DestroyingTheJointLetsTheBodyGo) {
     EXPECT_LT(Position(lamp).y, 4.0f);
 }
 
+// The joint holds whatever body its object has now: one switched off and on,
+// or one destroyed and another added.
+TEST_F(JointTest, AJointHoldsTheBodyItsObjectHasNow) {
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "replaced" : "switched off and on");
+        Object& lamp = Make("Lamp", {0, 5, 0});
+        AddSphere(lamp, 0.3f);
+        auto* body = &lamp.AddComponent<Rigidbody>();
+        lamp.AddComponent<FixedJoint>();
+        Steps(10);
+        if (replace) {
+            GetScene().Destroy(*body);
+            Steps(1);
+            body = &lamp.AddComponent<Rigidbody>();
+        } else {
+            body->SetEnabled(false);
+            Steps(1);
+            body->SetEnabled(true);
+        }
+        Steps(60);
+        EXPECT_NEAR(Position(lamp).y, 5, 0.01f);
+        GetScene().Destroy(lamp);
+        Steps(1);
+    }
+}
+
 }  // namespace
 }  // namespace PhysicsTest

@@ -147,6 +147,8 @@ struct BodyEntry {
 
 struct JointEntry {
     Joint* Component = nullptr;
+    // The body on the joint's object, once found; a body added later comes after it.
+    Handle<Rigidbody> Own;
     std::unique_ptr<btTypedConstraint> Constraint;
     // What the constraint was built between; B is nullptr for the world.
     BodyEntry* A = nullptr;

@@ -53,7 +53,10 @@ std::unique_ptr<btTypedConstraint> MakeConstraint(const Joint& joint, btRigidBod
 
 void PhysicsSimulation::ReadJoint(JointEntry& entry) {
     const Joint& joint = *entry.Component;
-    const Rigidbody* own = joint.GetObject().GetComponent<Rigidbody>();
+    // Every joint is read every step: the body on its object is looked up again
+    // only while there is none.
+    if (!entry.Own.Get()) entry.Own = joint.GetObject().GetComponent<Rigidbody>();
+    const Rigidbody* own = entry.Own.Get();
     BodyEntry* a = own ? own->m_Entry : nullptr;
     const Rigidbody* connected = joint.ConnectedBody.Get();
     BodyEntry* b = connected ? connected->m_Entry : nullptr;
