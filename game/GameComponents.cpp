@@ -62,7 +62,10 @@
 #include "game/ui/PlayPanel.h"
 #include "game/ui/RateusPanel.h"
 #include "game/ui/SettingsPanel.h"
+#include "game/ui/ShopDummyRotator.h"
 #include "game/ui/ShopPanel.h"
+#include "game/ui/ShopPanelCategory.h"
+#include "game/ui/ShopPanelItem.h"
 #include "game/ui/CoinsAnimation.h"
 #include "game/ui/GunRoomPanel.h"
 #include "game/ui/LevelStatsBadgePanel.h"
@@ -214,6 +217,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry) {
     registry.Register<RateusPanel>("RateusPanel");
     registry.Register<ShopPanel>("ShopPanel");
     registry.Register<ShopManager>("ShopManager");
+    registry.Register<ShopPanelCategory>("ShopPanelCategory");
+    registry.Register<ShopPanelItem>("ShopPanelItem");
+    registry.Register<ShopDummyRotator>("ShopDummyRotator");
     registry.Register<CustomizationManager>("CustomizationManager");
     registry.Register<GunRoomPanel>("GunRoomPanel");
     registry.Register<CoinsAnimation>("CoinsAnimation");

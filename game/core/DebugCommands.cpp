@@ -119,6 +119,19 @@ void KillAll(const Victims& victims) {
         if (victim && victim->IsAlive()) victim->SetCurrentHealth(0);
 }
 
+// The shop's part: the equipped items and the owned ones the catalogue has, in its order.
+void ReportShop(const GameManager& game, nlohmann::json& event) {
+    nlohmann::json equipped = nlohmann::json::array();
+    nlohmann::json owned = nlohmann::json::array();
+    for (const ShopItem& item : game.ShopInventory.Items) {
+        if (game.GetEquippedShopItemByType(item.ItemType) == &item)
+            equipped.push_back(item.UniqueName);
+        if (Registry::IsOwnedAccessory(item.UniqueName)) owned.push_back(item.UniqueName);
+    }
+    event["equipped"] = equipped;
+    event["owned"] = owned;
+}
+
 }  // namespace
 
 void RunDebugCommand(const nlohmann::json& line) {
@@ -166,6 +179,7 @@ void RunDebugCommand(const nlohmann::json& line) {
         ReportPlayer(event);
         ReportWorld(event);
         ReportModes(event);
+        ReportShop(*game, event);
         game->GetApp().GetTrace().Write("WorldReport", nlohmann::ordered_json(event));
     } else if (Level* level = game->CurrentLevel.Get()) {
         if (command == "kill-zombies") KillAll(level->Zombies);

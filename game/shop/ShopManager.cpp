@@ -5,6 +5,7 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/core/App.h"
 #include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
 #include "game/player/CameraManager.h"
@@ -63,6 +64,8 @@ void ShopManager::Unload() {
 }
 
 void ShopManager::TabChanged(int32_t index) {
+    GetApp().GetTrace().Write("ShopTabChanged",
+                              {{"category", ToString(static_cast<ShopItemCategory>(index))}});
     if (OnTabChanged.HasSubscribers()) OnTabChanged.Raise(static_cast<ShopItemCategory>(index));
     if (index < 0 || static_cast<std::size_t>(index) >= ShopCameras.size()) return;
     const CameraManager* cameras = CameraManager::Instance();

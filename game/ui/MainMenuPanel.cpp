@@ -9,13 +9,18 @@ namespace Brisklet {
 
 void MainMenuPanel::Describe(Engine::ComponentType<MainMenuPanel>& type) {
     type.Field("PlayButton", &MainMenuPanel::PlayButton)
-        .Field("GunRoomButton", &MainMenuPanel::GunRoomButton);
+        .Field("GunRoomButton", &MainMenuPanel::GunRoomButton)
+        .Field("ShopButton", &MainMenuPanel::ShopButton);
 }
 
 void MainMenuPanel::OnCreate() {
     if (GunRoomButton)
         m_GunRoomClicked = GunRoomButton->Clicked().Subscribe([] {
             if (GuiManager* gui = GuiManager::Instance()) gui->OpenGunRoomClicked();
+        });
+    if (ShopButton)
+        m_ShopClicked = ShopButton->Clicked().Subscribe([] {
+            if (GuiManager* gui = GuiManager::Instance()) gui->OnShopPressed();
         });
     if (!PlayButton) return;
     m_PlayClicked = PlayButton->Clicked().Subscribe([] {

@@ -1,6 +1,6 @@
 #pragma once
 // The main menu: its play button starts the game (in the main menu only) and
-// pulses for as long as the menu is up.
+// pulses for as long as the menu is up; its shop button opens the shop.
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -20,6 +20,7 @@ public:
     Engine::Handle<Engine::Button> PlayButton;
     // Opens the gun room; optional.
     Engine::Handle<Engine::Button> GunRoomButton;
+    Engine::Handle<Engine::Button> ShopButton;
 
     static void Describe(Engine::ComponentType<MainMenuPanel>& type);
 
@@ -31,6 +32,7 @@ private:
     Engine::TweenHandle _playTween;
     Engine::Subscription m_PlayClicked;
     Engine::Subscription m_GunRoomClicked;
+    Engine::Subscription m_ShopClicked;
 };
 
 }  // namespace Brisklet

@@ -66,11 +66,31 @@ TEST_P(LayoutTest, EveryButtonLiesInsideTheScreen) {
             << item.Element->Path() << " at " << rect.Min.x << "," << rect.Min.y << " size "
             << rect.Size.x << "x" << rect.Size.y;
     }
-    EXPECT_EQ(buttons, (std::set<std::string>{
-                           "StartButton", "ClaimButton", "NoClaimButton", "ShopButton",
-                           "GunRoomButton", "RestartButton", "SettingsButton", "VibrationButton",
-                           "SoundButton", "PreviousButton", "NextButton", "ExitButton", "Star1",
-                           "Star2", "Star3", "Star4", "Star5", "SubmitButton", "CancelButton", "SkipButton"}));
+    EXPECT_EQ(buttons, (std::set<std::string>{"StartButton",
+                                              "ClaimButton",
+                                              "NoClaimButton",
+                                              "ShopButton",
+                                              "GunRoomButton",
+                                              "RestartButton",
+                                              "SettingsButton",
+                                              "VibrationButton",
+                                              "SoundButton",
+                                              "PreviousButton",
+                                              "NextButton",
+                                              "ExitButton",
+                                              "Star1",
+                                              "Star2",
+                                              "Star3",
+                                              "Star4",
+                                              "Star5",
+                                              "SubmitButton",
+                                              "CancelButton",
+                                              "SkipButton",
+                                              "WeaponTab",
+                                              "CharacterTab",
+                                              "CrosshairTab",
+                                              "UnlockItemButton",
+                                              "ShopRewardedButton"}));
 }
 
 // Each reward variant alone on the level-passed screen: every element it draws

@@ -195,6 +195,14 @@ Raster Thumbnail(Figure figure, const Palette& palette) {
     }
 }
 
+Raster Coin() {
+    Raster r(64, 64);
+    r.Fill(Circle(32, 32, 30), Colour{0.72f, 0.45f, 0.05f, 1});
+    r.Fill(Circle(32, 32, 26), Colour{1.0f, 0.8f, 0.2f, 1});
+    r.Fill(SpriteTool::Ring(32, 32, 18, 4), Colour{0.85f, 0.58f, 0.1f, 1});
+    return r;
+}
+
 Raster CrosshairShape(const std::string& shape) {
     Raster r(256, 256);
     const Colour white{1, 1, 1, 1};

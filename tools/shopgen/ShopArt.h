@@ -32,6 +32,8 @@ enum class Figure {
 };
 
 SpriteTool::Raster Thumbnail(Figure figure, const Palette& palette);
+// The coin the shop's price texts show after their numbers.
+SpriteTool::Raster Coin();
 // White on transparent; the game tints it with the item's colour.
 SpriteTool::Raster CrosshairShape(const std::string& shape);
 

@@ -227,6 +227,9 @@ public:
         AddSubTabs();
         for (const CrosshairLook& look : CrosshairLooks())
             m_Out.Pictures.push_back({"Shop/Crosshair" + look.Shape, CrosshairShape(look.Shape)});
+        // A sheet of one cell, for the "<sprite=0>" of the price texts.
+        m_Out.Pictures.push_back({"Shop/Coin", Coin()});
+        m_Out.Files.push_back({"Sprites/Shop/Coin.json", "{\"Cells\": [[0, 0, 64, 64]]}\n"});
         m_Out.Files.push_back({"Shop/Inventory.json",
                                Json{{"Items", m_Items}, {"SubTabs", m_SubTabs}}.dump(1) + "\n"});
         m_Out.Files.push_back({"Shop/Materials.json", m_Materials.dump(1) + "\n"});
@@ -316,9 +319,9 @@ private:
         shown["name"] = "Model";
         shown.erase("active");
         const bool gun = target.Of == Kind::Gun;
-        shown["position"] = gun ? Json::array({0, 0.95, 0}) : Json::array({0, 0, 0});
+        shown["position"] = gun ? Json::array({0, 1.0, 0}) : Json::array({0, 0, 0});
         shown["rotation"] = gun ? Json::array({0, 90, 0}) : Json::array({0, 0, 0});
-        shown["scale"] = gun ? Json::array({1.5, 1.5, 1.5}) : Json::array({1, 1, 1});
+        shown["scale"] = gun ? Json::array({1.1, 1.1, 1.1}) : Json::array({1, 1, 1});
         return Json{{"name", item}, {"children", Json::array({shown})}}.dump(1) + "\n";
     }
 
