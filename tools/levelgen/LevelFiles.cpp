@@ -29,17 +29,19 @@ void WriteCrowdLevel(const std::filesystem::path& contentDir) {
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+void WriteLevelFile(const std::filesystem::path& folder, int number, const std::string& text) {
+    const std::filesystem::path file =
+        folder / (Tools::LevelFileStem(number) + std::string(Tools::LevelFileExtension));
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
 std::vector<std::string> WriteLevels(const std::filesystem::path& contentDir, int count,
                                      uint64_t seed) {
     const std::filesystem::path folder = contentDir / GeneratedSetName;
     std::filesystem::create_directories(folder);
-    for (int number = 1; number <= count; ++number) {
-        const std::filesystem::path file =
-            folder / (Tools::LevelFileStem(number) + std::string(Tools::LevelFileExtension));
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out << LevelText(number, seed);
-        if (!out) throw std::runtime_error("cannot write " + file.string());
-    }
+    for (int number = 1; number <= count; ++number) WriteLevelFile(folder, number, LevelText(number, seed));
     std::vector<std::string> removed;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();

@@ -19,6 +19,10 @@ std::vector<std::string> WriteLevels(const std::filesystem::path& contentDir, in
 // Writes the crowded level for the benchmarks, Levels/Stress/Crowd.json.
 void WriteCrowdLevel(const std::filesystem::path& contentDir);
 
+// Writes level `number` of the set in `folder` with `text`; throws
+// std::runtime_error when it cannot.
+void WriteLevelFile(const std::filesystem::path& folder, int number, const std::string& text);
+
 // The text of one generated level file.
 std::string LevelText(int number, uint64_t seed);
 

@@ -10,6 +10,7 @@
 
 #include "tools/levelgen/BuildingPrefabs.h"
 #include "tools/levelgen/CrowdLevel.h"
+#include "tools/levelgen/DrivingLevel.h"
 #include "tools/levelgen/LevelFiles.h"
 
 int main(int argc, char** argv) {
@@ -33,6 +34,10 @@ int main(int argc, char** argv) {
         std::cout << "brisklet_levelgen: wrote the building prefabs\n";
         Brisklet::LevelGen::WriteCrowdLevel(contentDir);
         std::cout << "brisklet_levelgen: wrote " << Brisklet::LevelGen::CrowdLevelPath << '\n';
+        Brisklet::LevelGen::WriteDrivingLevels(contentDir, seed);
+        std::cout << "brisklet_levelgen: wrote " << Brisklet::LevelGen::DrivingLevelCount
+                  << " driving levels to "
+                  << (contentDir / Brisklet::LevelGen::DrivingSetName).string() << '\n';
     } catch (const std::exception& error) {
         std::cerr << "brisklet_levelgen: " << error.what() << '\n';
         return 1;
