@@ -22,6 +22,9 @@ constexpr std::array AdCloseButtons = {"Ads/Interstitial/Card/CloseButton",
 constexpr std::array CoveringScreens = {
     "Canvas/Rateus/Card/SubmitButton", "Canvas/Rateus/Card/Stars/Star3", "Canvas/Shop/ExitButton",
     "Canvas/GunRoom/GunUnlockPanel/EquipButton", "Canvas/GunRoom/ExitButton"};
+// The shop screen, and the tabs a visit picks from.
+constexpr const char* Shop = "Canvas/Shop";
+constexpr std::array ShopTabs = {"Tabs/WeaponTab", "Tabs/CharacterTab", "Tabs/CrosshairTab"};
 // The chest step: a gift shown goes on; a full chest is opened by video, or
 // lost when no video comes.
 constexpr const char* ChestStep = "Canvas/LevelPassed/ChestOpenPanel";
@@ -51,6 +54,7 @@ bool BotRewards::Act(Engine::App& app, const Tap& tap) {
             }
         return true;
     }
+    if (ActInShop(app, tap)) return true;
     for (const char* path : CoveringScreens)
         if (const auto at = ButtonPoint(app.GetScene().FindByPath(path))) {
             tap(*at);
@@ -71,6 +75,33 @@ void BotRewards::Choose(Engine::App& app, int32_t level) {
     m_Choice = draw < ClaimPercent                 ? Choice::Claim
                : draw < ClaimPercent + ShopPercent ? Choice::ShopThenDecline
                                                    : Choice::Decline;
+}
+
+bool BotRewards::ActInShop(Engine::App& app, const Tap& tap) {
+    const Engine::Object* shop = app.GetScene().FindByPath(Shop);
+    if (!shop || !shop->ActiveInHierarchy()) {
+        m_ShopStep = ShopStep::Tab;
+        return false;
+    }
+    if (m_ShopStep == ShopStep::Tab) {
+        Engine::Random random(app.GetRandom().Seed() * 7919u + static_cast<uint64_t>(m_Level));
+        const char* tab = ShopTabs[static_cast<std::size_t>(random.Range(0, ShopTabs.size()))];
+        const auto at = ButtonPoint(shop->Find(tab));
+        if (!at) return true;  // still coming in
+        tap(*at);
+        m_ShopStep = ShopStep::Unlock;
+        return true;
+    }
+    if (m_ShopStep == ShopStep::Unlock) {
+        m_ShopStep = ShopStep::Leave;
+        const GameManager* game = GameManager::Instance();
+        const auto at = ButtonPoint(shop->Find("Bottom/UnlockItemButton"));
+        if (game && at && Registry::CoinCount() >= game->GetUnlockRandomPrice()) {
+            tap(*at);
+            return true;
+        }
+    }
+    return false;  // done: its exit button is tapped as any covering screen's
 }
 
 bool BotRewards::ActOnChestStep(Engine::App& app, const Engine::Object& step, const Tap& tap) {

@@ -158,6 +158,44 @@ TEST_F(BotScenarioTest, AfterASecondLossOnOneLevelTheBotSkipsItByVideo) {
     EXPECT_EQ(firstLevelLoads, 2);
 }
 
+// With coins to spend, a look into the shop from a reward screen unlocks an item,
+// which is equipped and dresses the next level.
+TEST_F(BotScenarioTest, TheBotBuysInTheShopWhenItCanPayAndTheNextLevelWearsIt) {
+    const fs::path script = Write(
+        "rich.jsonl", R"({"frame": 2, "action": "debug", "command": "coins", "amount": 5000})");
+    const fs::path trace = m_Dir / "shop.jsonl";
+    const Outcome outcome = Run("--headless --bot --seconds 90 --script '" + script.string() +
+                                "' --trace '" + trace.string() + "'");
+    ASSERT_EQ(outcome.ExitCode, 0) << outcome.Err;
+    const auto events = ReadTrace(trace);
+    const auto unlocked = std::ranges::find_if(
+        events, [](const auto& event) { return event["event"] == "ItemUnlocked"; });
+    ASSERT_NE(unlocked, events.end()) << "no unlock in the shop";
+    const std::string item = (*unlocked)["item"];
+    const auto equipped = std::find_if(unlocked, events.end(), [&](const auto& event) {
+        return event["event"] == "ItemEquipped" && event["item"] == item;
+    });
+    EXPECT_NE(equipped, events.end());
+    // Paid from the balance, money bubbles since its last update included.
+    int balance = 0;
+    const int frame = (*unlocked)["frame"];
+    for (auto event = events.begin(); (*event)["frame"] < frame; ++event) {
+        if ((*event)["event"] == "CoinUpdated") balance = (*event)["coins"];
+        if ((*event)["event"] == "MoneyBubbleBroken") balance += (*event)["coins"].get<int>();
+    }
+    EXPECT_GE(balance, 5000);
+    EXPECT_EQ((*unlocked)["coins"].get<int>(), balance - (*unlocked)["price"].get<int>());
+    const auto closed = std::find_if(
+        unlocked, events.end(), [](const auto& event) { return event["event"] == "ShopClosed"; });
+    ASSERT_NE(closed, events.end());
+    const auto nextLevel = std::find_if(
+        closed, events.end(), [](const auto& event) { return event["event"] == "LevelLoaded"; });
+    ASSERT_NE(nextLevel, events.end()) << "no level after the visit";
+    EXPECT_NE(std::find_if(nextLevel, events.end(),
+                           [](const auto& event) { return event["event"] == "SkinsApplied"; }),
+              events.end());
+}
+
 TEST_F(BotScenarioTest, TheBotWinsFromLevelEightOnWithRocketsIntoTheGroupsAndNoHostageHurt) {
     // The run goes on through the next levels, long enough for the first group
     // the bot sees to take a rocket and for that rocket to land.

@@ -56,6 +56,24 @@ TEST(LevelRecap, TellsHowEachPassWasPaid) {
     EXPECT_EQ(levels[1].Claim, "declined");
 }
 
+// What the shop sold after a pass belongs to that pass, not to the level after it.
+TEST(LevelRecap, TellsWhatWasBoughtAfterEachPass) {
+    std::istringstream in(R"({"frame":1,"time":0,"event":"LevelLoaded","levelNumber":3}
+{"frame":2,"time":1,"event":"GameStateChanged","state":"LevelPassed"}
+{"frame":3,"time":2,"event":"ItemUnlocked","item":"M4Gold","type":"WeaponM4","price":600,"coins":10}
+{"frame":4,"time":3,"event":"ItemUnlocked","item":"ZombieNeon","type":"CharacterZombie","price":700,"coins":5}
+{"frame":5,"time":4,"event":"CoinsClaimed","total":30,"multiplier":1,"coins":35}
+{"frame":6,"time":5,"event":"LevelLoaded","levelNumber":4}
+{"frame":7,"time":6,"event":"GameStateChanged","state":"LevelPassed"}
+)");
+    const auto levels = LevelRecap::Read(in);
+    ASSERT_EQ(levels.size(), 2u);
+    EXPECT_EQ(LevelRecap::Format(levels[0]),
+              "level 3: won in 1.0 s, 0 shots, 0 hits, 0 of 0 hostages saved, 30 coins (declined), "
+              "bought M4Gold and ZombieNeon");
+    EXPECT_TRUE(levels[1].Bought.empty());
+}
+
 }  // namespace
 
 // Deaths by their last blow; a blast and a demolition are told after the deaths

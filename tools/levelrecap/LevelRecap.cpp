@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 namespace LevelRecap {
@@ -84,6 +85,8 @@ std::vector<Recap> Read(std::istream& trace) {
                                                   : "x3 video";
             spun = false;
         }
+        if (name == "ItemUnlocked" && afterPass)
+            levels.back().Bought.push_back(event.value("item", ""));
         if (!running) continue;
         if (const int frame = event.value("frame", 0); frame != running->Frame) {
             CloseFrame(*running);
@@ -135,6 +138,7 @@ std::string Format(const Recap& recap) {
                     recap.Level, recap.Won ? "won" : "lost", recap.Seconds, recap.Shots, recap.Hits,
                     recap.HostagesSaved, recap.Hostages);
     if (!recap.Claim.empty()) line += fmt::format(", {} coins ({})", recap.Coins, recap.Claim);
+    if (!recap.Bought.empty()) line += fmt::format(", bought {}", fmt::join(recap.Bought, " and "));
     return line;
 }
 

@@ -25,6 +25,7 @@ struct Recap {
     std::map<std::string, int> KillsByCause;
     int Coins = 0;      // credited by the reward step after a pass
     std::string Claim;  // how: "declined", "x3 video" or "spin xN"; empty when none was
+    std::vector<std::string> Bought;  // shop items unlocked between its pass and the next level
 };
 
 // "AirStrike 7, Bullet 3"; "-" for none.
@@ -34,7 +35,8 @@ std::string FormatKills(const std::map<std::string, int>& kills);
 // Lines that are not JSON are skipped.
 std::vector<Recap> Read(std::istream& trace);
 
-// "level 3: won in 8.6 s, 4 shots, 4 hits, 1 of 1 hostages saved, 90 coins (x3 video)"
+// "level 3: won in 8.6 s, 4 shots, 4 hits, 1 of 1 hostages saved, 90 coins (x3 video),
+// bought M4Gold"
 std::string Format(const Recap& recap);
 
 }  // namespace LevelRecap
