@@ -1,0 +1,67 @@
+// The driving levels through the runner: with bonus levels every third level
+// from the second on, levels 3 and 6 are the first two driving levels; the bot
+// drives each to its finish, and the car's speed doubles once a stage is clear.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "RunnerFixture.h"
+
+using namespace RunnerTesting;
+
+namespace {
+
+class CarScenarioTest : public RunnerTest {
+protected:
+    // The bot plays driving level `drivingLevel` for `seconds`.
+    std::vector<nlohmann::json> Drive(int drivingLevel, int seconds) {
+        const auto config = Write("bonus.json", R"({"bonusLevelStart": 2, "bonusLevelInterval": 3})");
+        const int levelNumber = 3 * drivingLevel;
+        return Play(R"({"frame": 2, "action": "debug", "command": "goto", "level": )" +
+                        std::to_string(levelNumber) + "}\n",
+                    seconds * 60, "--bot --remote-config '" + config.string() + "'");
+    }
+    // The first LevelPassed or GameOver after the driving level loaded.
+    static std::string Ending(const std::vector<nlohmann::json>& trace) {
+        for (const auto& change : Named(trace, "GameStateChanged"))
+            if (change["frame"].get<int>() > 2 &&
+                (change["state"] == "LevelPassed" || change["state"] == "GameOver"))
+                return change["state"];
+        return "";
+    }
+};
+
+class CarBotWins : public CarScenarioTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CarBotWins, DrivingToTheFinishOnce) {
+    const auto trace = Drive(GetParam(), 45);
+    const auto loaded = Named(trace, "LevelLoaded");
+    ASSERT_GE(loaded.size(), 2u);
+    EXPECT_EQ(loaded[1]["path"], "SkarnDrivingLevels/Level00" + std::to_string(GetParam()));
+    EXPECT_EQ(loaded[1]["car"], true);
+    EXPECT_EQ(Ending(trace), "LevelPassed");
+    EXPECT_EQ(Named(trace, "CarFinished").size(), 1u);
+    EXPECT_TRUE(Named(trace, "CarExploded").empty());
+    EXPECT_EQ(trace.back()["errors"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedDrivingLevels, CarBotWins, ::testing::Values(1),
+                         [](const auto& test) { return "Level" + std::to_string(test.param); });
+
+TEST_F(CarScenarioTest, AClearedStageDoublesTheSpeedUntilTheNextStageBegins) {
+    const auto trace = Drive(1, 30);
+    const auto limits = Named(trace, "CarSpeedLimit");
+    const auto stages = Named(trace, "CarStageEntered");
+    ASSERT_GE(limits.size(), 3u);
+    ASSERT_FALSE(stages.empty());
+    EXPECT_EQ(limits[0]["speed"], 5.0);
+    EXPECT_EQ(limits[1]["speed"], 10.0);
+    EXPECT_LT(limits[1]["frame"].get<int>(), stages[0]["frame"].get<int>());
+    // Back to the cruise speed as the second stage begins.
+    EXPECT_EQ(limits[2]["speed"], 5.0);
+    EXPECT_LE(limits[2]["frame"].get<int>() - stages[0]["frame"].get<int>(), 2);
+    EXPECT_EQ(stages[0]["stage"], 2);
+}
+
+}  // namespace
