@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/tween/TweenHandle.h"
@@ -35,6 +36,12 @@ public:
             n -= 1;
             std::ranges::swap(list[static_cast<std::size_t>(k)], list[static_cast<std::size_t>(n)]);
         }
+    }
+
+    // Shows or hides the object of a component that a field may leave unset.
+    template <class C>
+    static void ShowObject(const Engine::Handle<C>& component, bool shown) {
+        if (component) component->GetObject().SetActive(shown);
     }
 
     // The object, then each child in child order, depth first.

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
 #include "game/core/PropertyTweens.h"
 #include "game/services/Analytics.h"
@@ -23,7 +24,8 @@ void CarLevelGameOverPanel::Describe(Engine::ComponentType<CarLevelGameOverPanel
 
 void CarLevelGameOverPanel::OnCreate() {
     const Engine::Handle<CarLevelGameOverPanel> self(*this);
-    const auto on = [&](Engine::Handle<Engine::Button>& button, void (CarLevelGameOverPanel::*click)()) {
+    const auto on = [&](Engine::Handle<Engine::Button>& button,
+                        void (CarLevelGameOverPanel::*click)()) {
         return button ? button->Clicked().Subscribe([self, click] {
             if (self) (self.Get()->*click)();
         })
@@ -35,9 +37,9 @@ void CarLevelGameOverPanel::OnCreate() {
 }
 
 void CarLevelGameOverPanel::ShowControls(bool shown) {
-    if (Background) Background->GetObject().SetActive(shown);
+    Extensions::ShowObject(Background, shown);
     for (const auto& button : {SkipButton, ContinueButton, RestartButton})
-        if (button) button->GetObject().SetActive(shown);
+        Extensions::ShowObject(button, shown);
 }
 
 void CarLevelGameOverPanel::UpdatePanel() {
@@ -54,14 +56,15 @@ void CarLevelGameOverPanel::UpdatePanel() {
     text->Value = "CAR EXPLODED!";
     // Tweens run on real time: the game is frozen at time scale 0 by now.
     const Engine::Handle<CarLevelGameOverPanel> self(*this);
-    _generalTween = Engine::Tweens::Of(GetApp())
-                        .CreateSequence()
-                        .AppendInterval(MainGameOverPanel::RevealDelay)
-                        .Append(Plumtide::RectTransformExtensions::TweenAnchorPosY(
-                            *rect, MainGameOverPanel::SlideHeight, MainGameOverPanel::SlideDuration))
-                        .AppendCallback([self] {
-                            if (self) self->ShowControls(true);
-                        });
+    _generalTween =
+        Engine::Tweens::Of(GetApp())
+            .CreateSequence()
+            .AppendInterval(MainGameOverPanel::RevealDelay)
+            .Append(Plumtide::RectTransformExtensions::TweenAnchorPosY(
+                *rect, MainGameOverPanel::SlideHeight, MainGameOverPanel::SlideDuration))
+            .AppendCallback([self] {
+                if (self) self->ShowControls(true);
+            });
 }
 
 void CarLevelGameOverPanel::SkipClick() {

@@ -3,15 +3,9 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Extensions.h"
 
 namespace Brisklet {
-namespace {
-
-void Show(const Engine::Handle<Engine::Text>& text, bool shown) {
-    if (text) text->GetObject().SetActive(shown);
-}
-
-}  // namespace
 
 void AirStrikeCrosshairPanel::Describe(Engine::ComponentType<AirStrikeCrosshairPanel>& type) {
     CrosshairPanel::Describe(type);
@@ -38,9 +32,9 @@ void AirStrikeCrosshairPanel::StopBlinking() {
 void AirStrikeCrosshairPanel::Clear() {
     StopBlinking();
     SetProgress(0);
-    Show(LockingText, false);
-    Show(LockOnText, false);
-    Show(ReleaseText, false);
+    Extensions::ShowObject(LockingText, false);
+    Extensions::ShowObject(LockOnText, false);
+    Extensions::ShowObject(ReleaseText, false);
 }
 
 void AirStrikeCrosshairPanel::ProgressStatus() {
@@ -52,8 +46,8 @@ void AirStrikeCrosshairPanel::LockOnStatus() {
     StopSequence(_lockingTween);
     _lockingTween = {};
     SetProgress(1);
-    Show(LockingText, false);
-    Show(LockOnText, true);
+    Extensions::ShowObject(LockingText, false);
+    Extensions::ShowObject(LockOnText, true);
     StopSequence(_releaseTween);
     _releaseTween = StartSequence(Blink(ReleaseText, ReleaseInterval));
 }

@@ -3,18 +3,11 @@
 #include "engine/content/ComponentRegistry.h"
 #include "engine/content/Instantiate.h"
 #include "engine/core/Scene.h"
+#include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
 #include "game/services/GuiLocalize.h"
 
 namespace Brisklet {
-namespace {
-
-template <class C>
-void Show(const Engine::Handle<C>& component, bool shown) {
-    if (component) component->GetObject().SetActive(shown);
-}
-
-}  // namespace
 
 void GunSlot::Describe(Engine::ComponentType<GunSlot>& type) {
     type.Field("Progressbar", &GunSlot::Progressbar)
@@ -38,9 +31,9 @@ void GunSlot::Load(::Gun& gun, const Engine::Template& rackModel) {
     Engine::Object& made = Engine::Instantiate(GetScene(), rackModel, GetObject());
     GunOnRack = made.GetComponent<Brisklet::GunOnRack>();
     if (UnlockLevelCanvas)
-        UnlockLevelCanvas->Value = GuiLocalize::Text(GetApp(), "UnlocksAtLevel",
-                                                     GuiLocalize::CaseType::AllUpper,
-                                                     std::to_string(gun.UnlockLevel));
+        UnlockLevelCanvas->Value =
+            GuiLocalize::Text(GetApp(), "UnlocksAtLevel", GuiLocalize::CaseType::AllUpper,
+                              std::to_string(gun.UnlockLevel));
 }
 
 void GunSlot::UpdateProgress(bool isPercentageEnabled, float percentage) {
@@ -66,15 +59,15 @@ void GunSlot::UpdateProgress(bool isPercentageEnabled, float percentage) {
 }
 
 void GunSlot::ShowCanvas() {
-    Show(Progressbar, CurrentCanvas == GunSlotCanvasType::ProgressBar);
-    Show(ComingSoonCanvas, CurrentCanvas == GunSlotCanvasType::ComingSoon);
-    Show(UnlockLevelCanvas, CurrentCanvas == GunSlotCanvasType::UnlockLevel);
+    Extensions::ShowObject(Progressbar, CurrentCanvas == GunSlotCanvasType::ProgressBar);
+    Extensions::ShowObject(ComingSoonCanvas, CurrentCanvas == GunSlotCanvasType::ComingSoon);
+    Extensions::ShowObject(UnlockLevelCanvas, CurrentCanvas == GunSlotCanvasType::UnlockLevel);
 }
 
 void GunSlot::HideCanvases() {
-    Show(Progressbar, false);
-    Show(ComingSoonCanvas, false);
-    Show(UnlockLevelCanvas, false);
+    Extensions::ShowObject(Progressbar, false);
+    Extensions::ShowObject(ComingSoonCanvas, false);
+    Extensions::ShowObject(UnlockLevelCanvas, false);
 }
 
 }  // namespace Brisklet

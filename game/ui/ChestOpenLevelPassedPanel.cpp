@@ -24,11 +24,6 @@ constexpr float FullPause = 0.5f;
 constexpr float PartPause = 0.2f;
 constexpr float OpeningSeconds = 1.5f;
 
-template <class C>
-void Show(const Engine::Handle<C>& component, bool shown) {
-    if (component) component->GetObject().SetActive(shown);
-}
-
 }  // namespace
 
 void ChestOpenLevelPassedPanel::Describe(Engine::ComponentType<ChestOpenLevelPassedPanel>& type) {
@@ -90,14 +85,14 @@ void ChestOpenLevelPassedPanel::SetFill(float value) {
 
 void ChestOpenLevelPassedPanel::ShowBar(bool shown) {
     if (ProgressBar) ProgressBar->SetActive(shown);
-    Show(PercentageText, shown);
+    Extensions::ShowObject(PercentageText, shown);
 }
 
 void ChestOpenLevelPassedPanel::ShowButtons(bool offer, bool reward) {
-    Show(OpenButton, offer);
-    Show(LoseItButton, offer);
-    Show(EquipButton, reward);
-    Show(NextButton, reward);
+    Extensions::ShowObject(OpenButton, offer);
+    Extensions::ShowObject(LoseItButton, offer);
+    Extensions::ShowObject(EquipButton, reward);
+    Extensions::ShowObject(NextButton, reward);
 }
 
 void ChestOpenLevelPassedPanel::UpdatePanel() {
@@ -196,8 +191,8 @@ void ChestOpenLevelPassedPanel::OpenChest(const std::string& itemName,
     }
     if (chest) chest->PlayOpen();
     ShowBar(false);
-    Show(OpenButton, false);
-    Show(LoseItButton, false);
+    Extensions::ShowObject(OpenButton, false);
+    Extensions::ShowObject(LoseItButton, false);
     StopSequence(_openingSequence);
     _openingSequence = StartSequence(EndOfOpening(OpeningSeconds));
 }
@@ -216,16 +211,15 @@ Engine::Sequence ChestOpenLevelPassedPanel::EndOfOpening(float delay) {
     if (_reward && ChestParent) {
         _reward->SetParent(ChestParent.Get(), true);
         const Engine::Handle<Engine::Object> reward = _reward;
-        _rewardTween =
-            tweens.CreateSequence()
-                .Append(tweens.LocalRotate(reward, Engine::Vec3(0, 60, 0), 1.5f)
-                            .SetEase(Engine::Ease::OutCubic))
-                .Append(tweens.LocalRotate(reward, Engine::Vec3(0, 0, 0), 3)
-                            .SetEase(Engine::Ease::InOutCubic))
-                .Append(tweens.LocalRotate(reward, Engine::Vec3(0, 30, 0), 1.5f)
-                            .SetEase(Engine::Ease::InCubic))
-                .SetLoops(-1, Engine::LoopType::Restart)
-                .SetTarget(reward);
+        _rewardTween = tweens.CreateSequence()
+                           .Append(tweens.LocalRotate(reward, Engine::Vec3(0, 60, 0), 1.5f)
+                                       .SetEase(Engine::Ease::OutCubic))
+                           .Append(tweens.LocalRotate(reward, Engine::Vec3(0, 0, 0), 3)
+                                       .SetEase(Engine::Ease::InOutCubic))
+                           .Append(tweens.LocalRotate(reward, Engine::Vec3(0, 30, 0), 1.5f)
+                                       .SetEase(Engine::Ease::InCubic))
+                           .SetLoops(-1, Engine::LoopType::Restart)
+                           .SetTarget(reward);
     }
     if (_chest) {
         const Engine::Handle<Engine::Object> chestObject(_chest->GetObject());

@@ -7,6 +7,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/config/Config.h"
 #include "game/config/Registry.h"
+#include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
 #include "game/services/AudioManager.h"
 #include "game/services/ConfettiManager.h"
@@ -29,11 +30,6 @@ const char* NameOf(LevelPassedPanelState state) {
             return "ChestOpen";
     }
     return "Unknown";
-}
-
-template <class Panel>
-void Show(const Engine::Handle<Panel>& panel, bool shown) {
-    if (panel) panel->GetObject().SetActive(shown);
 }
 
 RewardStepPanel* InnerOf(const Engine::Handle<PraisedLevelPassedPanel>& panel) {
@@ -98,11 +94,11 @@ void LevelPassedPanel::SetState(LevelPassedPanelState state) {
 }
 
 void LevelPassedPanel::HideSteps() {
-    Show(SpinMainPanel, false);
-    Show(BonusPanel, false);
-    Show(LightMainPanel, false);
-    Show(MainPanel, false);
-    Show(ChestOpenPanel, false);
+    Extensions::ShowObject(SpinMainPanel, false);
+    Extensions::ShowObject(BonusPanel, false);
+    Extensions::ShowObject(LightMainPanel, false);
+    Extensions::ShowObject(MainPanel, false);
+    Extensions::ShowObject(ChestOpenPanel, false);
 }
 
 void LevelPassedPanel::OnStateChanged() {
@@ -110,7 +106,7 @@ void LevelPassedPanel::OnStateChanged() {
         case LevelPassedPanelState::Main:
             if (Backdrop) Backdrop->SetActive(true);
             ShowMainVariant();
-            Show(ChestOpenPanel, false);
+            Extensions::ShowObject(ChestOpenPanel, false);
             break;
         case LevelPassedPanelState::GunUnlock:
             HideSteps();
@@ -119,7 +115,7 @@ void LevelPassedPanel::OnStateChanged() {
         case LevelPassedPanelState::ChestOpen:
             HideSteps();
             if (Backdrop) Backdrop->SetActive(false);
-            Show(ChestOpenPanel, true);
+            Extensions::ShowObject(ChestOpenPanel, true);
             if (ChestOpenPanel) ChestOpenPanel->UpdatePanel();
             break;
     }
@@ -130,10 +126,10 @@ void LevelPassedPanel::ShowMainVariant() {
     const bool spin = !bonus && IsSpinAvailableForCurrentLevel();
     const bool light = !bonus && !spin && IsLightEndLevel();
     const bool classic = !bonus && !spin && !light;
-    Show(SpinMainPanel, spin);
-    Show(BonusPanel, bonus);
-    Show(LightMainPanel, light);
-    Show(MainPanel, classic);
+    Extensions::ShowObject(SpinMainPanel, spin);
+    Extensions::ShowObject(BonusPanel, bonus);
+    Extensions::ShowObject(LightMainPanel, light);
+    Extensions::ShowObject(MainPanel, classic);
     if (!GameManager::Instance()) return;  // the screen is being built, not opened
     if (bonus && BonusPanel) BonusPanel->UpdatePanel();
     if (spin && SpinMainPanel) SpinMainPanel->UpdatePanel();

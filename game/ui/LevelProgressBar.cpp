@@ -6,6 +6,7 @@
 #include "engine/core/App.h"
 #include "engine/core/Object.h"
 #include "engine/core/Trace.h"
+#include "game/core/Extensions.h"
 #include "game/core/PropertyTweens.h"
 #include "game/levels/LevelProgressTypeNames.h"
 
@@ -18,11 +19,6 @@ bool IsZombie(LevelProgressType type) {
 
 bool IsGun(LevelProgressType type) {
     return type >= LevelProgressType::GunSniper && type <= LevelProgressType::GunShotgun;
-}
-
-template <class C>
-void Show(const Engine::Handle<C>& component, bool shown) {
-    if (component) component->GetObject().SetActive(shown);
 }
 
 }  // namespace
@@ -71,17 +67,17 @@ Engine::Color LevelProgressBar::ColorOf(LevelProgressType type, bool passed, boo
 }
 
 void LevelProgressBar::Clear() {
-    Show(StartImage, false);
-    Show(EndImage, false);
+    Extensions::ShowObject(StartImage, false);
+    Extensions::ShowObject(EndImage, false);
     if (StartMask) StartMask->ShowMaskGraphic = false;
     if (EndMask) EndMask->ShowMaskGraphic = false;
-    for (const auto& pin : Pins) Show(pin, false);
+    for (const auto& pin : Pins) Extensions::ShowObject(pin, false);
 }
 
 void LevelProgressBar::LoadCap(LevelProgressType type, const Engine::Handle<Engine::Mask>& mask,
                                const Engine::Handle<Engine::Image>& image) {
     if (type == LevelProgressType::None || !image) return;
-    Show(image, true);
+    Extensions::ShowObject(image, true);
     image->Sprite = SpriteOf(type);
     image->Tint = ColorOf(type, false, true);
     if (mask)

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/Extensions.h"
 #include "game/core/GameManager.h"
 #include "game/core/PropertyTweens.h"
 #include "game/services/GuiLocalize.h"
@@ -68,16 +69,16 @@ void MainGameOverPanel::SkipClick() {
 }
 
 void MainGameOverPanel::ShowControls(bool shown) {
-    if (Background) Background->GetObject().SetActive(shown);
-    if (SkipButton) SkipButton->GetObject().SetActive(shown);
-    if (RestartButton) RestartButton->GetObject().SetActive(shown);
+    Extensions::ShowObject(Background, shown);
+    Extensions::ShowObject(SkipButton, shown);
+    Extensions::ShowObject(RestartButton, shown);
 }
 
 void MainGameOverPanel::UpdatePanel() {
     const GameManager* game = GameManager::Instance();
-    const std::string text =
-        GuiLocalize::Text(GetApp(), ReasonKey(game ? game->LastGameOverReason : GameOverReason::HostageDead),
-                          GuiLocalize::CaseType::AllUpper);
+    const std::string text = GuiLocalize::Text(
+        GetApp(), ReasonKey(game ? game->LastGameOverReason : GameOverReason::HostageDead),
+        GuiLocalize::CaseType::AllUpper);
     _generalTween.Kill();
     ShowControls(false);
     Engine::Text* reason = FailedReasonText.Get();

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "game/config/Registry.h"
+#include "game/core/Extensions.h"
 #include "game/services/Analytics.h"
 
 namespace Brisklet {
@@ -15,10 +16,6 @@ constexpr Engine::Color SubmitAsleep{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1
 constexpr Engine::Color SubmitAwake{0, 122 / 255.0f, 251 / 255.0f, 1};
 // Real seconds the thanks stay up before the dialog goes.
 constexpr double ThanksSeconds = 1;
-
-void ShowText(const Engine::Handle<Engine::Text>& text, bool shown) {
-    if (text) text->GetObject().SetActive(shown);
-}
 
 }  // namespace
 
@@ -125,9 +122,9 @@ void RateusPanel::Close() {
 }
 
 void RateusPanel::ShowQuestion(bool question) {
-    ShowText(ThankyouText, !question);
-    ShowText(EnjoyingText, question);
-    ShowText(RateText, question);
+    Extensions::ShowObject(ThankyouText, !question);
+    Extensions::ShowObject(EnjoyingText, question);
+    Extensions::ShowObject(RateText, question);
 }
 
 void RateusPanel::CancelPendingSubmit() {
