@@ -64,4 +64,27 @@ TEST_F(CarScenarioTest, AClearedStageDoublesTheSpeedUntilTheNextStageBegins) {
     EXPECT_EQ(stages[0]["stage"], 2);
 }
 
+// The shipped tuning puts the driving level at level 11; the bare defaults have none.
+struct ShippedCase {
+    const char* Arguments;
+    const char* Path;
+};
+
+class ShippedBonusLevel : public RunnerTest, public ::testing::WithParamInterface<ShippedCase> {};
+
+TEST_P(ShippedBonusLevel, LevelElevenIsTheDrivingLevelOnlyWithTheShippedTuning) {
+    const auto trace = Play(R"({"frame": 2, "action": "debug", "command": "goto", "level": 11})"
+                            "\n",
+                            10, GetParam().Arguments);
+    const auto loaded = Named(trace, "LevelLoaded");
+    ASSERT_FALSE(loaded.empty());
+    EXPECT_EQ(loaded.back()["levelNumber"], 11);
+    EXPECT_EQ(loaded.back()["path"], GetParam().Path);
+    EXPECT_EQ(loaded.back()["car"], std::string(GetParam().Path).starts_with("Skarn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tunings, ShippedBonusLevel,
+                         ::testing::Values(ShippedCase{"", "SkarnDrivingLevels/Level001"},
+                                           ShippedCase{"--remote-config none", "Levels/Level011"}));
+
 }  // namespace
