@@ -64,6 +64,33 @@ TEST_F(CarScenarioTest, AClearedStageDoublesTheSpeedUntilTheNextStageBegins) {
     EXPECT_EQ(stages[0]["stage"], 2);
 }
 
+TEST_F(CarScenarioTest, AStopAreaHoldsTheCarUntilTheBotKnocksOutItsBarricade) {
+    // Left alone, the car waits at the second stage's barricade, 84 m along the road.
+    const auto config = Write("bonus.json", R"({"bonusLevelStart": 2, "bonusLevelInterval": 3})");
+    const auto idle = Play(R"({"frame": 2, "action": "debug", "command": "goto", "level": 3}
+{"frame": 1000, "action": "debug", "command": "report"}
+{"frame": 1400, "action": "debug", "command": "report"}
+)",
+                           1401, "--remote-config '" + config.string() + "'");
+    const auto reports = Named(idle, "WorldReport");
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0]["car"]["stage"], 2);
+    EXPECT_EQ(reports[0]["car"]["speed"], 0.0);
+    EXPECT_LT(reports[0]["car"]["distance"].get<float>(), 84);
+    EXPECT_EQ(reports[1]["car"]["distance"], reports[0]["car"]["distance"]);
+
+    // The bot knocks a block out, and only then does the car go on into the third stage.
+    const auto trace = Drive(1, 30);
+    int knocked = 0;
+    for (const auto& hit : Named(trace, "BulletHit"))
+        if (hit["layer"] == "RoadBarricade" && knocked == 0) knocked = hit["frame"];
+    int third = 0;
+    for (const auto& stage : Named(trace, "CarStageEntered"))
+        if (stage["stage"] == 3) third = stage["frame"];
+    ASSERT_GT(knocked, 0);
+    EXPECT_GT(third, knocked);
+}
+
 // The shipped tuning puts the driving level at level 11; the bare defaults have none.
 struct ShippedCase {
     const char* Arguments;
