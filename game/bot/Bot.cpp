@@ -141,7 +141,7 @@ Engine::Camera* MainCamera(Engine::App& app) {
 float Bot::SecondsToBite(const Sight& sight, const Zombie& zombie) {
     const Vec3 at = zombie.GetTransform().Position();
     float nearest = std::numeric_limits<float>::max();
-    for (const Vec3 feet : sight.HostageFeet) nearest = std::min(nearest, glm::distance(at, feet));
+    for (const Vec3 goal : sight.Goals) nearest = std::min(nearest, glm::distance(at, goal));
     const float speed = zombie.Agent ? std::max(zombie.Agent->Speed, 0.5f) : 1.0f;
     return std::max(nearest - BiteReach, 0.0f) / speed -
            static_cast<float>(zombie.Damage) * SecondsPerBitePoint;
@@ -381,6 +381,11 @@ std::optional<Bot::Sight> Bot::Look(Engine::App& app) const {
         for (const auto& figure : {body, face})
             if (figure) sight.Hostages.push_back(*figure);
     }
+    const Engine::Object* car = Player()->CarAttackTarget.Get();
+    if (level->CarLevel && car)
+        sight.Goals.push_back(car->GetTransform().Position());
+    else
+        sight.Goals = sight.HostageFeet;
     // A barrel whose blast would reach a hostage is spared like one.
     for (const Explosive* barrel : BarrelsOf(*level)) {
         const Vec3 at = barrel->GetTransform().Position();
@@ -413,7 +418,7 @@ void Bot::Aim(Engine::App& app, const Sight& sight) {
         if (gun.IsAuto) Lift(app, BlockedWaitFrames);
         return;
     }
-    if (mark->Target != m_Target.Get()) {
+    if (mark->Target && mark->Target != m_Target.Get()) {
         NoteTarget(app, *mark->Target);
         if (m_Human && m_Human->Reacting(m_Frame)) return;
     }
@@ -495,7 +500,7 @@ void Bot::PreAim(Engine::App& app) {
     const auto sight = Look(app);
     const auto mark = sight ? PickTarget(app, *sight) : std::nullopt;
     if (!mark || mark->Hidden) return;
-    if (mark->Target != m_Target.Get()) NoteTarget(app, *mark->Target);
+    if (mark->Target && mark->Target != m_Target.Get()) NoteTarget(app, *mark->Target);
     SteerTo(app, *sight, mark->Direction);
 }
 
@@ -513,6 +518,7 @@ std::optional<Bot::Mark> Bot::PickTarget(Engine::App& app, const Sight& sight) {
     const Level* level = World::CurrentLevel();
     if (!level) return std::nullopt;
     if (auto joint = PickJoint(app, sight)) return joint;
+    if (auto block = PickBarricade(app, sight)) return block;
     struct Choice {
         Mark Aim;
         float Seconds = 0;  // before it bites

@@ -23,6 +23,7 @@
 class Building;
 class Explosive;
 class Gun;
+class RoadBarricadeBlock;
 class RocketBullet;
 class Zombie;
 
@@ -66,6 +67,8 @@ private:
         // The hostages, and the barrels whose blast would reach one: never to be hit.
         std::vector<BotSight::Figure> Hostages;
         std::vector<Engine::Vec3> HostageFeet;  // where the live hostages stand
+        // What the zombies walk at: the hostages, or on a driving level the car.
+        std::vector<Engine::Vec3> Goals;
     };
 
     bool TapScreenButton(Engine::App& app);
@@ -105,6 +108,9 @@ private:
     // the most zombies standing on it and above.
     std::optional<Mark> PickJoint(Engine::App& app, const Sight& sight);
     std::vector<const ::Building*> BuildingsOf(const Level& level) const;
+    // Driving levels (BotBarricade.cpp): a block of the barricade the car waits
+    // at, while no zombie is about to bite the car; the mark has no zombie.
+    std::optional<Mark> PickBarricade(Engine::App& app, const Sight& sight);
     // Air strike (BotStrike.cpp): the ground point where the salvo takes a group
     // and reaches no hostage, the air strike while there is one, and the hold.
     std::optional<Engine::Vec3> PlanStrike(Engine::App& app, const Sight& sight, const ::Gun& gun);
@@ -168,6 +174,7 @@ private:
     // The barrels and buildings of the level they were looked up in.
     mutable LevelParts<Explosive> m_Barrels;
     mutable LevelParts<::Building> m_Buildings;
+    LevelParts<RoadBarricadeBlock> m_Blocks;
     uint64_t m_GunChoiceUntil = 0;
     // The point the held strike is for, and the last one called until its bombs are down.
     std::optional<Engine::Vec3> m_StrikePoint;

@@ -81,7 +81,9 @@ Json Stage(int stage, float startZ, int zombies, Engine::Random& random) {
     if (stage > 1) children.push_back(Area("Pass", startZ, {{"type", "CarStagePassArea"}}));
     for (int i = 0; i < zombies; ++i) {
         const float x = Side(i) * random.Range(ZombieMinX, ZombieMaxX);
-        const float z = startZ + 12 + random.Range(0.0f, DrivingStageLength - 16);
+        // Far enough ahead that they meet the car in front, in the player's view.
+        // (beyond where a stop area holds it).
+        const float z = startZ + 28 + random.Range(0.0f, DrivingStageLength - 28);
         // A tougher one now and then from the third stage on.
         const char* kind = stage >= 3 && i == 0 ? "Prefabs/Zombies/ZombieFootball"
                                                 : "Prefabs/Zombies/ZombieBasic";
@@ -107,7 +109,7 @@ Json DrivingLevelTemplate(int number, uint64_t seed) {
     Json props = Json::array();
     for (int stage = 1; stage <= stages; ++stage) {
         const float startZ = DrivingStageLength * static_cast<float>(stage - 1);
-        children.push_back(Stage(stage, startZ, 2 + stage + number / 2, random));
+        children.push_back(Stage(stage, startZ, 2 + stage, random));
         const std::string tag = std::to_string(stage);
         // Every other stage ends at a barricade the car waits behind.
         if (stage % 2 == 0) {
@@ -127,7 +129,8 @@ Json DrivingLevelTemplate(int number, uint64_t seed) {
     children.push_back({{"name", "Props"}, {"children", std::move(props)}});
     children.push_back(Area("Finish", endZ + RunOut - 2, {{"type", "CarLevelWinArea"}}));
 
-    const Json level = {{"type", "Level"}, {"ArmRotation", "Plain"}};
+    // The player looks down on the zombies that reach the car.
+    const Json level = {{"type", "Level"}, {"ArmRotation", "TopDown"}};
     const Json car = {{"type", "CarLevel"}, {"CarPath", "Road"}, {"CarSpeed", 5}, {"MaxHealth", 100}};
     return {{"name", Tools::LevelFileStem(number)},
             {"components", Json::array({level, car})},

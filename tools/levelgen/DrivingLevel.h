@@ -11,7 +11,7 @@
 namespace Brisklet::LevelGen {
 
 inline constexpr const char* DrivingSetName = "SkarnDrivingLevels";
-inline constexpr int DrivingLevelCount = 2;
+inline constexpr int DrivingLevelCount = 1;
 // Metres of road each stage takes.
 inline constexpr float DrivingStageLength = 40;
 
