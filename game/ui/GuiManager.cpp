@@ -7,13 +7,13 @@
 #include "engine/ui/Ui.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
-#include "game/services/RateusManager.h"
 #include "game/levels/Level.h"
 #include "game/player/CrosshairPanel.h"
 #include "game/player/GunStatePanel.h"
-#include "game/shop/GunRoom.h"
 #include "game/services/GuiLocalize.h"
 #include "game/services/LanguageSetting.h"
+#include "game/services/RateusManager.h"
+#include "game/shop/GunRoom.h"
 
 namespace Brisklet {
 namespace {
@@ -123,6 +123,9 @@ void GuiManager::OnGameStateChanged(GameState state) {
             if (PlayPanel) PlayPanel->UpdatePanel();
             break;
         case GameState::LevelPassed:
+            // The car's HUD stays linked to its level until the level goes, but
+            // must not stand over the reward screens.
+            if (CarPlayPanel) CarPlayPanel->SetActive(false);
             if (LevelPassedPanel) LevelPassedPanel->UpdatePanel();
             break;
         case GameState::GameOver:
@@ -228,11 +231,10 @@ void GuiManager::RefreshGunStatePanel() {
 
 void GuiManager::UpdateLevelText(const Level& level) {
     using CaseType = GuiLocalize::CaseType;
-    const std::string text =
-        level.IsBonusLevel()
-            ? GuiLocalize::Text(GetApp(), "BonusLevel", CaseType::AllUpper)
-            : GuiLocalize::Text(GetApp(), "LevelNumber", CaseType::AllUpper,
-                                std::to_string(Registry::CurrentLevelNo()));
+    const std::string text = level.IsBonusLevel()
+                                 ? GuiLocalize::Text(GetApp(), "BonusLevel", CaseType::AllUpper)
+                                 : GuiLocalize::Text(GetApp(), "LevelNumber", CaseType::AllUpper,
+                                                     std::to_string(Registry::CurrentLevelNo()));
     if (LevelText2) LevelText2->Value = text;
     GetApp().GetTrace().Write("LevelTextChanged", {{"text", text}});
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/config/Registry.h"
 #include "game/core/GameManager.h"
+#include "game/ui/GuiManager.h"
 #include "tests/modes/CarLevelFixture.h"
 
 using namespace ModesTest;
@@ -29,7 +30,9 @@ protected:
         more.push_back(Area("Finish", 14, {{"type", "CarLevelWinArea"}}));
         StartRoad(more);
     }
-    float Fill(const std::string& path) { return Hud(path).GetComponent<Engine::Image>()->FillAmount; }
+    float Fill(const std::string& path) {
+        return Hud(path).GetComponent<Engine::Image>()->FillAmount;
+    }
 };
 
 struct StageBarCase {
@@ -62,8 +65,10 @@ TEST_P(CarStageBarTest, OnlyThreeAndFourStagesGetABarAndItFillsWithTheRide) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, CarStageBarTest,
-                         ::testing::Values(StageBarCase{2, false, false}, StageBarCase{3, false, true},
-                                           StageBarCase{4, true, false}, StageBarCase{5, false, false}),
+                         ::testing::Values(StageBarCase{2, false, false},
+                                           StageBarCase{3, false, true},
+                                           StageBarCase{4, true, false},
+                                           StageBarCase{5, false, false}),
                          [](const auto& info) { return std::to_string(info.param.Stages); });
 
 TEST_F(CarHudTest, TheHealthBarHidesWhileFullShowsTheHitAndFillsAfterAContinue) {
@@ -103,9 +108,18 @@ TEST_F(CarHudTest, TheGameOverPanelAnimatesWhileTheGameIsFrozen) {
     EXPECT_EQ(Hud("GameOver/ReasonText").GetComponent<Engine::Text>()->Value, "CAR EXPLODED!");
     EXPECT_FALSE(Hud("GameOver/ContinueButton").ActiveSelf());
     StepSeconds(1.1);
-    EXPECT_FLOAT_EQ(Hud("GameOver/ReasonText").GetComponent<Engine::RectTransform>()->AnchoredPosition.y, 500);
-    for (const char* button : {"GameOver/ContinueButton", "GameOver/RestartButton", "GameOver/SkipButton"})
+    EXPECT_FLOAT_EQ(
+        Hud("GameOver/ReasonText").GetComponent<Engine::RectTransform>()->AnchoredPosition.y, 500);
+    for (const char* button :
+         {"GameOver/ContinueButton", "GameOver/RestartButton", "GameOver/SkipButton"})
         EXPECT_TRUE(Hud(button).ActiveSelf()) << button;
+}
+
+TEST_F(CarHudTest, TheCarPanelGivesWayToTheLevelPassedScreen) {
+    StartStages(1);
+    ASSERT_TRUE(Brisklet::GuiManager::Instance()->CarPlayPanel->ActiveSelf());
+    ASSERT_TRUE(StepUntil([&] { return Game().GameState() == GameState::LevelPassed; }, 10));
+    EXPECT_FALSE(Brisklet::GuiManager::Instance()->CarPlayPanel->ActiveSelf());
 }
 
 TEST_F(CarHudTest, SkippingPassesTheLevelAndRestartingPlaysItAgain) {
