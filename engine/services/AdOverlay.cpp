@@ -131,7 +131,7 @@ void AdOverlay::BuildRewarded(Object& root) {
     Scene& scene = m_App.GetScene();
     Object& screen = Element(scene, "Rewarded", root, Fill());
     Paint(screen, {0.02f, 0.02f, 0.04f, 1}, true);
-    Label(scene, screen, "Title", {{0, 0.5f}, {1, 0.5f}, {0, 520}, {-80, 120}},
+    Label(scene, screen, "Title", {{0, 0.5f}, {1, 0.5f}, {0, 500}, {-80, 120}},
           "TEST REWARDED VIDEO", 80, Accent);
     Object& video =
         Element(scene, "Video", screen, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {960, 540}});
@@ -149,7 +149,7 @@ void AdOverlay::BuildRewarded(Object& root) {
     Object& skip = MakeButton(screen, "SkipButton", "SKIP", Skipped);
     auto* skipRect = skip.GetComponent<RectTransform>();
     skipRect->AnchorMin = skipRect->AnchorMax = {1, 1};
-    skipRect->AnchoredPosition = {-160, -140};
+    skipRect->AnchoredPosition = {-160, -90};
     skipRect->SizeDelta = {240, 110};
 
     Object& end = Element(scene, "EndCard", screen, Fill());
